@@ -1,0 +1,13 @@
+# Project-wide warning and sanitizer flags, applied to every target defined after this file.
+add_compile_options(-Wall -Wextra -Wpedantic)
+if(GLYPHDECK_WERROR)
+  add_compile_options(-Werror)
+endif()
+if(GLYPHDECK_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(GLYPHDECK_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,87 @@
+// One font file on a list, and its temporary installation.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "iFileTimes.h"
+#include "iPlatform.h"
+
+namespace glyphdeck {
+
+// Receives one line of text for every installation action.
+using TLogEvent = std::function<void(const std::string&)>;
+
+// -1 for no mark, 0 to 7 for the colours White, Gray, Red, Yellow, Green, Cyan, Blue, Magenda.
+using TMark = std::int8_t;
+inline constexpr TMark NoMark = -1;
+inline constexpr TMark HighestMark = 7;
+
+class TFontFile {
+ public:
+  // Times are read from the file; the file need not exist or be a font.
+  TFontFile(std::string fileName, IFontTable& fonts, IShell& shell);
+  TFontFile(std::string fileName, const TFontFileTimes& times, IFontTable& fonts, IShell& shell);
+  // Uninstalls an installed entry without a log line.
+  ~TFontFile();
+  TFontFile(const TFontFile&) = delete;
+  TFontFile& operator=(const TFontFile&) = delete;
+
+  const std::string& FileName() const { return FFileName; }
+  bool Installed() const { return FInstalled; }
+  int AddCount() const { return FAddCount; }
+  const std::string& FontName() const { return FFontName; }
+  const std::string& AddedNames() const { return FAddedNames; }
+  const TFontFileTimes& Times() const { return FTimes; }
+  TMark Mark() const { return FMark; }
+  void SetMark(TMark mark) { FMark = mark; }
+  void SetOnLog(TLogEvent onLog) { FOnLog = std::move(onLog); }
+
+  // What follows the last "/" of FileName.
+  std::string ShortName() const;
+  // "■" or "□" (installed or not) followed by ShortName.
+  std::string StatusName() const;
+  // The hint text: path, times, count and names of the last installation.
+  std::string InfoText() const;
+  // FontName while installed and known, else the default.
+  std::string PreviewFontName(const std::string& defaultName) const;
+
+  // Adds the file to the session's fonts unless this entry has it added; returns Installed.
+  bool Install();
+  // Removes this entry's installation, if any.
+  void Uninstall();
+
+  void OpenAsIs() const;
+  void ShowProperties() const;
+  void OpenDirectory() const;
+
+ private:
+  void Log(const std::string& line) const;
+
+  std::string FFileName;
+  bool FInstalled = false;
+  int FAddCount = 0;
+  std::string FFontName;
+  std::string FAddedNames;
+  TFontFileTimes FTimes;
+  TMark FMark = NoMark;
+  TLogEvent FOnLog;
+  IFontTable* FFonts;
+  IShell* FShell;
+};
+
+// The family lists compared by every installation, kept between installations.
+extern std::vector<std::string> FamiliesBefore;
+extern std::vector<std::string> FamiliesAfter;
+
+// Replaces the list with the installed families, less the vertical-writing ones ("@...").
+void ListFontFamilies(IFontTable& fonts, std::vector<std::string>& families);
+
+// The names of `after` that `before` lacks (compared without regard to case), in the order
+// of `after`, joined by ",".
+std::string NewFamilyNames(const std::vector<std::string>& before,
+                           const std::vector<std::string>& after);
+
+}  // namespace glyphdeck

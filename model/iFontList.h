@@ -1,0 +1,56 @@
+// The ordered list of font files shown in the main window, and its list file.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "iFileIO.h"
+#include "iFont.h"
+
+namespace glyphdeck {
+
+enum class TSortKind { skFileName, skMark, skInstalled };
+
+class TFontFileList {
+ public:
+  TFontFileList(IFontTable& fonts, IShell& shell);
+  // Frees every entry; installed ones are uninstalled silently.
+  ~TFontFileList();
+  TFontFileList(const TFontFileList&) = delete;
+  TFontFileList& operator=(const TFontFileList&) = delete;
+
+  std::size_t Count() const { return FEntries.size(); }
+  TFontFile& Files(std::size_t index) const { return *FEntries[index]; }
+
+  // True when an entry's ShortName equals the name once a to z are upper-cased.
+  bool HasFileName(std::string_view name) const;
+  // Appends a new entry, unless its file name is listed already or the path cannot be stored
+  // in a list file (it holds CR, LF or NUL); returns the entry or nullptr.
+  TFontFile* AddFile(const std::string& path);
+  void Delete(std::size_t index);
+  void Clear();
+
+  void SetOnLog(TLogEvent onLog);
+  void SortBy(TSortKind kind);
+
+  // Replaces the file at path as a whole: a failed write leaves the old file.
+  TFileResult SaveToFile(const std::string& path) const;
+  // Appends the valid lines' entries; a missing file is an empty list. A file that cannot be
+  // read leaves the list unchanged and fails.
+  TFileResult LoadFromFile(const std::string& path);
+
+ private:
+  TFontFile* Append(const std::string& path, const TFontFileTimes& times);
+
+  IFontTable& FFonts;
+  IShell& FShell;
+  std::vector<std::unique_ptr<TFontFile>> FEntries;
+  std::unordered_set<std::string> FUpperNames;
+  TLogEvent FOnLog;
+};
+
+}  // namespace glyphdeck

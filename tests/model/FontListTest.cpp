@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "FakePlatform.h"
+#include "FileAccessGuard.h"
+#include "IsolatedEnvironment.h"
+#include "iFontList.h"
+
+namespace glyphdeck {
+namespace {
+
+using test::ReadFile;
+using test::WriteFile;
+
+class FontListTest : public testing::Test {
+ protected:
+  // Creates an (empty) file below the work folder and returns its path.
+  std::string Make(const std::string& relative) {
+    const std::string path = dir + "/" + relative;
+    WriteFile(path, "");
+    return path;
+  }
+
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < list.Count(); ++i) names.push_back(list.Files(i).ShortName());
+    return names;
+  }
+
+  std::vector<int> Marks() const {
+    std::vector<int> marks;
+    for (std::size_t i = 0; i < list.Count(); ++i) marks.push_back(list.Files(i).Mark());
+    return marks;
+  }
+
+  std::string dir = test::Isolation().WorkDir() + "/" +
+                    testing::UnitTest::GetInstance()->current_test_info()->name();
+  test::FakeFontTable fonts;
+  test::FakeShell shell;
+  TFontFileList list{fonts, shell};
+};
+
+TEST_F(FontListTest, RefusesNamesListedAlreadyInAnyCase) {
+  ASSERT_NE(list.AddFile(dir + "/a/x.ttf"), nullptr);
+  EXPECT_EQ(list.AddFile(dir + "/b/X.TTF"), nullptr);
+  EXPECT_TRUE(list.HasFileName("x.Ttf"));
+  EXPECT_FALSE(list.HasFileName("x.ttf2"));
+  list.Delete(0);
+  EXPECT_FALSE(list.HasFileName("x.ttf"));
+  EXPECT_NE(list.AddFile(dir + "/b/X.TTF"), nullptr);
+  list.Clear();
+  EXPECT_EQ(list.Count(), 0u);
+  EXPECT_FALSE(list.HasFileName("x.ttf"));
+}
+
+TEST_F(FontListTest, RefusesPathsALineCannotHold) {
+  EXPECT_EQ(list.AddFile(dir + "/a\nb.ttf"), nullptr);
+  EXPECT_EQ(list.AddFile(dir + "/a\rb.ttf"), nullptr);
+  EXPECT_EQ(list.AddFile(dir + std::string("/a\0b.ttf", 8)), nullptr);
+  EXPECT_NE(list.AddFile(dir + "/a\tb.ttf"), nullptr);
+}
+
+TEST_F(FontListTest, LogSinkReachesEveryEntry) {
+  std::vector<std::string> log;
+  list.AddFile(dir + "/early.ttf");
+  list.SetOnLog([&](const std::string& line) { log.push_back(line); });
+  list.AddFile(dir + "/late.ttf");
+  list.Files(0).Uninstall();
+  list.Files(1).Uninstall();
+  EXPECT_EQ(log, (std::vector<std::string>{"[ SKIP ]NOT INSTALLED early.ttf",
+                                            "[ SKIP ]NOT INSTALLED late.ttf"}));
+}
+
+TEST_F(FontListTest, LoadTakesOnlyValidLines) {
+  const std::string a = Make("a.ttf"), b = Make("B.otf"), c = Make("c.tt"), d = Make("d.fon");
+  const std::string e = Make("tab\there.pfb"), f = Make("f.ttc"), g = Make("g.fnt");
+  Make("other/A.TTF");
+  Make("readme.txt");
+  Make("noext");
+  std::filesystem::create_directories(dir + "/folder.ttf");
+  const std::string file = dir + "/list.dat";
+  WriteFile(file, "12\t" + a + "\r\n" +            // clamped to 7
+                      "-5\t" + b + "\n" +          // clamped to -1
+                      "xy\t" + c + "\r" +          // not a number: -1
+                      "3" + d + "\r\n" +           // no TAB: skipped
+                      "2\t" + e + "\r\n" +         // further TABs belong to the path
+                      "4\t" + dir + "/other/A.TTF\r\n"  // name listed already
+                      "1\t" + dir + "/readme.txt\r\n"
+                      "1\t" + dir + "/noext\r\n"
+                      "1\t" + dir + "/gone.ttf\r\n"
+                      "1\t" + dir + "/folder.ttf\r\n"
+                      "1\t\r\n"
+                      "\r\n\n\r"
+                      "99999999999999999999\t" + f + "\r\n" +  // beyond any integer: -1
+                      "+3\t" + g);                             // last line without an end
+  ASSERT_TRUE(list.LoadFromFile(file));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a.ttf", "B.otf", "c.tt", "tab\there.pfb", "f.ttc", "g.fnt"}));
+  EXPECT_EQ(Marks(), (std::vector<int>{7, -1, -1, 2, -1, 3}));
+
+  ASSERT_TRUE(list.LoadFromFile(file));  // a second load adds nothing
+  EXPECT_EQ(list.Count(), 6u);
+}
+
+TEST_F(FontListTest, SaveAndLoadKeepOrderAndMarks) {
+  list.AddFile(Make("z.ttf"))->SetMark(7);
+  list.AddFile(Make("y.ttf"));
+  list.AddFile(Make("x.ttf"))->SetMark(0);
+  const std::string file = dir + "/list.dat";
+  ASSERT_TRUE(list.SaveToFile(file));
+  EXPECT_EQ(ReadFile(file), "7\t" + dir + "/z.ttf\r\n-1\t" + dir + "/y.ttf\r\n0\t" + dir + "/x.ttf\r\n");
+
+  TFontFileList again(fonts, shell);
+  ASSERT_TRUE(again.LoadFromFile(file));
+  ASSERT_EQ(again.Count(), 3u);
+  EXPECT_EQ(again.Files(0).FileName(), dir + "/z.ttf");
+  EXPECT_EQ(again.Files(0).Mark(), 7);
+  EXPECT_EQ(again.Files(2).Mark(), 0);
+  EXPECT_FALSE(again.Files(0).Installed());
+
+  TFontFileList empty(fonts, shell);
+  ASSERT_TRUE(empty.SaveToFile(file));
+  EXPECT_EQ(ReadFile(file), "");
+}
+
+TEST_F(FontListTest, MissingFileIsAnEmptyList) {
+  EXPECT_TRUE(list.LoadFromFile(dir + "/none.dat"));
+  EXPECT_EQ(list.Count(), 0u);
+}
+
+TEST_F(FontListTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
+  const std::string file = dir + "/list.dat";
+  WriteFile(file, "old");
+  list.AddFile(Make("a.ttf"));
+  ::chmod(dir.c_str(), 0555);
+  TFileResult result;
+  {
+    test::FileAccessGuard guard;
+    result = list.SaveToFile(file);
+  }
+  ::chmod(dir.c_str(), 0755);
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.Reason, "Permission denied");
+  EXPECT_EQ(ReadFile(file), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);  // no temporary left
+}
+
+TEST_F(FontListTest, SaveBelowAFileFails) {
+  list.AddFile(Make("a.ttf"));
+  const TFileResult result = list.SaveToFile(Make("plain") + "/list.dat");
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.Reason, "Not a directory");
+}
+
+TEST_F(FontListTest, UnreadableListFileLeavesTheListAndSaysWhy) {
+  list.AddFile(Make("a.ttf"));
+  std::filesystem::create_directories(dir + "/list.dat");  // exists, but cannot be read as a file
+  const TFileResult result = list.LoadFromFile(dir + "/list.dat");
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.Reason, "Is a directory");
+  EXPECT_EQ(list.Count(), 1u);
+}
+
+TEST_F(FontListTest, SortOrders) {
+  const struct {
+    const char* name;
+    int mark;
+    bool install;
+  } entries[] = {{"d.ttf", 0, false}, {"B.ttf", 7, true}, {"a.ttf", -1, false},
+                 {"c.ttf", 7, false}, {"E.ttf", 0, true}};
+  for (const auto& e : entries) {
+    const std::string path = Make(e.name);
+    fonts.Fonts[path] = {std::string("Family ") + e.name};
+    TFontFile* entry = list.AddFile(path);
+    entry->SetMark(static_cast<TMark>(e.mark));
+    if (e.install) entry->Install();
+  }
+  list.SortBy(TSortKind::skFileName);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a.ttf", "B.ttf", "c.ttf", "d.ttf", "E.ttf"}));
+  list.SortBy(TSortKind::skMark);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"B.ttf", "c.ttf", "d.ttf", "E.ttf", "a.ttf"}));
+  list.SortBy(TSortKind::skMark);  // sorting again changes nothing
+  EXPECT_EQ(Names(), (std::vector<std::string>{"B.ttf", "c.ttf", "d.ttf", "E.ttf", "a.ttf"}));
+  list.SortBy(TSortKind::skInstalled);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"B.ttf", "E.ttf", "a.ttf", "c.ttf", "d.ttf"}));
+  EXPECT_TRUE(list.HasFileName("e.ttf"));  // the name index survives sorting
+}
+
+}  // namespace
+}  // namespace glyphdeck

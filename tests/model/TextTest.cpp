@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "iExtensions.h"
+#include "iFiles.h"
+#include "iText.h"
+
+namespace glyphdeck {
+namespace {
+
+TEST(Extensions, LeadingPiecesOfListedExtensionsPass) {
+  const struct {
+    const char* path;
+    bool passes;
+  } cases[] = {
+      {"/f/a.ttf", true},   {"/f/A.TTF", true},       {"/f/a.tt", true},   {"/f/a.f", true},
+      {"/f/a.fo", true},    {"/f/a.", true},          {"/f/a.PfM", true},  {"/f/a.txt", false},
+      {"/f/readme", false}, {"/f/a.b/file", false},   {"/f/a.ttf.bak", false},
+      {"/f/.ttf", true},    {"/f/a.ttfx", false},     {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HasListedExtension(c.path), c.passes) << c.path;
+}
+
+TEST(AppFiles, BaseNameAndTitleComeFromTheExecutableName) {
+  SetAppExePath("/opt/tools.d/Glyph.Deck.bin");
+  EXPECT_EQ(AppBaseName(), "Glyph.Deck");
+  EXPECT_EQ(ApplicationTitle(), "Glyph");
+  EXPECT_EQ(ApplicationTitleOf("/x/GLYPHDECK.EXE"), "Glyphdeck");
+  EXPECT_EQ(ApplicationTitleOf("/x/glyphdeck"), "glyphdeck");
+  SetAppExePath("/usr/bin/glyphdeck");
+  EXPECT_EQ(AppBaseName(), "glyphdeck");
+}
+
+TEST(Text, LowerForLocaleKeepsBytesThatAreNotCharacters) {
+  EXPECT_EQ(LowerForLocale("ABC Ärger"), "abc ärger");
+  EXPECT_EQ(LowerForLocale(std::string("A\xff\xfe" "B", 4)), std::string("a\xff\xfe" "b", 4));
+  EXPECT_EQ(LowerForLocale(std::string("A\0B", 3)), std::string("a\0b", 3));
+}
+
+}  // namespace
+}  // namespace glyphdeck

@@ -1,0 +1,78 @@
+#include "IsolatedEnvironment.h"
+
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <vector>
+
+namespace glyphdeck::test {
+namespace {
+
+void SetEnv(const char* name, const std::string& value) { ::setenv(name, value.c_str(), 1); }
+
+}  // namespace
+
+IsolatedEnvironment::IsolatedEnvironment() {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/glyphdeck-test-XXXXXX";
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  if (::mkdtemp(buffer.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  FRoot = buffer.data();
+  for (const auto& dir : {Home(), ConfigHome(), FRoot + "/home/.local/share",
+                          FRoot + "/home/.cache", FRoot + "/home/.local/state", FontDir(),
+                          WorkDir()}) {
+    std::filesystem::create_directories(dir);
+  }
+  ::mkdir(RuntimeDir().c_str(), 0700);
+
+  SetEnv("HOME", Home());
+  SetEnv("XDG_CONFIG_HOME", ConfigHome());
+  SetEnv("XDG_DATA_HOME", FRoot + "/home/.local/share");
+  SetEnv("XDG_CACHE_HOME", FRoot + "/home/.cache");
+  SetEnv("XDG_STATE_HOME", FRoot + "/home/.local/state");
+  SetEnv("XDG_RUNTIME_DIR", RuntimeDir());
+  SetEnv("XDG_CONFIG_DIRS", FRoot + "/etc-xdg");
+  SetEnv("XDG_DATA_DIRS", FRoot + "/share");
+  ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  ::unsetenv("DISPLAY");
+  ::unsetenv("WAYLAND_DISPLAY");
+  SetEnv("QT_QPA_PLATFORM", "offscreen");
+
+  // Fonts come from the test's folder and, as users have it, from the per-user include folder.
+  const std::string conf = FRoot + "/fonts.conf";
+  WriteFile(conf,
+            "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+            "<fontconfig>\n  <dir>" + FontDir() + "</dir>\n  <cachedir>" + FRoot +
+                "/home/.cache/fontconfig</cachedir>\n"
+                "  <include ignore_missing=\"yes\" prefix=\"xdg\">fontconfig/conf.d</include>\n"
+                "</fontconfig>\n");
+  SetEnv("FONTCONFIG_FILE", conf);
+  ::unsetenv("FONTCONFIG_PATH");
+}
+
+IsolatedEnvironment::~IsolatedEnvironment() {
+  std::error_code ignored;
+  std::filesystem::permissions(FRoot, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add, ignored);
+  std::filesystem::remove_all(FRoot, ignored);
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace glyphdeck::test
