@@ -9,12 +9,15 @@
 namespace glyphdeck {
 namespace {
 
-TDateTime FromStatx(const struct statx_timestamp& t) { return TDateTime{std::chrono::seconds{t.tv_sec}}; }
+TDateTime FromStatx(const struct statx_timestamp& t) {
+  return TDateTime{std::chrono::seconds{t.tv_sec}};
+}
 
 std::string FormatLocal(TDateTime t) {
   const std::time_t seconds = static_cast<std::time_t>(t.time_since_epoch().count());
   std::tm local{};
-  if (localtime_r(&seconds, &local) == nullptr) return "0000/00/00 00:00:00";
+  if (localtime_r(&seconds, &local) == nullptr)
+    return "0000/00/00 00:00:00";
   char text[64];
   std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d:%02d", local.tm_year + 1900,
                 local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
@@ -25,9 +28,11 @@ std::string FormatLocal(TDateTime t) {
 
 TPathInfo ReadPathInfo(const std::string& path) {
   TPathInfo info;
-  if (path.empty() || path.find('\0') != std::string::npos) return info;
+  if (path.empty() || path.find('\0') != std::string::npos)
+    return info;
   struct statx st {};
-  if (statx(AT_FDCWD, path.c_str(), AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS | STATX_BTIME, &st) != 0) {
+  if (statx(AT_FDCWD, path.c_str(), AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS | STATX_BTIME, &st) !=
+      0) {
     return info;
   }
   info.Exists = true;
@@ -39,7 +44,9 @@ TPathInfo ReadPathInfo(const std::string& path) {
   return info;
 }
 
-TFontFileTimes GetFileTimes(const std::string& path) { return ReadPathInfo(path).Times; }
+TFontFileTimes GetFileTimes(const std::string& path) {
+  return ReadPathInfo(path).Times;
+}
 
 std::string FileTimesText(const TFontFileTimes& times) {
   return "作成日:" + FormatLocal(times.Created) + "\r\n更新日:" + FormatLocal(times.Modified) +

@@ -19,12 +19,17 @@ TFontFile::TFontFile(std::string fileName, const TFontFileTimes& times, IFontTab
 
 TFontFile::~TFontFile() {
   FOnLog = nullptr;
-  if (FInstalled) Uninstall();
+  if (FInstalled)
+    Uninstall();
 }
 
-std::string TFontFile::ShortName() const { return std::string(FileNamePart(FFileName)); }
+std::string TFontFile::ShortName() const {
+  return std::string(FileNamePart(FFileName));
+}
 
-std::string TFontFile::StatusName() const { return (FInstalled ? "■" : "□") + ShortName(); }
+std::string TFontFile::StatusName() const {
+  return (FInstalled ? "■" : "□") + ShortName();
+}
 
 std::string TFontFile::InfoText() const {
   return "FONT名:" + FFileName + "\r\n" + FileTimesText(FTimes) +
@@ -68,14 +73,21 @@ void TFontFile::Uninstall() {
   FInstalled = false;
 }
 
-void TFontFile::OpenAsIs() const { FShell->ShellOpen(FFileName); }
+void TFontFile::OpenAsIs() const {
+  FShell->ShellOpen(FFileName);
+}
 
-void TFontFile::ShowProperties() const { FShell->ShellProperties(FFileName); }
+void TFontFile::ShowProperties() const {
+  FShell->ShellProperties(FFileName);
+}
 
-void TFontFile::OpenDirectory() const { FShell->ShowInFolder(FFileName); }
+void TFontFile::OpenDirectory() const {
+  FShell->ShowInFolder(FFileName);
+}
 
 void TFontFile::Log(const std::string& line) const {
-  if (FOnLog) FOnLog(line);
+  if (FOnLog)
+    FOnLog(line);
 }
 
 void ListFontFamilies(IFontTable& fonts, std::vector<std::string>& families) {
@@ -87,12 +99,15 @@ std::string NewFamilyNames(const std::vector<std::string>& before,
                            const std::vector<std::string>& after) {
   std::unordered_set<std::string> known;
   known.reserve(before.size());
-  for (const auto& name : before) known.insert(LowerForLocale(name));
+  for (const auto& name : before)
+    known.insert(LowerForLocale(name));
   std::string result;
   bool first = true;
   for (const auto& name : after) {
-    if (known.contains(LowerForLocale(name))) continue;
-    if (!first) result += ',';
+    if (known.contains(LowerForLocale(name)))
+      continue;
+    if (!first)
+      result += ',';
     result += name;
     first = false;
   }

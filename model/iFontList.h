@@ -44,7 +44,7 @@ class TFontFileList {
   TFileResult LoadFromFile(const std::string& path);
 
  private:
-  TFontFile* Append(const std::string& path, const TFontFileTimes& times);
+  TFontFile* Append(const std::string& path, const TFontFileTimes& times, std::string upperName);
 
   IFontTable& FFonts;
   IShell& FShell;

@@ -95,13 +95,19 @@ constexpr TKanaKey kKanaKeys[] = {
 std::size_t Utf8SequenceLength(std::string_view text) {
   const auto lead = static_cast<unsigned char>(text[0]);
   std::size_t length = 0;
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-  else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
-  else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
-  if (length == 0 || text.size() < length) return 0;
+  if (lead < 0x80)
+    return 1;
+  if (lead >= 0xC2 && lead <= 0xDF)
+    length = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF)
+    length = 3;
+  else if (lead >= 0xF0 && lead <= 0xF4)
+    length = 4;
+  if (length == 0 || text.size() < length)
+    return 0;
   for (std::size_t i = 1; i < length; ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+      return 0;
   }
   return length;
 }
@@ -109,7 +115,8 @@ std::size_t Utf8SequenceLength(std::string_view text) {
 class TCp932Encoder {
  public:
   TCp932Encoder() : FCd(::iconv_open("CP932", "UTF-8")) {
-    if (FCd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no CP932 converter");
+    if (FCd == reinterpret_cast<iconv_t>(-1))
+      throw std::runtime_error("no CP932 converter");
   }
   ~TCp932Encoder() { ::iconv_close(FCd); }
   TCp932Encoder(const TCp932Encoder&) = delete;
@@ -123,7 +130,8 @@ class TCp932Encoder {
     char* outPtr = out;
     std::size_t outLeft = sizeof out;
     ::iconv(FCd, nullptr, nullptr, nullptr, nullptr);
-    if (::iconv(FCd, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) return {};
+    if (::iconv(FCd, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
+      return {};
     return std::string(out, static_cast<std::size_t>(outPtr - out));
   }
 
@@ -135,7 +143,9 @@ class TCp932Encoder {
 
 std::vector<TKanaKey> KanaKeyMap;
 
-void FillKanaKeyMap() { KanaKeyMap.assign(std::begin(kKanaKeys), std::end(kKanaKeys)); }
+void FillKanaKeyMap() {
+  KanaKeyMap.assign(std::begin(kKanaKeys), std::end(kKanaKeys));
+}
 
 namespace {
 [[maybe_unused]] const bool kKanaKeyMapFilled = (FillKanaKeyMap(), true);
@@ -178,7 +188,8 @@ std::string Utf8HiraganaToKeys(std::string_view utf8) {
   std::string shiftJis;
   while (!utf8.empty()) {
     const std::size_t length = Utf8SequenceLength(utf8);
-    const std::string encoded = length == 0 ? std::string() : encoder.Encode(utf8.substr(0, length));
+    const std::string encoded =
+        length == 0 ? std::string() : encoder.Encode(utf8.substr(0, length));
     // A character without a code page 932 form stands in as an unmapped two-byte character.
     shiftJis += encoded.empty() ? std::string("\x81\x40", 2) : encoded;
     utf8.remove_prefix(length == 0 ? 1 : length);

@@ -16,7 +16,8 @@ using test::FakeShell;
 class FontFileTest : public testing::Test {
  protected:
   std::unique_ptr<TFontFile> Entry(const std::string& path, std::vector<std::string> families) {
-    if (!families.empty()) fonts.Fonts[path] = std::move(families);
+    if (!families.empty())
+      fonts.Fonts[path] = std::move(families);
     auto entry = std::make_unique<TFontFile>(path, fonts, shell);
     entry->SetOnLog([this](const std::string& line) { log.push_back(line); });
     return entry;
@@ -56,7 +57,7 @@ TEST_F(FontFileTest, InstallAndUninstallKeepTheLastInstallation) {
   EXPECT_NE(entry->InfoText().find("\r\n追加数:3\r\n追加名:Noto Sans Mono,Noto Serif"),
             std::string::npos);
   EXPECT_EQ(log, (std::vector<std::string>{"[  OK  ]INSTALL pair.ttc/Noto Sans Mono,Noto Serif",
-                                            "[  OK  ]UNINSTALL pair.ttc"}));
+                                           "[  OK  ]UNINSTALL pair.ttc"}));
   EXPECT_EQ(fonts.Calls, (std::vector<std::string>{"add /fonts/pair.ttc", "broadcast",
                                                    "remove /fonts/pair.ttc", "broadcast"}));
 }
@@ -69,8 +70,9 @@ TEST_F(FontFileTest, SkipLinesCallNothing) {
   fonts.Calls.clear();
   EXPECT_TRUE(entry->Install());
   EXPECT_TRUE(fonts.Calls.empty());
-  EXPECT_EQ(log, (std::vector<std::string>{"[ SKIP ]NOT INSTALLED a.ttf", "[  OK  ]INSTALL a.ttf/Alpha",
-                                            "[ SKIP ]ALREADY INSTALLED a.ttf"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"[ SKIP ]NOT INSTALLED a.ttf", "[  OK  ]INSTALL a.ttf/Alpha",
+                                      "[ SKIP ]ALREADY INSTALLED a.ttf"}));
 }
 
 TEST_F(FontFileTest, FamiliesPresentAlreadyAreNotNew) {
@@ -106,8 +108,9 @@ TEST_F(FontFileTest, ShellActionsGetTheFullPath) {
   entry->OpenAsIs();
   entry->ShowProperties();
   entry->OpenDirectory();
-  EXPECT_EQ(shell.Calls, (std::vector<std::string>{"open /fonts/new/a.ttf", "properties /fonts/new/a.ttf",
-                                                    "folder /fonts/new/a.ttf"}));
+  EXPECT_EQ(shell.Calls,
+            (std::vector<std::string>{"open /fonts/new/a.ttf", "properties /fonts/new/a.ttf",
+                                      "folder /fonts/new/a.ttf"}));
 }
 
 TEST(NewFamilyNames, ListsWhatTheBeforeListLacksInAfterOrder) {

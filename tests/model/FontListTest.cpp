@@ -25,13 +25,15 @@ class FontListTest : public testing::Test {
 
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
-    for (std::size_t i = 0; i < list.Count(); ++i) names.push_back(list.Files(i).ShortName());
+    for (std::size_t i = 0; i < list.Count(); ++i)
+      names.push_back(list.Files(i).ShortName());
     return names;
   }
 
   std::vector<int> Marks() const {
     std::vector<int> marks;
-    for (std::size_t i = 0; i < list.Count(); ++i) marks.push_back(list.Files(i).Mark());
+    for (std::size_t i = 0; i < list.Count(); ++i)
+      marks.push_back(list.Files(i).Mark());
     return marks;
   }
 
@@ -70,7 +72,7 @@ TEST_F(FontListTest, LogSinkReachesEveryEntry) {
   list.Files(0).Uninstall();
   list.Files(1).Uninstall();
   EXPECT_EQ(log, (std::vector<std::string>{"[ SKIP ]NOT INSTALLED early.ttf",
-                                            "[ SKIP ]NOT INSTALLED late.ttf"}));
+                                           "[ SKIP ]NOT INSTALLED late.ttf"}));
 }
 
 TEST_F(FontListTest, LoadTakesOnlyValidLines) {
@@ -81,22 +83,33 @@ TEST_F(FontListTest, LoadTakesOnlyValidLines) {
   Make("noext");
   std::filesystem::create_directories(dir + "/folder.ttf");
   const std::string file = dir + "/list.dat";
-  WriteFile(file, "12\t" + a + "\r\n" +            // clamped to 7
-                      "-5\t" + b + "\n" +          // clamped to -1
-                      "xy\t" + c + "\r" +          // not a number: -1
-                      "3" + d + "\r\n" +           // no TAB: skipped
-                      "2\t" + e + "\r\n" +         // further TABs belong to the path
-                      "4\t" + dir + "/other/A.TTF\r\n"  // name listed already
-                      "1\t" + dir + "/readme.txt\r\n"
-                      "1\t" + dir + "/noext\r\n"
-                      "1\t" + dir + "/gone.ttf\r\n"
-                      "1\t" + dir + "/folder.ttf\r\n"
+  WriteFile(file, "12\t" + a + "\r\n" +     // clamped to 7
+                      "-5\t" + b + "\n" +   // clamped to -1
+                      "xy\t" + c + "\r" +   // not a number: -1
+                      "3" + d + "\r\n" +    // no TAB: skipped
+                      "2\t" + e + "\r\n" +  // further TABs belong to the path
+                      "4\t" + dir +
+                      "/other/A.TTF\r\n"  // name listed already
+                      "1\t" +
+                      dir +
+                      "/readme.txt\r\n"
+                      "1\t" +
+                      dir +
+                      "/noext\r\n"
+                      "1\t" +
+                      dir +
+                      "/gone.ttf\r\n"
+                      "1\t" +
+                      dir +
+                      "/folder.ttf\r\n"
                       "1\t\r\n"
                       "\r\n\n\r"
-                      "99999999999999999999\t" + f + "\r\n" +  // beyond any integer: -1
-                      "+3\t" + g);                             // last line without an end
+                      "99999999999999999999\t" +
+                      f + "\r\n" +  // beyond any integer: -1
+                      "+3\t" + g);  // last line without an end
   ASSERT_TRUE(list.LoadFromFile(file));
-  EXPECT_EQ(Names(), (std::vector<std::string>{"a.ttf", "B.otf", "c.tt", "tab\there.pfb", "f.ttc", "g.fnt"}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a.ttf", "B.otf", "c.tt", "tab\there.pfb", "f.ttc",
+                                               "g.fnt"}));
   EXPECT_EQ(Marks(), (std::vector<int>{7, -1, -1, 2, -1, 3}));
 
   ASSERT_TRUE(list.LoadFromFile(file));  // a second load adds nothing
@@ -109,7 +122,8 @@ TEST_F(FontListTest, SaveAndLoadKeepOrderAndMarks) {
   list.AddFile(Make("x.ttf"))->SetMark(0);
   const std::string file = dir + "/list.dat";
   ASSERT_TRUE(list.SaveToFile(file));
-  EXPECT_EQ(ReadFile(file), "7\t" + dir + "/z.ttf\r\n-1\t" + dir + "/y.ttf\r\n0\t" + dir + "/x.ttf\r\n");
+  EXPECT_EQ(ReadFile(file),
+            "7\t" + dir + "/z.ttf\r\n-1\t" + dir + "/y.ttf\r\n0\t" + dir + "/x.ttf\r\n");
 
   TFontFileList again(fonts, shell);
   ASSERT_TRUE(again.LoadFromFile(file));
@@ -167,14 +181,18 @@ TEST_F(FontListTest, SortOrders) {
     const char* name;
     int mark;
     bool install;
-  } entries[] = {{"d.ttf", 0, false}, {"B.ttf", 7, true}, {"a.ttf", -1, false},
-                 {"c.ttf", 7, false}, {"E.ttf", 0, true}};
+  } entries[] = {{"d.ttf", 0, false},
+                 {"B.ttf", 7, true},
+                 {"a.ttf", -1, false},
+                 {"c.ttf", 7, false},
+                 {"E.ttf", 0, true}};
   for (const auto& e : entries) {
     const std::string path = Make(e.name);
     fonts.Fonts[path] = {std::string("Family ") + e.name};
     TFontFile* entry = list.AddFile(path);
     entry->SetMark(static_cast<TMark>(e.mark));
-    if (e.install) entry->Install();
+    if (e.install)
+      entry->Install();
   }
   list.SortBy(TSortKind::skFileName);
   EXPECT_EQ(Names(), (std::vector<std::string>{"a.ttf", "B.ttf", "c.ttf", "d.ttf", "E.ttf"}));

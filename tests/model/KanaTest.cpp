@@ -25,7 +25,7 @@ TEST(KanaKeyMap, ConvertsUtf8TextThroughCodePage932) {
       {"がっこう", "JZb4"},
       {"ぱーてぃー", "U wE "},  // U+30FC is not the hyphen-minus of the table
       {"－", "["},
-      {"abc 123 ｶﾀｶﾅ", ""},    // one-byte characters are dropped
+      {"abc 123 ｶﾀｶﾅ", ""},  // one-byte characters are dropped
       {"あ a", "3"},
       {"カタカナ", "    "},
       {"あ　い", "3 e"},
@@ -33,12 +33,18 @@ TEST(KanaKeyMap, ConvertsUtf8TextThroughCodePage932) {
       {"ぁっをろ", "#Z}N"},
       {"€✓", "  "},  // no code page 932 form
   };
-  for (const auto& c : cases) EXPECT_EQ(Utf8HiraganaToKeys(c.text), c.keys) << c.text;
-  EXPECT_EQ(Utf8HiraganaToKeys("\xff" "あ"), " 3");  // a byte that is not UTF-8
+  for (const auto& c : cases)
+    EXPECT_EQ(Utf8HiraganaToKeys(c.text), c.keys) << c.text;
+  EXPECT_EQ(Utf8HiraganaToKeys("\xff"
+                               "あ"),
+            " 3");  // a byte that is not UTF-8
 }
 
 TEST(KanaKeyMap, ShiftJisBytes) {
-  EXPECT_EQ(HiraganaToKeys("\x82\xa0\x82\xa2" "a" "\x81\x7c"), "3e[");
+  EXPECT_EQ(HiraganaToKeys("\x82\xa0\x82\xa2"
+                           "a"
+                           "\x81\x7c"),
+            "3e[");
   EXPECT_TRUE(IsLeadByteAt("\x81", 0));
   EXPECT_TRUE(IsLeadByteAt("\xfc", 0));
   EXPECT_FALSE(IsLeadByteAt("\xa0", 0));

@@ -12,12 +12,17 @@ TEST(Extensions, LeadingPiecesOfListedExtensionsPass) {
     const char* path;
     bool passes;
   } cases[] = {
-      {"/f/a.ttf", true},   {"/f/A.TTF", true},       {"/f/a.tt", true},   {"/f/a.f", true},
-      {"/f/a.fo", true},    {"/f/a.", true},          {"/f/a.PfM", true},  {"/f/a.txt", false},
-      {"/f/readme", false}, {"/f/a.b/file", false},   {"/f/a.ttf.bak", false},
-      {"/f/.ttf", true},    {"/f/a.ttfx", false},     {"", false},
+      {"/f/a.ttf", true},      {"/f/A.TTF", true},
+      {"/f/a.tt", true},       {"/f/a.f", true},
+      {"/f/a.fo", true},       {"/f/a.", true},
+      {"/f/a.PfM", true},      {"/f/a.txt", false},
+      {"/f/readme", false},    {"/f/a.b/file", false},
+      {"/f/a.ttf.bak", false}, {"/f/.ttf", true},
+      {"/f/a.ttfx", false},    {"", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(HasListedExtension(c.path), c.passes) << c.path;
+  const std::string extensions = UpperAscii(FontFileExtensions);
+  for (const auto& c : cases)
+    EXPECT_EQ(HasListedExtension(c.path, extensions), c.passes) << c.path;
 }
 
 TEST(AppFiles, BaseNameAndTitleComeFromTheExecutableName) {
@@ -32,7 +37,12 @@ TEST(AppFiles, BaseNameAndTitleComeFromTheExecutableName) {
 
 TEST(Text, LowerForLocaleKeepsBytesThatAreNotCharacters) {
   EXPECT_EQ(LowerForLocale("ABC Ärger"), "abc ärger");
-  EXPECT_EQ(LowerForLocale(std::string("A\xff\xfe" "B", 4)), std::string("a\xff\xfe" "b", 4));
+  EXPECT_EQ(LowerForLocale(std::string("A\xff\xfe"
+                                       "B",
+                                       4)),
+            std::string("a\xff\xfe"
+                        "b",
+                        4));
   EXPECT_EQ(LowerForLocale(std::string("A\0B", 3)), std::string("a\0b", 3));
 }
 

@@ -7,7 +7,8 @@
 namespace glyphdeck::test {
 namespace {
 
-constexpr unsigned kOverrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
+constexpr unsigned kOverrides =
+    (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
 
 bool Capabilities(__user_cap_data_struct (&data)[2], bool set) {
   __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
@@ -18,7 +19,8 @@ bool Capabilities(__user_cap_data_struct (&data)[2], bool set) {
 
 FileAccessGuard::FileAccessGuard() {
   __user_cap_data_struct data[2]{};
-  if (!Capabilities(data, false)) return;
+  if (!Capabilities(data, false))
+    return;
   FSaved[0] = data[0].effective;
   FSaved[1] = data[1].effective;
   data[0].effective &= ~kOverrides;
@@ -26,9 +28,11 @@ FileAccessGuard::FileAccessGuard() {
 }
 
 FileAccessGuard::~FileAccessGuard() {
-  if (!FChanged) return;
+  if (!FChanged)
+    return;
   __user_cap_data_struct data[2]{};
-  if (!Capabilities(data, false)) return;
+  if (!Capabilities(data, false))
+    return;
   data[0].effective = FSaved[0];
   data[1].effective = FSaved[1];
   Capabilities(data, true);

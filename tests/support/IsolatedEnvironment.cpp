@@ -12,7 +12,9 @@
 namespace glyphdeck::test {
 namespace {
 
-void SetEnv(const char* name, const std::string& value) { ::setenv(name, value.c_str(), 1); }
+void SetEnv(const char* name, const std::string& value) {
+  ::setenv(name, value.c_str(), 1);
+}
 
 }  // namespace
 
@@ -21,11 +23,12 @@ IsolatedEnvironment::IsolatedEnvironment() {
   std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/glyphdeck-test-XXXXXX";
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
-  if (::mkdtemp(buffer.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  if (::mkdtemp(buffer.data()) == nullptr)
+    throw std::runtime_error("mkdtemp failed");
   FRoot = buffer.data();
-  for (const auto& dir : {Home(), ConfigHome(), FRoot + "/home/.local/share",
-                          FRoot + "/home/.cache", FRoot + "/home/.local/state", FontDir(),
-                          WorkDir()}) {
+  for (const auto& dir :
+       {Home(), ConfigHome(), FRoot + "/home/.local/share", FRoot + "/home/.cache",
+        FRoot + "/home/.local/state", FontDir(), WorkDir()}) {
     std::filesystem::create_directories(dir);
   }
   ::mkdir(RuntimeDir().c_str(), 0700);
@@ -47,7 +50,8 @@ IsolatedEnvironment::IsolatedEnvironment() {
   const std::string conf = FRoot + "/fonts.conf";
   WriteFile(conf,
             "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
-            "<fontconfig>\n  <dir>" + FontDir() + "</dir>\n  <cachedir>" + FRoot +
+            "<fontconfig>\n  <dir>" +
+                FontDir() + "</dir>\n  <cachedir>" + FRoot +
                 "/home/.cache/fontconfig</cachedir>\n"
                 "  <include ignore_missing=\"yes\" prefix=\"xdg\">fontconfig/conf.d</include>\n"
                 "</fontconfig>\n");
@@ -66,12 +70,14 @@ void WriteFile(const std::string& path, const std::string& bytes) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + path);
+  if (!out)
+    throw std::runtime_error("cannot write " + path);
 }
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path);
+  if (!in)
+    throw std::runtime_error("cannot read " + path);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

@@ -10,7 +10,9 @@ namespace {
 IsolatedEnvironment* gIsolation = nullptr;
 }
 
-const IsolatedEnvironment& Isolation() { return *gIsolation; }
+const IsolatedEnvironment& Isolation() {
+  return *gIsolation;
+}
 
 }  // namespace glyphdeck::test
 
