@@ -1,0 +1,23 @@
+// Generated fonts for tests (tests/support/make_test_font.py, run with /usr/bin/python3).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace glyphdeck::test {
+
+// A font file to generate: one face per family; one family gives a TrueType file, several
+// give a collection. Each face has .notdef, space, and the ASCII letters and digits drawn
+// as filled boxes 600 units wide (of 1000), so drawn text shows whether the font was used.
+struct TTestFont {
+  std::string Path;
+  std::vector<std::string> Families;
+};
+
+// Writes the file, creating its folders; throws std::runtime_error on failure.
+void MakeFont(const std::string& path, const std::vector<std::string>& families);
+
+// Writes all of them with one run of the generator (much faster than one MakeFont each).
+void MakeFonts(const std::vector<TTestFont>& fonts);
+
+}  // namespace glyphdeck::test

@@ -1,0 +1,81 @@
+#!/usr/bin/python3
+"""Writes small test fonts.
+
+    make_test_font.py OUT FAMILY [FAMILY...]
+    make_test_font.py --batch < LINES       (each line: OUT<TAB>FAMILY[<TAB>FAMILY...])
+
+One family gives a TrueType file, several give a collection with one face per family.
+Every face maps space to an empty glyph and the ASCII letters and digits to filled boxes,
+so text drawn in a test font is easy to tell from text drawn in any other font.
+"""
+
+import string
+import sys
+
+from fontTools.fontBuilder import FontBuilder
+from fontTools.pens.ttGlyphPen import TTGlyphPen
+from fontTools.ttLib import TTCollection
+
+UNITS_PER_EM = 1000
+ADVANCE = 600
+BOXED = string.ascii_letters + string.digits
+
+
+def box_glyph(width, top):
+    pen = TTGlyphPen(None)
+    if width > 0:
+        pen.moveTo((50, 0))
+        pen.lineTo((50, top))
+        pen.lineTo((50 + width, top))
+        pen.lineTo((50 + width, 0))
+        pen.closePath()
+    return pen.glyph()
+
+
+def build_face(family):
+    order = [".notdef", "space"] + ["g%02x" % ord(c) for c in BOXED]
+    cmap = {ord(" "): "space"}
+    cmap.update({ord(c): "g%02x" % ord(c) for c in BOXED})
+    glyphs = {".notdef": box_glyph(ADVANCE - 100, 700), "space": box_glyph(0, 0)}
+    glyphs.update({"g%02x" % ord(c): box_glyph(ADVANCE - 100, 700) for c in BOXED})
+
+    fb = FontBuilder(UNITS_PER_EM, isTTF=True)
+    fb.setupGlyphOrder(order)
+    fb.setupCharacterMap(cmap)
+    fb.setupGlyf(glyphs)
+    fb.setupHorizontalMetrics({name: (ADVANCE, 50) for name in order})
+    fb.setupHorizontalHeader(ascent=800, descent=-200)
+    ps_name = "".join(c for c in family if c.isascii() and c.isalnum()) or "TestFont"
+    fb.setupNameTable({"familyName": family, "styleName": "Regular", "psName": ps_name + "-Regular"})
+    fb.setupOS2(sTypoAscender=800, sTypoDescender=-200, usWinAscent=800, usWinDescent=200,
+                achVendID="GDTF")
+    fb.setupPost()
+    return fb.font
+
+
+def write_font(out, families):
+    faces = [build_face(family) for family in families]
+    if len(faces) == 1:
+        faces[0].save(out)
+    else:
+        collection = TTCollection()
+        collection.fonts = faces
+        collection.save(out)
+
+
+def main(argv):
+    if argv[1:] == ["--batch"]:
+        for line in sys.stdin:
+            fields = line.rstrip("\n").split("\t")
+            if len(fields) >= 2:
+                write_font(fields[0], fields[1:])
+        return 0
+    if len(argv) < 3:
+        sys.stderr.write(__doc__)
+        return 2
+    write_font(argv[1], argv[2:])
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
