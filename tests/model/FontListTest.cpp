@@ -116,6 +116,23 @@ TEST_F(FontListTest, LoadTakesOnlyValidLines) {
   EXPECT_EQ(list.Count(), 6u);
 }
 
+TEST_F(FontListTest, MegabytesOfGarbageGiveOnlyTheValidLines) {
+  const std::string a = Make("a.ttf"), b = Make("b.otf");
+  std::string garbage;
+  std::uint32_t seed = 12345;
+  for (int i = 0; i < 6 << 20; ++i) {  // any bytes, NULs and TABs among them, hardly a line end
+    seed = seed * 1664525 + 1013904223;
+    const char c = static_cast<char>(seed >> 24);
+    garbage += (c == '\r' || c == '\n') ? '\t' : c;
+  }
+  const std::string file = dir + "/list.dat";
+  WriteFile(file, garbage + "\n5\t" + a + "\r\n" + garbage + "\r\n" + std::string(1 << 20, '9') +
+                      "\t" + b);  // no line end at the very end
+  ASSERT_TRUE(list.LoadFromFile(file));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a.ttf", "b.otf"}));
+  EXPECT_EQ(Marks(), (std::vector<int>{5, -1}));
+}
+
 TEST_F(FontListTest, SaveAndLoadKeepOrderAndMarks) {
   list.AddFile(Make("z.ttf"))->SetMark(7);
   list.AddFile(Make("y.ttf"));
