@@ -1,0 +1,17 @@
+// The fontconfig include file through which the session's programs read the session font
+// folder.
+#pragma once
+
+#include <string>
+
+namespace glyphdeck {
+
+// $XDG_CONFIG_HOME/fontconfig/conf.d/90-glyphdeck-session.conf (XDG_CONFIG_HOME defaults to
+// ~/.config, also when it is not an absolute path).
+std::string SessionFontConfigPath();
+
+// Writes the include file for the folder, atomically, unless it holds that text already.
+// Throws std::runtime_error with the reason when it cannot be written.
+void EnsureSessionFontConfig(const std::string& fontFolder);
+
+}  // namespace glyphdeck
