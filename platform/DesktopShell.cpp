@@ -62,18 +62,16 @@ TDesktopShell::TDesktopShell(std::function<void()> onRequestFailed)
     : FOnRequestFailed(std::move(onRequestFailed)) {}
 
 void TDesktopShell::ShellOpen(const std::string& text) {
-  QUrl url;
+  std::optional<QUrl> url;
   try {
     url = UrlOf(text);
   } catch (const std::exception&) {
+  }
+  if (!url || !url->isValid()) {
     FOnRequestFailed();
     return;
   }
-  if (!url.isValid()) {
-    FOnRequestFailed();
-    return;
-  }
-  QDesktopServices::openUrl(url);
+  QDesktopServices::openUrl(*url);  // what the handler makes of it is not reported
 }
 
 void TDesktopShell::ShellProperties(const std::string& path) {
