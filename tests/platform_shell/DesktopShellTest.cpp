@@ -8,8 +8,8 @@
 
 #include <QGuiApplication>
 #include <QThread>
-#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <system_error>
 
