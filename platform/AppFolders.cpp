@@ -1,0 +1,58 @@
+#include "AppFolders.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "iFiles.h"
+#include "iText.h"
+
+namespace glyphdeck {
+namespace {
+
+std::string HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+    return home;
+  const passwd* user = ::getpwuid(::getuid());
+  return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : "";
+}
+
+std::string ConfigHome() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config != nullptr && config[0] == '/')
+    return config;
+  return HomeFolder() + "/.config";
+}
+
+bool IsFile(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+std::string SettingsFolder() {
+  const std::string exeFolder(FolderPart(AppExePath()));
+  if (!exeFolder.empty() && IsFile(SettingsFileName(exeFolder)))
+    return exeFolder;
+  return ConfigHome() + "/glyphdeck/";
+}
+
+std::string SettingsFileName(const std::string& folder) {
+  return folder + AppBaseName() + ".ini";
+}
+
+std::string ListFileName(const std::string& folder, std::string_view itemName) {
+  return folder + AppBaseName() + std::string(itemName) + ".dat";
+}
+
+TFileResult CreateFolder(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return error ? TFileResult::Failed(error.value()) : TFileResult{};
+}
+
+}  // namespace glyphdeck

@@ -1,0 +1,26 @@
+// Where the settings file and the eight list files live.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "iFileIO.h"
+
+namespace glyphdeck {
+
+// The folder of the settings and list files, ending in "/": the executable's folder when it
+// holds the settings file already (a portable copy), else $XDG_CONFIG_HOME/glyphdeck/
+// (~/.config/glyphdeck/ when XDG_CONFIG_HOME is unset or not an absolute path).
+// Needs SetAppExePath.
+std::string SettingsFolder();
+
+// folder + AppBaseName + ".ini".
+std::string SettingsFileName(const std::string& folder);
+
+// folder + AppBaseName + the name of the list's menu item + ".dat".
+std::string ListFileName(const std::string& folder, std::string_view itemName);
+
+// Creates the folder and the folders above it where they are missing.
+TFileResult CreateFolder(const std::string& folder);
+
+}  // namespace glyphdeck

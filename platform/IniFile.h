@@ -1,0 +1,56 @@
+// The settings file: an INI file read and written as the private-profile calls do, byte for
+// byte. Sections in square brackets, one key=value line per setting; section and key names
+// match without regard to case (a to z). Lines the program does not ask for are kept.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "iFileIO.h"
+
+namespace glyphdeck {
+
+class TIniFile {
+ public:
+  explicit TIniFile(std::string fileName) : FFileName(std::move(fileName)) {}
+
+  const std::string& FileName() const { return FFileName; }
+
+  // Reads the file; a missing file reads as an empty one. A file that cannot be read
+  // leaves the contents empty and fails.
+  TFileResult Load();
+  // Replaces the file as a whole with the current contents.
+  TFileResult Save() const;
+
+  // The value as written; the default when the key is missing.
+  std::string ReadString(std::string_view section, std::string_view key,
+                         std::string_view defaultValue) const;
+  // A decimal integer; the default when the key is missing or its value is not one.
+  int ReadInteger(std::string_view section, std::string_view key, int defaultValue) const;
+  // An integer, any value but 0 counting as true.
+  bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
+
+  // Replaces the key's value, adding the key (and the section) where missing. A line break
+  // cannot be stored and becomes a blank.
+  void WriteString(std::string_view section, std::string_view key, std::string_view value);
+  void WriteInteger(std::string_view section, std::string_view key, int value);
+  void WriteBool(std::string_view section, std::string_view key, bool value);
+
+ private:
+  struct TLine {
+    std::string Text;  // the line as it stands in the file
+    std::string Key;   // empty for a line that is not key=value
+    std::string Value;
+  };
+  struct TSection {
+    std::string Header;  // the "[name]" line; empty for the lines before the first section
+    std::string Name;
+    std::vector<TLine> Lines;
+  };
+
+  std::string FFileName;
+  std::vector<TSection> FSections;
+};
+
+}  // namespace glyphdeck
