@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <stdexcept>
-#include <string>
 
 #include "RuntimeFolder.h"
 
@@ -22,12 +22,15 @@ TSingleInstance::TSingleInstance() {
   std::string path;
   try {
     path = RuntimeFolder() + "/" + kInstanceGuid + ".lock";
-  } catch (const std::runtime_error&) {
+  } catch (const std::runtime_error& error) {
+    FFailureReason = error.what();
     return;
   }
   const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (file < 0)
+  if (file < 0) {
+    FFailureReason = "Cannot create " + path + ": " + std::strerror(errno);
     return;
+  }
   if (::flock(file, LOCK_EX | LOCK_NB) == 0) {
     FLockFile = file;
     return;

@@ -3,6 +3,8 @@
 // so a run that crashed leaves nothing that blocks the next start. Needs no Qt application.
 #pragma once
 
+#include <string>
+
 namespace glyphdeck {
 
 class TSingleInstance {
@@ -18,10 +20,13 @@ class TSingleInstance {
   bool AlreadyRunning() const { return FAlreadyRunning; }
   // The lock could not be created (no usable runtime folder, no lock file).
   bool Failed() const { return FLockFile < 0 && !FAlreadyRunning; }
+  // Why it failed, for the user.
+  const std::string& FailureReason() const { return FFailureReason; }
 
  private:
   int FLockFile = -1;
   bool FAlreadyRunning = false;
+  std::string FFailureReason;
 };
 
 }  // namespace glyphdeck

@@ -55,6 +55,8 @@ TEST(SingleInstanceTest, FailsWhenTheRuntimeFolderIsUnusable) {
   const TSingleInstance instance;
   EXPECT_TRUE(instance.Failed());
   EXPECT_FALSE(instance.AlreadyRunning());
+  EXPECT_EQ(instance.FailureReason(),
+            "Refusing to use " + runtime + "/glyphdeck: it is not a folder owned by you.");
   ::setenv("XDG_RUNTIME_DIR", test::Isolation().RuntimeDir().c_str(), 1);
 }
 
