@@ -142,6 +142,13 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
   }
   TSection* found = FindSection(FSections, section);
   if (found == nullptr) {
+    // A blank line between the sections.
+    if (!FSections.empty()) {
+      auto& last = FSections.back().Lines;
+      const bool empty = last.empty() && FSections.back().Header.empty();
+      if (!empty && (last.empty() || !Trim(last.back().Text).empty()))
+        last.push_back({});
+    }
     FSections.push_back(
         {'[' + std::string(section) + ']', std::string(section), {std::move(entry)}});
     return;

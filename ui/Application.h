@@ -1,0 +1,18 @@
+// The program's application object: its name and icon, and the one place where an exception
+// that leaves an event handler is caught. The exception's message is shown in an error box
+// and the program goes on.
+#pragma once
+
+#include <QApplication>
+
+namespace glyphdeck {
+
+class TApplication : public QApplication {
+ public:
+  // The desktop file's name (without ".desktop") ties the windows to the installed icon.
+  TApplication(int& argc, char** argv);
+
+  bool notify(QObject* receiver, QEvent* event) override;
+};
+
+}  // namespace glyphdeck

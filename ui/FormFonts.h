@@ -1,0 +1,15 @@
+// The fonts the forms ask for: the Japanese monospace face of the original forms first, then
+// the faces a Linux desktop has in its place.
+#pragma once
+
+#include <QFont>
+
+namespace glyphdeck {
+
+// "ＭＳ ゴシック", else IPAGothic, Noto Sans Mono CJK JP or monospace; 13 pixels.
+QFont FormFont();
+
+// The page control's tabs: Arial, bold, 11 pixels.
+QFont PageFont();
+
+}  // namespace glyphdeck

@@ -1,0 +1,57 @@
+#include "ImageList.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace glyphdeck {
+namespace {
+
+constexpr QRgb kMarkColours[] = {0xFFFFFF, 0xC0C0C0, 0xFF0000, 0xFFFF00,
+                                 0x00FF00, 0x00FFFF, 0x0000FF, 0xFF00FF};
+
+// A small window: black frame, grey title strip, the body inside a white border.
+void PaintListIcon(QPainter& painter, const QColor& colour) {
+  painter.fillRect(1, 2, 14, 12, Qt::black);
+  painter.fillRect(2, 3, 12, 3, QColor(0x80, 0x80, 0x80));
+  painter.fillRect(2, 6, 12, 7, Qt::white);
+  painter.fillRect(3, 7, 10, 5, colour);
+}
+
+}  // namespace
+
+QColor MarkColour(TMark mark) {
+  return QColor::fromRgb(kMarkColours[mark]);
+}
+
+void PaintMarkTag(QPainter& painter, const QColor& colour) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(8, 8);
+  painter.rotate(-45);
+  // The tag lies along the x axis before the rotation: body from the left, tip at the right.
+  const QRectF tag(-7.5, -3, 15, 6);
+  const QRectF tip(3.5, -3, 4, 6);
+  painter.setPen(Qt::NoPen);
+  painter.fillRect(tag, colour);
+  painter.fillRect(tip, Qt::white);
+  painter.setPen(QPen(Qt::black, 1));
+  painter.drawRect(tag);
+  painter.drawLine(QPointF(tip.left(), tip.top()), QPointF(tip.left(), tip.bottom()));
+  painter.restore();
+}
+
+TImageList::TImageList() {
+  for (int index = 0; index < Count; ++index) {
+    QPixmap picture(Size, Size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    if (index < FirstListPicture) {
+      PaintMarkTag(painter, MarkColour(static_cast<TMark>(index)));
+    } else {
+      PaintListIcon(painter, MarkColour(static_cast<TMark>(index - FirstListPicture)));
+    }
+    FPictures[static_cast<std::size_t>(index)] = picture;
+  }
+}
+
+}  // namespace glyphdeck

@@ -1,0 +1,81 @@
+#include "Info.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "FormFonts.h"
+#include "InfoPictures.h"
+#include "iFiles.h"
+#include "ui_Info.h"
+
+namespace glyphdeck {
+namespace {
+
+const QColor kCream(0xFF, 0xFB, 0xF0);
+
+std::string Bytes(const QString& text) {
+  return text.toUtf8().toStdString();
+}
+
+bool IsLeftClick(const QEvent* event) {
+  return event->type() == QEvent::MouseButtonRelease &&
+         static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
+}
+
+}  // namespace
+
+TInfoForm::TInfoForm(IShell& shell, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      FShell(shell),
+      FForm(std::make_unique<Ui::InfoForm>()) {
+  FForm->setupUi(this);
+  setFont(FormFont());
+  QPalette cream = palette();
+  cream.setColor(QPalette::Window, kCream);
+  setPalette(cream);
+  setAutoFillBackground(true);
+  FForm->BitBtn1->setIcon(CheckMarkGlyph());
+  FForm->ImagIcon->setPixmap(InfoLogo());
+  FForm->lblURL->setText(QStringLiteral(GLYPHDECK_HOME_PAGE));
+  FForm->lblMail->setText(QStringLiteral(GLYPHDECK_CONTACT));
+  FForm->lblComment->setText(QStringLiteral(GLYPHDECK_COMMENT));
+  FForm->lblComment->adjustSize();
+  FForm->lblURL->installEventFilter(this);
+  FForm->lblMail->installEventFilter(this);
+  FormCreate();
+}
+
+TInfoForm::~TInfoForm() = default;
+
+void TInfoForm::FormCreate() {
+  setWindowTitle(QString::fromStdString(ApplicationTitle()));
+  FForm->lblExeName->setText(QString::fromStdString(AppBaseName()));
+  FForm->lblExeName->adjustSize();
+  FForm->AppIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+}
+
+bool TInfoForm::eventFilter(QObject* watched, QEvent* event) {
+  if (IsLeftClick(event) && watched == FForm->lblURL) {
+    lblURLClick();
+  } else if (IsLeftClick(event) && watched == FForm->lblMail) {
+    lblMailClick();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TInfoForm::lblURLClick() {
+  FShell.ShellOpen(Bytes(FForm->lblURL->text()));
+}
+
+void TInfoForm::lblMailClick() {
+  const QByteArray subject = "from [" + QByteArray::fromStdString(AppBaseName()) + "] user";
+  FShell.ShellOpen("MailTo:" + Bytes(FForm->lblMail->text()) +
+                   "?subject=" + subject.toPercentEncoding().toStdString());
+}
+
+void ShowInfo(QWidget* parent, IShell& shell) {
+  TInfoForm form(shell, parent);
+  form.exec();
+}
+
+}  // namespace glyphdeck

@@ -1,0 +1,84 @@
+// The main window: the pages, the message pane, the menus, the eight lists and the settings.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HintSwitch.h"
+#include "ImageList.h"
+#include "IniFile.h"
+#include "iFontList.h"
+#include "iPlatform.h"
+
+namespace Ui {
+class MainForm;
+}
+
+namespace glyphdeck {
+
+class TMainForm : public QMainWindow {
+ public:
+  // Runs the start-up: reads the settings and the current list from settingsFolder (which
+  // ends in "/"; see SettingsFolder in AppFolders.h).
+  TMainForm(IFontTable& fonts, IShell& shell, std::string settingsFolder,
+            QWidget* parent = nullptr);
+  // Frees the list (uninstalling what is still installed, silently) and the settings.
+  ~TMainForm() override;
+
+  TFontFileList& FontFiles() const { return *FFontFiles; }
+  const std::string& ListFile() const { return FListFile; }
+  bool TryAsIs() const { return FTryAsIs; }
+  const TImageList& ImageList() const { return FImageList; }
+
+  // The list file of the checked item of the "List" menu.
+  std::string GetListFileName() const;
+  // The log sink: appends "hh:nn:ss :" and the message to the message pane (at most 101 lines).
+  void AddMessage(const std::string& message);
+
+ protected:
+  // Uninstalls every installed entry, then writes the list file and the settings.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void FormCreate();
+  void CreateObjects();
+  void ConnectMenus();
+  void LoadSettings();
+  // Writes the settings file, creating the settings folder when needed.
+  TFileResult SaveSettings();
+  void FormCloseQuery();
+  // What the window's destruction writes, done at the close so that a file that cannot be
+  // written is reported while the window is still there.
+  void SaveFiles();
+  void FreeObjects();
+
+  void LoadListFile();
+  // Writes the current list, creating the settings folder when needed.
+  TFileResult SaveListFile(const std::string& path);
+  // "[FAILED]SAVE <path>: <reason>" in the message pane when the write failed.
+  void LogSaveFailure(const std::string& path, const TFileResult& result);
+
+  void MenuListMagendaClick();
+  void MenuUninsAllClick();
+  void MenuJunkClashClick();
+  void MenuInfoClick();
+  void MenuExitClick();
+  void MenuShowHintClick();
+  void MenuTryAsIsClick();
+
+  IFontTable& FFonts;
+  IShell& FShell;
+  const std::string FSettingsFolder;
+  std::unique_ptr<Ui::MainForm> FForm;
+  TImageList FImageList;
+  THintSwitch* FHints;
+
+  std::unique_ptr<TIniFile> FIni;
+  std::unique_ptr<TFontFileList> FFontFiles;
+  std::string FListFile;
+  bool FTryAsIs = false;
+};
+
+}  // namespace glyphdeck
