@@ -10,6 +10,7 @@
 #include "FakePlatform.h"
 #include "Info.h"
 #include "IsolatedEnvironment.h"
+#include "TestApplication.h"
 #include "UiTestSupport.h"
 #include "iFiles.h"
 

@@ -18,6 +18,7 @@
 #include "IsolatedEnvironment.h"
 #include "Main.h"
 #include "SessionFontTable.h"
+#include "TestApplication.h"
 #include "TestFonts.h"
 #include "UiTestSupport.h"
 #include "iFiles.h"

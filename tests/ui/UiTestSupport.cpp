@@ -1,47 +1,15 @@
 #include "UiTestSupport.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QThread>
+#include <QTimer>
 #include <memory>
 
-#include <gtest/gtest.h>
-
-#include "Application.h"
-#include "IsolatedEnvironment.h"
-#include "SessionFontTable.h"
-#include "iFiles.h"
-
 namespace glyphdeck::test {
-
-namespace {
-
-class TApplicationEnvironment : public testing::Environment {
- public:
-  void SetUp() override {
-    SetAppExePath(TestExePath());
-    RemoveLeftoverSessionFonts();
-    FApplication = std::make_unique<TApplication>(FArgc, FArgv);
-  }
-  void TearDown() override { FApplication.reset(); }
-
- private:
-  int FArgc = 1;
-  char FName[9] = "ui_tests";
-  char* FArgv[2] = {FName, nullptr};
-  std::unique_ptr<TApplication> FApplication;
-};
-
-[[maybe_unused]] testing::Environment* const gApplicationEnvironment =
-    testing::AddGlobalTestEnvironment(new TApplicationEnvironment);
-
-}  // namespace
-
-std::string TestExePath() {
-  return Isolation().WorkDir() + "/bin/glyphdeck";
-}
 
 bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
   QElapsedTimer clock;
@@ -55,21 +23,22 @@ bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
   return true;
 }
 
-TBoxAnswerer::TBoxAnswerer(QString button) : FButton(std::move(button)) {
-  QObject::connect(&FTimer, &QTimer::timeout, [this] {
+void AnswerMessageBoxes(QObject& owner, std::vector<TSeenBox>& seen, const QString& button) {
+  auto* timer = new QTimer(&owner);
+  QObject::connect(timer, &QTimer::timeout, [&seen, button] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible())
       return;
-    Boxes.push_back({box->windowTitle(), box->text()});
-    for (QAbstractButton* button : box->buttons()) {
-      if (button->text() == FButton) {
-        button->click();
+    seen.push_back({box->windowTitle(), box->text()});
+    for (QAbstractButton* candidate : box->buttons()) {
+      if (candidate->text() == button) {
+        candidate->click();
         return;
       }
     }
     box->reject();
   });
-  FTimer.start(10);
+  timer->start(10);
 }
 
 std::vector<std::string> MessageLines(const QWidget& mainWindow) {
