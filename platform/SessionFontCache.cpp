@@ -13,33 +13,75 @@ const FcChar8* FcPath(const std::string& path) {
   return reinterpret_cast<const FcChar8*>(path.c_str());
 }
 
+// Scans the fonts directly in the folder (its subfolders have caches of their own) and writes
+// the folder's cache.
+void Rescan(FcConfig* config, const std::string& folder) {
+  if (FcCache* cache = FcDirCacheRead(FcPath(folder), FcTrue, config))
+    FcDirCacheUnload(cache);
+}
+
 bool Before(const timespec& a, const timespec& b) {
   return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
 }
 
 }  // namespace
 
+TSessionFontCache::TSessionFontCache(std::string fontFolder)
+    : FFontFolder(std::move(fontFolder)), FThread([this] { Run(); }) {}
+
 TSessionFontCache::~TSessionFontCache() {
-  if (FConfig != nullptr)
-    FcConfigDestroy(FConfig);
+  {
+    std::lock_guard lock(FMutex);
+    FStopping = true;
+  }
+  FWake.notify_one();
+  FThread.join();
 }
 
-FcConfig* TSessionFontCache::Config() {
-  if (FConfig == nullptr)
-    FConfig = FcInitLoadConfig();
-  return FConfig;
+void TSessionFontCache::FolderChanged(const std::string& folder, bool present) {
+  {
+    std::lock_guard lock(FMutex);
+    FQueued[folder] = present;
+    FQueuedFontFolder = true;
+  }
+  FWake.notify_one();
 }
 
-void TSessionFontCache::Rescan(const std::string& folder) {
-  if (Config() == nullptr)
-    return;
-  if (FcCache* cache = FcDirCacheRead(FcPath(folder), FcTrue, Config()))
-    FcDirCacheUnload(cache);
+void TSessionFontCache::Wait() {
+  std::unique_lock lock(FMutex);
+  FIdle.wait(lock, [this] { return !FBusy && !FQueuedFontFolder; });
 }
 
-void TSessionFontCache::Forget(const std::string& folder) {
-  if (Config() != nullptr)
-    FcDirCacheUnlink(FcPath(folder), Config());
+void TSessionFontCache::Run() {
+  FcConfig* config = nullptr;
+  std::unique_lock lock(FMutex);
+  for (;;) {
+    FWake.wait(lock, [this] { return FStopping || FQueuedFontFolder; });
+    if (!FQueuedFontFolder)
+      break;  // stopping with nothing left
+    auto folders = std::move(FQueued);
+    FQueued.clear();
+    FQueuedFontFolder = false;
+    FBusy = true;
+    lock.unlock();
+    if (config == nullptr)
+      config = FcInitLoadConfig();
+    if (config != nullptr) {
+      for (const auto& [folder, present] : folders) {
+        if (present) {
+          Rescan(config, folder);
+        } else {
+          FcDirCacheUnlink(FcPath(folder), config);
+        }
+      }
+      Rescan(config, FFontFolder);
+    }
+    lock.lock();
+    FBusy = false;
+    FIdle.notify_all();
+  }
+  if (config != nullptr)
+    FcConfigDestroy(config);
 }
 
 void MarkFolderChanged(const std::string& folder) {

@@ -57,27 +57,23 @@ std::string SessionFontFolder() {
 
 void RemoveLeftoverSessionFonts() {
   const std::string fontFolder = SessionFontFolder();
-  TSessionFontCache cache;
-  bool removed = false;
+  std::vector<std::string> removed;
   std::error_code ignored;
   for (const auto& entry : fs::directory_iterator(fontFolder, ignored)) {
-    if (entry.is_symlink(ignored)) {
-      fs::remove(entry.path(), ignored);
-    } else if (entry.is_directory(ignored)) {
-      cache.Forget(entry.path().string());
-      RemoveLinkFolder(entry.path());
-    } else {
+    if (!entry.is_directory(ignored) || entry.is_symlink(ignored))
       continue;
-    }
-    removed = true;
+    RemoveLinkFolder(entry.path());
+    removed.push_back(entry.path().string());
   }
-  if (!removed)
+  if (removed.empty())
     return;
   MarkFolderChanged(fontFolder);
-  cache.Rescan(fontFolder);
+  TSessionFontCache cache(fontFolder);
+  for (const auto& folder : removed)
+    cache.FolderChanged(folder, false);
 }
 
-TSessionFontTable::TSessionFontTable() : FFontFolder(SessionFontFolder()) {
+TSessionFontTable::TSessionFontTable() : FFontFolder(SessionFontFolder()), FCache(FFontFolder) {
   if (qGuiApp == nullptr)
     throw std::logic_error("TSessionFontTable needs a QGuiApplication");
   EnsureSessionFontConfig(FFontFolder);
@@ -86,6 +82,9 @@ TSessionFontTable::TSessionFontTable() : FFontFolder(SessionFontFolder()) {
   // would read them from the session font folder as well, and go on listing a removed font
   // until its next reload.
   FcConfigSetRescanInterval(FcConfigGetCurrent(), 0);
+  // Qt changes its font list only through calls that announce the change.
+  FFontDatabaseChanged = QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged,
+                                          [this] { FScreenFonts.reset(); });
 }
 
 TSessionFontTable::~TSessionFontTable() {
@@ -93,6 +92,7 @@ TSessionFontTable::~TSessionFontTable() {
     Withdraw(added);
   FAdded.clear();
   BroadcastFontChange();
+  QObject::disconnect(FFontDatabaseChanged);
 }
 
 int TSessionFontTable::AddFontResource(const std::string& path) {
@@ -110,10 +110,12 @@ int TSessionFontTable::AddFontResource(const std::string& path) {
     return 0;
   const std::string folder = FolderFor(FFontFolder, fullPath);
   const std::string link = folder + "/" + LinkNameFor(fullPath);
-  RemoveLinkFolder(folder);  // a stale one cannot stay in the way
-  FFolderChanged = true;
-  if (!fs::create_directory(folder, error))
-    return 0;
+  FChangedFolders[folder] = false;
+  if (!fs::create_directory(folder, error)) {
+    RemoveLinkFolder(folder);  // a stale one cannot stay in the way
+    if (!fs::create_directory(folder, error))
+      return 0;
+  }
   fs::create_symlink(fullPath, link, error);
   const int fontId = error ? -1 : QFontDatabase::addApplicationFont(QString::fromStdString(link));
   if (fontId < 0) {
@@ -138,31 +140,33 @@ void TSessionFontTable::Withdraw(const TAddedFile& added) {
     QFontDatabase::removeApplicationFont(added.FontId);
   RemoveLinkFolder(added.Folder);
   FChangedFolders[added.Folder] = false;
-  FFolderChanged = true;
 }
 
 void TSessionFontTable::BroadcastFontChange() {
-  for (const auto& [folder, present] : FChangedFolders) {
-    if (present) {
-      FCache.Rescan(folder);
-    } else {
-      FCache.Forget(folder);
-    }
-  }
-  FChangedFolders.clear();
-  if (!FFolderChanged)
+  if (FChangedFolders.empty())
     return;
   MarkFolderChanged(FFontFolder);
-  FCache.Rescan(FFontFolder);
-  FFolderChanged = false;
+  for (const auto& [folder, present] : FChangedFolders)
+    FCache.FolderChanged(folder, present);
+  FChangedFolders.clear();
+}
+
+void TSessionFontTable::WaitForFontCaches() {
+  FCache.Wait();
 }
 
 std::vector<std::string> TSessionFontTable::ScreenFonts() {
+  if (FScreenFonts)
+    return *FScreenFonts;
   QStringList families = QFontDatabase::families();
-  std::sort(families.begin(), families.end(), [](const QString& a, const QString& b) {
+  const auto caseless = [](const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) < 0;
-  });
-  std::vector<std::string> names;
+  };
+  // Qt keeps its families in this order already; sorting costs more than the check.
+  if (!std::is_sorted(families.begin(), families.end(), caseless)) {
+    std::sort(families.begin(), families.end(), caseless);
+  }
+  auto& names = FScreenFonts.emplace();
   names.reserve(static_cast<std::size_t>(families.size()));
   for (const QString& family : families)
     names.push_back(family.toStdString());

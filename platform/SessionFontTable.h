@@ -10,7 +10,9 @@
 //   4. destroy every TFontFile, then the table, then the QApplication.
 #pragma once
 
+#include <QMetaObject>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,13 +46,17 @@ class TSessionFontTable : public IFontTable {
   // counts; each RemoveFontResource takes back one.
   int AddFontResource(const std::string& path) override;
   void RemoveFontResource(const std::string& path) override;
-  // Brings fontconfig's caches of what changed up to date and moves the folder's time, so
-  // the session's programs see the change at their next fontconfig check. This program's
-  // font database follows every addition and removal at once (Qt announces each through
-  // QGuiApplication::fontDatabaseChanged).
+  // Moves the session font folder's time, so the session's programs see the change at their
+  // next fontconfig check, and has fontconfig's caches of what changed brought up to date
+  // (on the cache thread; see TSessionFontCache). This program's font database follows every
+  // addition and removal at once (Qt announces each through fontDatabaseChanged).
   void BroadcastFontChange() override;
-  // QFontDatabase::families(), sorted without regard to case, as UTF-8.
+  // QFontDatabase::families(), sorted without regard to case, as UTF-8; kept until Qt
+  // announces a change of its font database.
   std::vector<std::string> ScreenFonts() override;
+
+  // Returns once fontconfig's caches reflect every broadcast change (the destructor waits too).
+  void WaitForFontCaches();
 
  private:
   struct TAddedFile {
@@ -62,12 +68,13 @@ class TSessionFontTable : public IFontTable {
 
   void Withdraw(const TAddedFile& added);
 
-  std::string FFontFolder;
+  const std::string FFontFolder;
   std::map<std::string, TAddedFile> FAdded;  // by the path as given
-  // Per-font folders changed since the last broadcast: true added, false removed.
+  // Per-font folders changed since the last broadcast: true present, false removed.
   std::map<std::string, bool> FChangedFolders;
-  bool FFolderChanged = false;
   TSessionFontCache FCache;
+  std::optional<std::vector<std::string>> FScreenFonts;
+  QMetaObject::Connection FFontDatabaseChanged;
 };
 
 }  // namespace glyphdeck

@@ -51,7 +51,9 @@ struct InstallCase {
   int AddCount;
 };
 
-void PrintTo(const InstallCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const InstallCase& c, std::ostream* os) {
+  *os << c.Name;
+}
 
 class InstallLineTest : public SessionFontTableTest,
                         public testing::WithParamInterface<InstallCase> {};
@@ -179,6 +181,7 @@ TEST_F(SessionFontTableTest, FontconfigCachesOfTheSessionFolderStayCurrent) {
 
   ASSERT_TRUE(one->Install());
   ASSERT_TRUE(two->Install());
+  Table.WaitForFontCaches();
   std::vector<std::string> families, subfolders;
   ASSERT_TRUE(reader.Read(folder, families, subfolders));
   ASSERT_EQ(subfolders.size(), 2u);
@@ -191,6 +194,7 @@ TEST_F(SessionFontTableTest, FontconfigCachesOfTheSessionFolderStayCurrent) {
   EXPECT_THAT(cached, ElementsAre("Glyph One", "Glyph Two"));
 
   one->Uninstall();
+  Table.WaitForFontCaches();
   families.clear();
   subfolders.clear();
   ASSERT_TRUE(reader.Read(folder, families, subfolders));

@@ -1,0 +1,121 @@
+// Installs n generated fonts with distinct families through TFontFile::Install, as a whole mark
+// colour would, uninstalls them all, and compares the installation with one fc-scan over the
+// same fonts (reading each font's names once, the least an installation must do). Runs in a
+// private home, session folder and fontconfig configuration, like the tests.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "IsolatedEnvironment.h"
+#include "SessionFontTable.h"
+#include "TestFonts.h"
+#include "iFont.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace glyphdeck;
+using Clock = std::chrono::steady_clock;
+
+class NoShell : public IShell {
+ public:
+  void ShellOpen(const std::string&) override {}
+  void ShellProperties(const std::string&) override {}
+  void ShowInFolder(const std::string&) override {}
+};
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+// Runs fc-scan over the folder with its output thrown away; returns its wall time.
+double FcScanMs(const std::string& folder) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  std::string program = "fc-scan", format = "--format=%{family}\n", target = folder;
+  char* argv[] = {program.data(), format.data(), target.data(), nullptr};
+  const auto start = Clock::now();
+  pid_t pid = 0;
+  if (::posix_spawnp(&pid, "fc-scan", &actions, nullptr, argv, environ) != 0)
+    std::abort();
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  const double ms = MillisecondsSince(start);
+  posix_spawn_file_actions_destroy(&actions);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    std::abort();
+  return ms;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int n = argc > 1 ? std::atoi(argv[1]) : 300;
+  test::IsolatedEnvironment isolation;
+  const std::string folder = isolation.WorkDir() + "/fonts";
+  std::vector<test::TTestFont> fonts;
+  for (int i = 0; i < n; ++i) {
+    const std::string number = std::to_string(1000 + i).substr(1);
+    fonts.push_back({folder + "/bench-" + number + ".ttf", {"Bench Family " + number}});
+  }
+  test::MakeFonts(fonts);
+
+  RemoveLeftoverSessionFonts();
+  int qtArgc = 1;
+  QGuiApplication app(qtArgc, argv);
+  TSessionFontTable table;
+  NoShell shell;
+  std::vector<std::unique_ptr<TFontFile>> entries;
+  for (const auto& font : fonts)
+    entries.push_back(std::make_unique<TFontFile>(font.Path, table, shell));
+  table.ScreenFonts();  // the font database is read once at start anyway
+
+  std::vector<double> installTimes, cacheTimes, uninstallTimes;
+  for (int round = 0; round < 3; ++round) {
+    auto start = Clock::now();
+    for (auto& entry : entries)
+      entry->Install();
+    installTimes.push_back(MillisecondsSince(start));
+    table.WaitForFontCaches();
+    cacheTimes.push_back(MillisecondsSince(start));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (entries[i]->FontName() != fonts[i].Families[0]) {
+        std::fprintf(stderr, "%s was not installed as %s\n", fonts[i].Path.c_str(),
+                     fonts[i].Families[0].c_str());
+        return 1;
+      }
+    }
+    start = Clock::now();
+    for (auto& entry : entries)
+      entry->Uninstall();
+    uninstallTimes.push_back(MillisecondsSince(start));
+    table.WaitForFontCaches();  // so that rounds do not overlap
+  }
+  const double installMs = Median(installTimes), uninstallMs = Median(uninstallTimes);
+  std::vector<double> scanTimes;
+  for (int round = 0; round < 5; ++round)
+    scanTimes.push_back(FcScanMs(folder));
+  const double fcScanMs = Median(scanTimes);
+
+  std::printf("fontconfig caches of the batch written after %.1f ms (on their own thread)\n",
+              Median(cacheTimes));
+  std::printf("install n=%d install_ms=%.1f uninstall_ms=%.1f fc_scan_ms=%.1f ratio=%.2f\n", n,
+              installMs, uninstallMs, fcScanMs, installMs / fcScanMs);
+  return 0;
+}
