@@ -1,6 +1,7 @@
 #include "Entry.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -37,8 +38,10 @@ int RunMainWindow() {
 int RunGlyphdeck(int argc, char** argv) {
   SetAppExePath(ExecutablePath());
   TSingleInstance instance;
-  if (instance.Failed())
+  if (instance.Failed()) {
+    std::fprintf(stderr, "%s: %s\n", AppBaseName().c_str(), instance.FailureReason().c_str());
     return EXIT_FAILURE;
+  }
   if (instance.AlreadyRunning()) {
     TApplication application(argc, argv);
     ShowInfoBox(QStringLiteral("already booted. bye bye..."));

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Start-up benchmark: the time from process start until the main window is shown and idle,
+# with a White list of 30,000 existing files, against a bare Qt window started and quit the
+# same way (the floor). Each program runs once to warm up, then RUNS times (default 5); the
+# medians are compared. Everything runs with HOME and the XDG folders in a temporary folder.
+# The last line holds the figures.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh >/dev/null
+build=${BUILD_DIR:-build}
+entries=30000
+runs=${RUNS:-5}
+
+root=$(mktemp -d "${TMPDIR:-/tmp}/glyphdeck-startup-XXXXXX")
+trap 'rm -rf "$root"' EXIT
+export HOME=$root/home
+export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache
+export XDG_DATA_HOME=$HOME/.local/share XDG_STATE_HOME=$HOME/.local/state
+export XDG_RUNTIME_DIR=$root/runtime
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+unset DBUS_SESSION_BUS_ADDRESS
+mkdir -p "$XDG_CONFIG_HOME/glyphdeck" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME" "$root/fonts"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+(cd "$root/fonts" && seq -f "font%05g.ttf" 1 "$entries" | xargs touch)
+seq -f "font%05g.ttf" 1 "$entries" |
+  awk -v folder="$root/fonts" '{ printf "-1\t%s/%s\r\n", folder, $0 }' \
+    >"$XDG_CONFIG_HOME/glyphdeck/glyphdeckMenuListWhite.dat"
+
+now_us() { echo "${EPOCHREALTIME//[.,]/}"; }
+
+# Microseconds from the start of the program until it reports that it is idle.
+startup_us() {
+  local start output
+  start=$(now_us)
+  output=$(GLYPHDECK_QUIT_WHEN_IDLE=1 "$@" 2>/dev/null)
+  echo $((${output##*idle_at_us=} - start))
+}
+
+median_ms() {
+  local samples=()
+  "$@" >/dev/null
+  for ((i = 0; i < runs; i++)); do samples+=("$("$@")"); done
+  printf '%s\n' "${samples[@]}" | sort -n | awk '{ v[NR] = $1 } END { printf "%.1f", v[int((NR + 1) / 2)] / 1000 }'
+}
+
+glyphdeck_ms=$(median_ms startup_us "$build/app/glyphdeck")
+bare_qt_ms=$(median_ms startup_us "$build/bench/bare_qt_window")
+loaded=$(grep -c $'\t' "$XDG_CONFIG_HOME/glyphdeck/glyphdeckMenuListWhite.dat")
+[ "$loaded" -eq "$entries" ] || { echo "startup: the list kept $loaded of $entries entries" >&2; exit 1; }
+ratio=$(awk -v a="$glyphdeck_ms" -v b="$bare_qt_ms" 'BEGIN { printf "%.2f", a / b }')
+echo "startup entries=$entries glyphdeck_ms=$glyphdeck_ms bare_qt_ms=$bare_qt_ms ratio=$ratio"
