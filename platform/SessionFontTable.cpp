@@ -1,7 +1,6 @@
 #include "SessionFontTable.h"
 
 #include <fontconfig/fontconfig.h>
-#include <unistd.h>
 
 #include <QCryptographicHash>
 #include <QFontDatabase>
@@ -34,6 +33,13 @@ std::string FolderFor(const std::string& fontFolder, const std::string& fullPath
 std::string LinkNameFor(const std::string& fullPath) {
   const QByteArray name = QString::fromUtf8(std::string(FileNamePart(fullPath))).toUtf8();
   return name.isEmpty() ? "font" : name.toStdString();
+}
+
+// The link's target: the path made absolute (empty when that fails).
+std::string FullPath(const std::string& path) {
+  std::error_code error;
+  std::string fullPath = fs::absolute(path, error).string();
+  return error ? std::string() : fullPath;
 }
 
 // Removes the symbolic links in the folder, then the folder when that leaves it empty.
@@ -96,21 +102,19 @@ TSessionFontTable::~TSessionFontTable() {
 }
 
 int TSessionFontTable::AddFontResource(const std::string& path) {
-  if (const auto found = FAdded.find(path); found != FAdded.end()) {
+  const std::string fullPath = FullPath(path);
+  if (const auto found = FAdded.find(fullPath); found != FAdded.end()) {
     ++found->second.Additions;
     return found->second.Faces;
   }
-  const int faces = CountFontFaces(path);
+  const int faces = fullPath.empty() ? 0 : CountFontFaces(fullPath);
   if (faces == 0)
     return 0;
 
-  std::error_code error;
-  const std::string fullPath = fs::absolute(path, error).string();
-  if (error)
-    return 0;
   const std::string folder = FolderFor(FFontFolder, fullPath);
   const std::string link = folder + "/" + LinkNameFor(fullPath);
   FChangedFolders[folder] = false;
+  std::error_code error;
   if (!fs::create_directory(folder, error)) {
     RemoveLinkFolder(folder);  // a stale one cannot stay in the way
     if (!fs::create_directory(folder, error))
@@ -122,13 +126,13 @@ int TSessionFontTable::AddFontResource(const std::string& path) {
     RemoveLinkFolder(folder);
     return 0;
   }
-  FAdded.emplace(path, TAddedFile{fontId, faces, 1, folder});
+  FAdded.emplace(fullPath, TAddedFile{fontId, faces, 1, folder});
   FChangedFolders[folder] = true;
   return faces;
 }
 
 void TSessionFontTable::RemoveFontResource(const std::string& path) {
-  const auto found = FAdded.find(path);
+  const auto found = FAdded.find(FullPath(path));
   if (found == FAdded.end() || --found->second.Additions > 0)
     return;
   Withdraw(found->second);

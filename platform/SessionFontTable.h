@@ -42,7 +42,7 @@ class TSessionFontTable : public IFontTable {
   TSessionFontTable& operator=(const TSessionFontTable&) = delete;
 
   // Links the file into the session font folder as <folder>/<hash of the path>/<file name>
-  // and registers the link as an application font. A second addition of the same path only
+  // and registers the link as an application font. A second addition of the same file only
   // counts; each RemoveFontResource takes back one.
   int AddFontResource(const std::string& path) override;
   void RemoveFontResource(const std::string& path) override;
@@ -69,7 +69,7 @@ class TSessionFontTable : public IFontTable {
   void Withdraw(const TAddedFile& added);
 
   const std::string FFontFolder;
-  std::map<std::string, TAddedFile> FAdded;  // by the path as given
+  std::map<std::string, TAddedFile> FAdded;  // by full path
   // Per-font folders changed since the last broadcast: true present, false removed.
   std::map<std::string, bool> FChangedFolders;
   TSessionFontCache FCache;
