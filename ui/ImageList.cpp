@@ -35,6 +35,7 @@ void PaintMarkTag(QPainter& painter, const QColor& colour) {
   painter.fillRect(tag, colour);
   painter.fillRect(tip, Qt::white);
   painter.setPen(QPen(Qt::black, 1));
+  painter.setBrush(Qt::NoBrush);
   painter.drawRect(tag);
   painter.drawLine(QPointF(tip.left(), tip.top()), QPointF(tip.left(), tip.bottom()));
   painter.restore();

@@ -1,6 +1,7 @@
 #include "Info.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 
 #include "FormFonts.h"
@@ -15,6 +16,15 @@ const QColor kCream(0xFF, 0xFB, 0xF0);
 
 std::string Bytes(const QString& text) {
   return text.toUtf8().toStdString();
+}
+
+// A link: the dialog's font, underlined; grown to its text where the text needs more room.
+void StyleLink(QLabel* label, const QString& text) {
+  QFont font = FormFont();
+  font.setUnderline(true);
+  label->setFont(font);
+  label->setText(text);
+  label->resize(label->size().expandedTo(label->sizeHint()));
 }
 
 bool IsLeftClick(const QEvent* event) {
@@ -36,8 +46,8 @@ TInfoForm::TInfoForm(IShell& shell, QWidget* parent)
   setAutoFillBackground(true);
   FForm->BitBtn1->setIcon(CheckMarkGlyph());
   FForm->ImagIcon->setPixmap(InfoLogo());
-  FForm->lblURL->setText(QStringLiteral(GLYPHDECK_HOME_PAGE));
-  FForm->lblMail->setText(QStringLiteral(GLYPHDECK_CONTACT));
+  StyleLink(FForm->lblURL, QStringLiteral(GLYPHDECK_HOME_PAGE));
+  StyleLink(FForm->lblMail, QStringLiteral(GLYPHDECK_CONTACT));
   FForm->lblComment->setText(QStringLiteral(GLYPHDECK_COMMENT));
   FForm->lblComment->adjustSize();
   FForm->lblURL->installEventFilter(this);

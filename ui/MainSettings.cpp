@@ -23,9 +23,19 @@ std::string SectionOf(const QAction* item) {
   return Bytes(item->objectName());
 }
 
+// As in the menus of the original forms, the caption "-" makes an item a separator.
+constexpr char kSeparatorCaption[] = "-";
+
+std::string CaptionOf(const QAction* item) {
+  return item->isSeparator() ? kSeparatorCaption : Bytes(item->text());
+}
+
 void ReadCaption(const TIniFile& ini, QAction* item) {
-  const std::string caption = ini.ReadString(SectionOf(item), kCaption, Bytes(item->text()));
-  item->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+  const std::string caption = ini.ReadString(SectionOf(item), kCaption, CaptionOf(item));
+  item->setSeparator(caption == kSeparatorCaption);
+  if (!item->isSeparator()) {
+    item->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+  }
 }
 
 void ReadChecked(const TIniFile& ini, QAction* item, bool designed) {
@@ -33,7 +43,7 @@ void ReadChecked(const TIniFile& ini, QAction* item, bool designed) {
 }
 
 void WriteCaption(TIniFile& ini, const QAction* item) {
-  ini.WriteString(SectionOf(item), kCaption, Bytes(item->text()));
+  ini.WriteString(SectionOf(item), kCaption, CaptionOf(item));
 }
 
 void WriteChecked(TIniFile& ini, const QAction* item) {

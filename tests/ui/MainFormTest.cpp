@@ -166,6 +166,21 @@ TEST_F(MainFormTest, SettingsSurviveARunAndEveryKeyIsWritten) {
   EXPECT_EQ(Find("MenuListRed")->text(), "赤, \"warm\" = red");
 }
 
+TEST_F(MainFormTest, TheCaptionDashMakesASeparatorAndAnyOtherAnItem) {
+  WriteFile(Ini(), "[N3]\nCaption=Between\n[MenuMarkClear]\nCaption=-\n");
+  TMainForm& form = Start();
+  EXPECT_FALSE(Find("N3")->isSeparator());
+  EXPECT_EQ(Find("N3")->text(), "Between");
+  EXPECT_TRUE(Find("MenuMarkClear")->isSeparator());
+  EXPECT_TRUE(Find("N1")->text().isEmpty()) << "a separator shows no text";
+  form.close();
+
+  TIniFile ini(Ini());
+  ASSERT_TRUE(ini.Load());
+  EXPECT_EQ(ini.ReadString("N3", "Caption", ""), "Between");
+  EXPECT_EQ(ini.ReadString("MenuMarkClear", "Caption", ""), "-");
+}
+
 TEST_F(MainFormTest, SwitchingListsSavesUninstallsAndLoadsTheOtherList) {
   MakeFonts({{Font("b.ttf"), {"Switch Bee"}},
              {Font("a.ttf"), {"Switch Ay"}},
