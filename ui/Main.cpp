@@ -32,7 +32,6 @@ TMainForm::TMainForm(IFontTable& fonts, IShell& shell, std::string settingsFolde
   FForm->Page->setFont(PageFont());
   FForm->Splitter1->setStretchFactor(0, 1);
   FForm->Splitter1->setStretchFactor(1, 0);
-  FForm->Splitter1->setSizes({height(), kMemoMsgHeight});
   const QList<QAction*> lists = FForm->ListGroup->actions();
   for (int i = 0; i < lists.size(); ++i)
     lists[i]->setIcon(FImageList.Icon(FirstListPicture + i));
@@ -41,6 +40,7 @@ TMainForm::TMainForm(IFontTable& fonts, IShell& shell, std::string settingsFolde
   }
   ConnectMenus();
   FormCreate();
+  PlaceMessagePane();
 }
 
 TMainForm::~TMainForm() {
@@ -57,6 +57,13 @@ void TMainForm::ConnectMenus() {
   connect(FForm->MenuExit, &QAction::triggered, this, &TMainForm::MenuExitClick);
   connect(FForm->MenuShowHint, &QAction::triggered, this, &TMainForm::MenuShowHintClick);
   connect(FForm->MenuTryAsIs, &QAction::triggered, this, &TMainForm::MenuTryAsIsClick);
+}
+
+void TMainForm::PlaceMessagePane() {
+  layout()->activate();
+  FForm->PnlMain->layout()->activate();
+  const int height = FForm->Splitter1->height() - FForm->Splitter1->handleWidth();
+  FForm->Splitter1->setSizes({height - kMemoMsgHeight, kMemoMsgHeight});
 }
 
 void TMainForm::FormCreate() {

@@ -45,6 +45,9 @@ class TMainForm : public QMainWindow {
   void FormCreate();
   void CreateObjects();
   void ConnectMenus();
+  // The message pane at its designed height, the pages above it taking the rest; the pages
+  // alone grow and shrink with the window.
+  void PlaceMessagePane();
   void LoadSettings();
   // Writes the settings file, creating the settings folder when needed.
   TFileResult SaveSettings();

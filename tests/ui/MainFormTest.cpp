@@ -101,6 +101,11 @@ TEST_F(MainFormTest, FirstStartWithNoFilesHasTheDesignedState) {
   EXPECT_EQ(page->tabText(0), "F&ONT");
   EXPECT_EQ(page->tabText(1), "&KANA");
   EXPECT_EQ(page->tabText(2), "&STEP");
+  EXPECT_EQ(Find<QPlainTextEdit>("MemoMsg")->height(), 52);
+  form.resize(260, 456);
+  ASSERT_TRUE(WaitFor([page] { return page->height() > 250; }));
+  EXPECT_EQ(Find<QPlainTextEdit>("MemoMsg")->height(), 52)
+      << "the pages take what the window gains";
   EXPECT_FALSE(std::filesystem::exists(Folder())) << "nothing is written before the shutdown";
 }
 
