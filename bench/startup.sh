@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Start-up benchmark: the time from process start until the main window is shown and idle,
-# with a White list of 30,000 existing files, against a bare Qt window started and quit the
-# same way (the floor). Each program runs once to warm up, then RUNS times (default 5); the
-# medians are compared. Everything runs with HOME and the XDG folders in a temporary folder.
-# The last line holds the figures.
+# with a White list of 30,000 existing files (ENTRIES changes the number), against a bare Qt
+# window started and quit the same way (the floor). Each program runs once to warm up, then
+# RUNS times (default 5); the medians are compared. Everything runs with HOME and the XDG
+# folders in a temporary folder. The last line holds the figures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh >/dev/null
 build=${BUILD_DIR:-build}
-entries=30000
+entries=${ENTRIES:-30000}
 runs=${RUNS:-5}
 
 root=$(mktemp -d "${TMPDIR:-/tmp}/glyphdeck-startup-XXXXXX")
