@@ -35,6 +35,7 @@ TMainForm::TMainForm(IFontTable& fonts, IShell& shell, std::string settingsFolde
   const QList<QAction*> lists = FForm->ListGroup->actions();
   for (int i = 0; i < lists.size(); ++i)
     lists[i]->setIcon(FImageList.Icon(FirstListPicture + i));
+  // The colour items of the mark pop-up follow "Usage...".
   for (int mark = 0; mark <= HighestMark; ++mark) {
     FForm->PopupMark->actions()[1 + mark]->setIcon(FImageList.Icon(mark));
   }

@@ -4,7 +4,6 @@
 #include <QMainWindow>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "HintSwitch.h"
 #include "ImageList.h"
@@ -30,7 +29,6 @@ class TMainForm : public QMainWindow {
   TFontFileList& FontFiles() const { return *FFontFiles; }
   const std::string& ListFile() const { return FListFile; }
   bool TryAsIs() const { return FTryAsIs; }
-  const TImageList& ImageList() const { return FImageList; }
 
   // The list file of the checked item of the "List" menu.
   std::string GetListFileName() const;
