@@ -22,7 +22,7 @@ unset DBUS_SESSION_BUS_ADDRESS
 mkdir -p "$XDG_CONFIG_HOME/glyphdeck" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME" "$root/fonts"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-(cd "$root/fonts" && seq -f "font%05g.ttf" 1 "$entries" | xargs touch)
+(cd "$root/fonts" && seq -f "font%05g.ttf" 1 "$entries" | xargs -r touch)
 seq -f "font%05g.ttf" 1 "$entries" |
   awk -v folder="$root/fonts" '{ printf "-1\t%s/%s\r\n", folder, $0 }' \
     >"$XDG_CONFIG_HOME/glyphdeck/glyphdeckMenuListWhite.dat"
