@@ -46,7 +46,7 @@ median_ms() {
 
 glyphdeck_ms=$(median_ms startup_us "$build/app/glyphdeck")
 bare_qt_ms=$(median_ms startup_us "$build/bench/bare_qt_window")
-loaded=$(grep -c $'\t' "$XDG_CONFIG_HOME/glyphdeck/glyphdeckMenuListWhite.dat")
+loaded=$(grep -c $'\t' "$XDG_CONFIG_HOME/glyphdeck/glyphdeckMenuListWhite.dat" || true)
 [ "$loaded" -eq "$entries" ] || { echo "startup: the list kept $loaded of $entries entries" >&2; exit 1; }
 ratio=$(awk -v a="$glyphdeck_ms" -v b="$bare_qt_ms" 'BEGIN { printf "%.2f", a / b }')
 echo "startup entries=$entries glyphdeck_ms=$glyphdeck_ms bare_qt_ms=$bare_qt_ms ratio=$ratio"
