@@ -11,16 +11,18 @@ std::vector<std::string> FamiliesBefore;
 std::vector<std::string> FamiliesAfter;
 
 TFontFile::TFontFile(std::string fileName, IFontTable& fonts, IShell& shell)
-    : TFontFile(fileName, GetFileTimes(fileName), fonts, shell) {}
-
-TFontFile::TFontFile(std::string fileName, const TFontFileTimes& times, IFontTable& fonts,
-                     IShell& shell)
-    : FFileName(std::move(fileName)), FTimes(times), FFonts(&fonts), FShell(&shell) {}
+    : FFileName(std::move(fileName)), FFonts(&fonts), FShell(&shell) {}
 
 TFontFile::~TFontFile() {
   FOnLog = nullptr;
   if (FInstalled)
     Uninstall();
+}
+
+const TFontFileTimes& TFontFile::Times() const {
+  if (!FTimes)
+    FTimes = GetFileTimes(FFileName);
+  return *FTimes;
 }
 
 std::string TFontFile::ShortName() const {
@@ -32,7 +34,7 @@ std::string TFontFile::StatusName() const {
 }
 
 std::string TFontFile::InfoText() const {
-  return "FONT名:" + FFileName + "\r\n" + FileTimesText(FTimes) +
+  return "FONT名:" + FFileName + "\r\n" + FileTimesText(Times()) +
          "\r\n追加数:" + std::to_string(FAddCount) + "\r\n追加名:" + FAddedNames;
 }
 

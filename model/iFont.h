@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,8 @@ inline constexpr TMark HighestMark = 7;
 
 class TFontFile {
  public:
-  // Times are read from the file; the file need not exist or be a font.
+  // The file need not exist or be a font.
   TFontFile(std::string fileName, IFontTable& fonts, IShell& shell);
-  TFontFile(std::string fileName, const TFontFileTimes& times, IFontTable& fonts, IShell& shell);
   // Uninstalls an installed entry without a log line.
   ~TFontFile();
   TFontFile(const TFontFile&) = delete;
@@ -34,7 +34,8 @@ class TFontFile {
   int AddCount() const { return FAddCount; }
   const std::string& FontName() const { return FFontName; }
   const std::string& AddedNames() const { return FAddedNames; }
-  const TFontFileTimes& Times() const { return FTimes; }
+  // Read from the file when first asked for, then kept.
+  const TFontFileTimes& Times() const;
   TMark Mark() const { return FMark; }
   void SetMark(TMark mark) { FMark = mark; }
   void SetOnLog(TLogEvent onLog) { FOnLog = std::move(onLog); }
@@ -65,7 +66,7 @@ class TFontFile {
   int FAddCount = 0;
   std::string FFontName;
   std::string FAddedNames;
-  TFontFileTimes FTimes;
+  mutable std::optional<TFontFileTimes> FTimes;
   TMark FMark = NoMark;
   TLogEvent FOnLog;
   IFontTable* FFonts;

@@ -6,13 +6,47 @@
 #include <cstring>
 
 #include "iExtensions.h"
+#include "iPathProbe.h"
 #include "iText.h"
 
 namespace glyphdeck {
 namespace {
 
-bool StorableInListFile(const std::string& path) {
-  return path.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
+bool StorableInListFile(std::string_view path) {
+  return std::none_of(path.begin(), path.end(),
+                      [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+}
+
+struct TListLine {
+  std::string_view Mark;
+  std::string_view Path;
+};
+
+// The lines of a list file that hold a TAB followed by a path with a font extension, in file
+// order. A line ends at CR LF, a lone CR or a lone LF.
+std::vector<TListLine> CandidateLines(std::string_view text) {
+  const std::string extensions = UpperAscii(FontFileExtensions);
+  std::vector<TListLine> lines;
+  while (!text.empty()) {
+    const std::size_t end = static_cast<std::size_t>(
+        std::find_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }) -
+        text.begin());
+    const std::string_view line = text.substr(0, end);
+    std::size_t next = end;
+    if (next < text.size()) {
+      next += (text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n') ? 2 : 1;
+    }
+    text.remove_prefix(next);
+
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos)
+      continue;
+    const std::string_view path = line.substr(tab + 1);
+    if (HasListedExtension(path, extensions) && StorableInListFile(path)) {
+      lines.push_back({line.substr(0, tab), path});
+    }
+  }
+  return lines;
 }
 
 // The mark number of a list file line: a signed decimal integer, else -1; clamped to -1..7.
@@ -52,16 +86,13 @@ bool TFontFileList::HasFileName(std::string_view name) const {
 }
 
 TFontFile* TFontFileList::AddFile(const std::string& path) {
-  std::string upperName = UpperAscii(FileNamePart(path));
-  if (!StorableInListFile(path) || FUpperNames.contains(upperName))
+  if (!StorableInListFile(path) || !FUpperNames.insert(UpperAscii(FileNamePart(path))).second)
     return nullptr;
-  return Append(path, GetFileTimes(path), std::move(upperName));
+  return Append(path);
 }
 
-TFontFile* TFontFileList::Append(const std::string& path, const TFontFileTimes& times,
-                                 std::string upperName) {
-  FUpperNames.insert(std::move(upperName));
-  auto& entry = FEntries.emplace_back(std::make_unique<TFontFile>(path, times, FFonts, FShell));
+TFontFile* TFontFileList::Append(std::string path) {
+  auto& entry = FEntries.emplace_back(std::make_unique<TFontFile>(std::move(path), FFonts, FShell));
   entry->SetOnLog(FOnLog);
   return entry.get();
 }
@@ -136,29 +167,19 @@ TFileResult TFontFileList::LoadFromFile(const std::string& path) {
   bool missing = false;
   if (TFileResult read = ReadWholeFile(path, text, missing); !read || missing)
     return read;
-  const std::string extensions = UpperAscii(FontFileExtensions);
-  std::string_view rest = text;
-  while (!rest.empty()) {
-    const std::size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
-    const std::string_view line = rest.substr(0, end);
-    std::size_t next = end;
-    if (next < rest.size())
-      next += (rest[next] == '\r' && next + 1 < rest.size() && rest[next + 1] == '\n') ? 2 : 1;
-    rest.remove_prefix(next);
+  const std::vector<TListLine> lines = CandidateLines(text);
+  std::vector<std::string_view> paths;
+  paths.reserve(lines.size());
+  for (const TListLine& line : lines)
+    paths.push_back(line.Path);
+  const std::vector<bool> exists = ExistingFiles(paths);
 
-    const std::size_t tab = line.find('\t');
-    if (tab == std::string_view::npos)
+  FEntries.reserve(FEntries.size() + lines.size());
+  FUpperNames.reserve(FUpperNames.size() + lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!exists[i] || !FUpperNames.insert(UpperAscii(FileNamePart(lines[i].Path))).second)
       continue;
-    const std::string file(line.substr(tab + 1));
-    if (!HasListedExtension(file, extensions) || !StorableInListFile(file))
-      continue;
-    std::string upperName = UpperAscii(FileNamePart(file));
-    if (FUpperNames.contains(upperName))
-      continue;
-    const TPathInfo info = ReadPathInfo(file);
-    if (!info.Exists || info.IsFolder)
-      continue;
-    Append(file, info.Times, std::move(upperName))->SetMark(ParseMark(line.substr(0, tab)));
+    Append(std::string(lines[i].Path))->SetMark(ParseMark(lines[i].Mark));
   }
   return {};
 }

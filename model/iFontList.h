@@ -44,7 +44,8 @@ class TFontFileList {
   TFileResult LoadFromFile(const std::string& path);
 
  private:
-  TFontFile* Append(const std::string& path, const TFontFileTimes& times, std::string upperName);
+  // Appends an entry whose name is in FUpperNames already.
+  TFontFile* Append(std::string path);
 
   IFontTable& FFonts;
   IShell& FShell;

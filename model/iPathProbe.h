@@ -1,0 +1,14 @@
+// Which of many paths name existing files, looked up folder by folder.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace glyphdeck {
+
+// True for each path that names something that exists and is not a folder (links followed).
+// Where many paths share a folder, the folder's listing is read once instead of looking at
+// each path, which costs a path walk per file.
+std::vector<bool> ExistingFiles(const std::vector<std::string_view>& paths);
+
+}  // namespace glyphdeck

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "IsolatedEnvironment.h"
+#include "iPathProbe.h"
+
+namespace glyphdeck {
+namespace {
+
+// The same answers whether a folder is listed (many paths asked in it) or each path is looked at.
+TEST(PathProbe, TellsFilesFromFoldersLinksAndGaps) {
+  for (const int fillers : {0, 40}) {
+    const std::string dir = test::Isolation().WorkDir() + "/probe" + std::to_string(fillers);
+    test::WriteFile(dir + "/file.ttf", "");
+    std::filesystem::create_directories(dir + "/folder.ttf");
+    ::symlink("file.ttf", (dir + "/link.ttf").c_str());
+    ::symlink("gone.ttf", (dir + "/dangling.ttf").c_str());
+    ::symlink("folder.ttf", (dir + "/folderlink.ttf").c_str());
+    std::vector<std::string> asked = {
+        dir + "/file.ttf",       dir + "/folder.ttf",  dir + "/link.ttf", dir + "/dangling.ttf",
+        dir + "/folderlink.ttf", dir + "/missing.ttf", dir + "/..",       dir + "/nofolder/x.ttf"};
+    for (int i = 0; i < fillers; ++i) {
+      asked.push_back(dir + "/filler" + std::to_string(i) + ".ttf");
+      if (i % 2 == 0)
+        test::WriteFile(asked.back(), "");
+    }
+    const std::vector<std::string_view> paths(asked.begin(), asked.end());
+    const std::vector<bool> exists = ExistingFiles(paths);
+    const std::vector<bool> expected = {true, false, true, false, false, false, false, false};
+    EXPECT_EQ(std::vector<bool>(exists.begin(), exists.begin() + 8), expected) << fillers;
+    for (int i = 0; i < fillers; ++i)
+      EXPECT_EQ(exists[8 + i], i % 2 == 0) << asked[8 + i];
+  }
+}
+
+}  // namespace
+}  // namespace glyphdeck
