@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "IsolatedEnvironment.h"
+#include "NullPlatform.h"
 #include "SessionFontTable.h"
+#include "Stopwatch.h"
 #include "TestFonts.h"
 #include "iFont.h"
 
@@ -25,23 +27,9 @@ extern char** environ;
 namespace {
 
 using namespace glyphdeck;
-using Clock = std::chrono::steady_clock;
-
-class NoShell : public IShell {
- public:
-  void ShellOpen(const std::string&) override {}
-  void ShellProperties(const std::string&) override {}
-  void ShowInFolder(const std::string&) override {}
-};
-
-double MillisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> times) {
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
+using bench::Clock;
+using bench::Median;
+using bench::MillisecondsSince;
 
 // Runs fc-scan over the folder with its output thrown away; returns its wall time.
 double FcScanMs(const std::string& folder) {
@@ -80,7 +68,7 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   QGuiApplication app(qtArgc, argv);
   TSessionFontTable table;
-  NoShell shell;
+  test::NullShell shell;
   std::vector<std::unique_ptr<TFontFile>> entries;
   for (const auto& font : fonts)
     entries.push_back(std::make_unique<TFontFile>(font.Path, table, shell));

@@ -3,8 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,39 +10,22 @@
 #include <string>
 #include <vector>
 
+#include "NullPlatform.h"
+#include "Stopwatch.h"
 #include "iFontList.h"
 
 namespace {
 
 using namespace glyphdeck;
-using Clock = std::chrono::steady_clock;
-
-class NoFonts : public IFontTable {
- public:
-  int AddFontResource(const std::string&) override { return 0; }
-  void RemoveFontResource(const std::string&) override {}
-  void BroadcastFontChange() override {}
-  std::vector<std::string> ScreenFonts() override { return {}; }
-};
-
-class NoShell : public IShell {
- public:
-  void ShellOpen(const std::string&) override {}
-  void ShellProperties(const std::string&) override {}
-  void ShowInFolder(const std::string&) override {}
-};
-
-double MillisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using bench::Clock;
+using bench::MillisecondsSince;
 
 template <typename F>
 double MedianOf(int runs, F run) {
   std::vector<double> times;
   for (int i = 0; i < runs; ++i)
     times.push_back(run());
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+  return bench::Median(times);
 }
 
 }  // namespace
@@ -78,8 +59,8 @@ int main(int argc, char** argv) {
   const std::string listFile = dir + "/list.dat";
   std::ofstream(listFile, std::ios::binary) << list;
 
-  NoFonts fonts;
-  NoShell shell;
+  test::NullFontTable fonts;
+  test::NullShell shell;
   const double statMs = MedianOf(5, [&] {
     const auto start = Clock::now();
     std::size_t found = 0;

@@ -7,26 +7,12 @@
 #include <fstream>
 #include <string>
 
+#include "NullPlatform.h"
 #include "iFontList.h"
 
 namespace {
 
 using namespace glyphdeck;
-
-class NoFonts : public IFontTable {
- public:
-  int AddFontResource(const std::string&) override { return 0; }
-  void RemoveFontResource(const std::string&) override {}
-  void BroadcastFontChange() override {}
-  std::vector<std::string> ScreenFonts() override { return {}; }
-};
-
-class NoShell : public IShell {
- public:
-  void ShellOpen(const std::string&) override {}
-  void ShellProperties(const std::string&) override {}
-  void ShowInFolder(const std::string&) override {}
-};
 
 std::string gDir;
 
@@ -47,8 +33,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  NoFonts fonts;
-  NoShell shell;
+  test::NullFontTable fonts;
+  test::NullShell shell;
   std::string input(reinterpret_cast<const char*>(data), size);
   // Let paths reach the files that exist: each TAB is followed by the fixture folder.
   std::string anchored;
