@@ -26,10 +26,11 @@ bool Before(const timespec& a, const timespec& b) {
 
 }  // namespace
 
-TSessionFontCache::TSessionFontCache(std::string fontFolder)
-    : FFontFolder(std::move(fontFolder)), FThread([this] { Run(); }) {}
+TSessionFontCache::TSessionFontCache(std::string fontFolder) : FFontFolder(std::move(fontFolder)) {}
 
 TSessionFontCache::~TSessionFontCache() {
+  if (!FThread.joinable())
+    return;
   {
     std::lock_guard lock(FMutex);
     FStopping = true;
@@ -44,6 +45,8 @@ void TSessionFontCache::FolderChanged(const std::string& folder, bool present) {
     FQueued[folder] = present;
     FQueuedFontFolder = true;
   }
+  if (!FThread.joinable())
+    FThread = std::thread([this] { Run(); });
   FWake.notify_one();
 }
 

@@ -26,7 +26,8 @@ class TSessionFontCache {
   TSessionFontCache& operator=(const TSessionFontCache&) = delete;
 
   // Queues the cache of a per-font folder: rescanned when present, deleted when gone. The
-  // session folder's own cache (which lists the per-font folders) follows every batch.
+  // session folder's own cache (which lists the per-font folders) follows every batch. The
+  // first call starts the thread.
   void FolderChanged(const std::string& folder, bool present);
   // Returns once the caches of everything queued so far are written.
   void Wait();
@@ -41,7 +42,7 @@ class TSessionFontCache {
   bool FQueuedFontFolder = false;
   bool FBusy = false;
   bool FStopping = false;
-  std::thread FThread;  // last: starts once the members above exist
+  std::thread FThread;
 };
 
 // Moves the folder's modification time forward (to now, or just past its current time), so
