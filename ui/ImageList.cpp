@@ -41,18 +41,19 @@ void PaintMarkTag(QPainter& painter, const QColor& colour) {
   painter.restore();
 }
 
-TImageList::TImageList() {
-  for (int index = 0; index < Count; ++index) {
-    QPixmap picture(Size, Size);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    if (index < FirstListPicture) {
-      PaintMarkTag(painter, MarkColour(static_cast<TMark>(index)));
-    } else {
-      PaintListIcon(painter, MarkColour(static_cast<TMark>(index - FirstListPicture)));
-    }
-    FPictures[static_cast<std::size_t>(index)] = picture;
+const QPixmap& TImageList::Picture(int index) const {
+  QPixmap& picture = FPictures.at(static_cast<std::size_t>(index));
+  if (!picture.isNull())
+    return picture;
+  picture = QPixmap(Size, Size);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  if (index < FirstListPicture) {
+    PaintMarkTag(painter, MarkColour(static_cast<TMark>(index)));
+  } else {
+    PaintListIcon(painter, MarkColour(static_cast<TMark>(index - FirstListPicture)));
   }
+  return picture;
 }
 
 }  // namespace glyphdeck

@@ -28,14 +28,12 @@ class TImageList {
   static constexpr int Count = 16;
   static constexpr int Size = 16;
 
-  // Needs a Qt GUI application.
-  TImageList();
-
-  const QPixmap& Picture(int index) const { return FPictures.at(static_cast<std::size_t>(index)); }
+  // Needs a Qt GUI application. Each picture is drawn when first asked for.
+  const QPixmap& Picture(int index) const;
   QIcon Icon(int index) const { return QIcon(Picture(index)); }
 
  private:
-  std::array<QPixmap, Count> FPictures;
+  mutable std::array<QPixmap, Count> FPictures;
 };
 
 }  // namespace glyphdeck

@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QTime>
 
 #include "AppFolders.h"
@@ -32,13 +33,6 @@ TMainForm::TMainForm(IFontTable& fonts, IShell& shell, std::string settingsFolde
   FForm->Page->setFont(PageFont());
   FForm->Splitter1->setStretchFactor(0, 1);
   FForm->Splitter1->setStretchFactor(1, 0);
-  const QList<QAction*> lists = FForm->ListGroup->actions();
-  for (int i = 0; i < lists.size(); ++i)
-    lists[i]->setIcon(FImageList.Icon(FirstListPicture + i));
-  // The colour items of the mark pop-up follow "Usage...".
-  for (int mark = 0; mark <= HighestMark; ++mark) {
-    FForm->PopupMark->actions()[1 + mark]->setIcon(FImageList.Icon(mark));
-  }
   ConnectMenus();
   FormCreate();
   PlaceMessagePane();
@@ -49,6 +43,11 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::ConnectMenus() {
+  // A menu's pictures are drawn when it first opens.
+  connect(FForm->MenuList, &QMenu::aboutToShow, this, &TMainForm::SetListIcons,
+          Qt::SingleShotConnection);
+  connect(FForm->PopupMark, &QMenu::aboutToShow, this, &TMainForm::SetMarkIcons,
+          Qt::SingleShotConnection);
   for (QAction* item : FForm->ListGroup->actions()) {
     connect(item, &QAction::triggered, this, &TMainForm::MenuListMagendaClick);
   }
@@ -58,6 +57,19 @@ void TMainForm::ConnectMenus() {
   connect(FForm->MenuExit, &QAction::triggered, this, &TMainForm::MenuExitClick);
   connect(FForm->MenuShowHint, &QAction::triggered, this, &TMainForm::MenuShowHintClick);
   connect(FForm->MenuTryAsIs, &QAction::triggered, this, &TMainForm::MenuTryAsIsClick);
+}
+
+void TMainForm::SetListIcons() {
+  const QList<QAction*> lists = FForm->ListGroup->actions();
+  for (int i = 0; i < lists.size(); ++i)
+    lists[i]->setIcon(FImageList.Icon(FirstListPicture + i));
+}
+
+void TMainForm::SetMarkIcons() {
+  // The colour items of the mark pop-up follow "Usage...".
+  for (int mark = 0; mark <= HighestMark; ++mark) {
+    FForm->PopupMark->actions()[1 + mark]->setIcon(FImageList.Icon(mark));
+  }
 }
 
 void TMainForm::PlaceMessagePane() {

@@ -43,6 +43,8 @@ class TMainForm : public QMainWindow {
   void FormCreate();
   void CreateObjects();
   void ConnectMenus();
+  void SetListIcons();
+  void SetMarkIcons();
   // The message pane at its designed height, the pages above it taking the rest; the pages
   // alone grow and shrink with the window.
   void PlaceMessagePane();

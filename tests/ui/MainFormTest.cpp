@@ -8,6 +8,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <filesystem>
@@ -15,6 +16,7 @@
 
 #include "AppFolders.h"
 #include "FileAccessGuard.h"
+#include "ImageList.h"
 #include "IsolatedEnvironment.h"
 #include "Main.h"
 #include "SessionFontTable.h"
@@ -107,6 +109,23 @@ TEST_F(MainFormTest, FirstStartWithNoFilesHasTheDesignedState) {
   EXPECT_EQ(Find<QPlainTextEdit>("MemoMsg")->height(), 52)
       << "the pages take what the window gains";
   EXPECT_FALSE(std::filesystem::exists(Folder())) << "nothing is written before the shutdown";
+}
+
+TEST_F(MainFormTest, OpenMenusShowTheImageListsPictures) {
+  Start();
+  for (const char* menu : {"MenuList", "PopupMark"}) {
+    Find<QMenu>(menu)->popup(QPoint(0, 0));
+    Find<QMenu>(menu)->hide();
+  }
+  const TImageList pictures;
+  const auto shows = [this, &pictures](const char* item, int picture) {
+    return Find(item)->icon().pixmap(TImageList::Size).toImage() ==
+           pictures.Picture(picture).toImage();
+  };
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_TRUE(shows(kListItems[i], FirstListPicture + i)) << kListItems[i];
+    EXPECT_TRUE(shows(kMarkItems[1 + i], i)) << kMarkItems[1 + i];
+  }
 }
 
 TEST_F(MainFormTest, TheLastCheckedListItemIsCurrentAndWhiteWhenNoneIs) {
