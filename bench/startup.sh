@@ -2,14 +2,15 @@
 # Start-up benchmark: the time from process start until the main window is shown and idle,
 # with a White list of 30,000 existing files (ENTRIES changes the number), against a bare Qt
 # window started and quit the same way (the floor). Each program runs once to warm up, then
-# RUNS times (default 5); the medians are compared. Everything runs with HOME and the XDG
-# folders in a temporary folder. The last line holds the figures.
+# the two take turns RUNS times (default 11), so that both meet the machine in the same state;
+# the medians are compared. Everything runs with HOME and the XDG folders in a temporary
+# folder. The last line holds the figures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh >/dev/null
 build=${BUILD_DIR:-build}
 entries=${ENTRIES:-30000}
-runs=${RUNS:-5}
+runs=${RUNS:-11}
 
 root=$(mktemp -d "${TMPDIR:-/tmp}/glyphdeck-startup-XXXXXX")
 trap 'rm -rf "$root"' EXIT
@@ -38,14 +39,19 @@ startup_us() {
 }
 
 median_ms() {
-  local samples=()
-  "$@" >/dev/null
-  for ((i = 0; i < runs; i++)); do samples+=("$("$@")"); done
-  printf '%s\n' "${samples[@]}" | sort -n | awk '{ v[NR] = $1 } END { printf "%.1f", v[int((NR + 1) / 2)] / 1000 }'
+  printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { printf "%.1f", v[int((NR + 1) / 2)] / 1000 }'
 }
 
-glyphdeck_ms=$(median_ms startup_us "$build/app/glyphdeck")
-bare_qt_ms=$(median_ms startup_us "$build/bench/bare_qt_window")
+glyphdeck=$build/app/glyphdeck bare_qt=$build/bench/bare_qt_window
+startup_us "$glyphdeck" >/dev/null
+startup_us "$bare_qt" >/dev/null
+glyphdeck_us=() bare_qt_us=()
+for ((i = 0; i < runs; i++)); do
+  glyphdeck_us+=("$(startup_us "$glyphdeck")")
+  bare_qt_us+=("$(startup_us "$bare_qt")")
+done
+glyphdeck_ms=$(median_ms "${glyphdeck_us[@]}")
+bare_qt_ms=$(median_ms "${bare_qt_us[@]}")
 loaded=$(grep -c $'\t' "$XDG_CONFIG_HOME/glyphdeck/glyphdeckMenuListWhite.dat" || true)
 [ "$loaded" -eq "$entries" ] || { echo "startup: the list kept $loaded of $entries entries" >&2; exit 1; }
 ratio=$(awk -v a="$glyphdeck_ms" -v b="$bare_qt_ms" 'BEGIN { printf "%.2f", a / b }')
