@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <unordered_map>
 
@@ -18,48 +19,68 @@ namespace {
 constexpr std::size_t kListingThreshold = 16;
 constexpr std::size_t kEntriesPerAskedPath = 32;
 
-bool ExistingFile(const std::string& path) {
-  const TPathInfo info = ReadPathInfo(path);
+bool ExistingFile(std::string_view path) {
+  const TPathInfo info = ReadPathInfo(std::string(path));
   return info.Exists && !info.IsFolder;
 }
 
-// Name -> entry type of every entry of the folder; false when it cannot be listed.
-bool ListFolder(const std::string& folder, std::unordered_map<std::string, unsigned char>& names) {
+enum class TFolderLookup { EachPath, Listing, NothingThere };
+
+TFolderLookup ChooseLookup(const std::string& folder, std::size_t asked) {
+  if (asked < kListingThreshold)
+    return TFolderLookup::EachPath;
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0)
+    return TFolderLookup::NothingThere;  // nor below it
+  return S_ISDIR(st.st_mode) &&
+                 static_cast<std::size_t>(st.st_size) / 16 <= asked * kEntriesPerAskedPath
+             ? TFolderLookup::Listing
+             : TFolderLookup::EachPath;
+}
+
+// Entry type by name (DT_REG, DT_DIR, ...; kNotListed until the listing names it).
+constexpr unsigned char kNotListed = 0xFF;
+using TNameTypes = std::pmr::unordered_map<std::string_view, unsigned char>;
+
+bool ReadListing(const std::string& folder, TNameTypes& types) {
   const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
   if (!dir)
     return false;
-  while (const dirent* entry = ::readdir(dir.get()))
-    names.emplace(entry->d_name, entry->d_type);
+  while (const dirent* entry = ::readdir(dir.get())) {
+    if (const auto it = types.find(entry->d_name); it != types.end())
+      it->second = entry->d_type;
+  }
   return true;
-}
-
-bool WorthListing(const std::string& folder, std::size_t asked) {
-  if (asked < kListingThreshold)
-    return false;
-  struct stat st {};
-  return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
-         static_cast<std::size_t>(st.st_size) / 16 <= asked * kEntriesPerAskedPath;
 }
 
 void ProbeFolder(const std::string& folder, const std::vector<std::size_t>& indexes,
                  const std::vector<std::string_view>& paths, std::vector<bool>& exists) {
-  std::unordered_map<std::string, unsigned char> names;
-  const bool listed = WorthListing(folder, indexes.size()) && ListFolder(folder, names);
+  const TFolderLookup lookup = ChooseLookup(folder, indexes.size());
+  if (lookup == TFolderLookup::NothingThere)
+    return;
+  std::pmr::monotonic_buffer_resource pool;
+  TNameTypes types(&pool);
+  if (lookup == TFolderLookup::Listing) {
+    types.reserve(indexes.size());
+    for (const std::size_t i : indexes)
+      types.emplace(FileNamePart(paths[i]), kNotListed);
+  }
+  if (lookup == TFolderLookup::EachPath || !ReadListing(folder, types)) {
+    for (const std::size_t i : indexes)
+      exists[i] = ExistingFile(paths[i]);
+    return;
+  }
   for (const std::size_t i : indexes) {
-    const std::string path(paths[i]);
-    if (!listed) {
-      exists[i] = ExistingFile(path);
-      continue;
-    }
-    const auto it = names.find(std::string(FileNamePart(paths[i])));
-    if (it == names.end()) {
-      exists[i] = false;
-    } else if (it->second == DT_REG) {
-      exists[i] = true;
-    } else if (it->second == DT_DIR) {
-      exists[i] = false;
-    } else {  // a link, or a file system that does not tell the type
-      exists[i] = ExistingFile(path);
+    switch (types.find(FileNamePart(paths[i]))->second) {
+      case DT_REG:
+        exists[i] = true;
+        break;
+      case DT_DIR:
+      case kNotListed:
+        exists[i] = false;
+        break;
+      default:  // a link, or a file system that does not tell the type
+        exists[i] = ExistingFile(paths[i]);
     }
   }
 }
