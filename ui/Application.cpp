@@ -13,9 +13,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QString::fromStdString(ApplicationTitle()));
   setDesktopFileName(QStringLiteral(GLYPHDECK_APP_ID));
   setWindowIcon(ApplicationIcon());
-  // The raster engine splits each fill more than about a hundred lines tall across the global
-  // thread pool. For windows of this size, starting and waking those threads costs more than
-  // the fills (the main window's first paint started six); one pool thread does them in turn.
+  // Qt's raster engine splits large fills across the global thread pool. For windows of this
+  // size, starting and waking those threads costs more than the split saves (the main window's
+  // first paint started six); one pool thread does the fills in turn.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
