@@ -1,6 +1,5 @@
 #include "Application.h"
 
-#include <QThreadPool>
 #include <exception>
 
 #include "AppIcon.h"
@@ -13,10 +12,6 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QString::fromStdString(ApplicationTitle()));
   setDesktopFileName(QStringLiteral(GLYPHDECK_APP_ID));
   setWindowIcon(ApplicationIcon());
-  // Qt's raster engine splits large fills across the global thread pool. For windows of this
-  // size, starting and waking those threads costs more than the split saves (the main window's
-  // first paint started six); one pool thread does the fills in turn.
-  QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
