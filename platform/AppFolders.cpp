@@ -1,31 +1,15 @@
 #include "AppFolders.h"
 
-#include <pwd.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 
+#include "XdgFolders.h"
 #include "iFiles.h"
 #include "iText.h"
 
 namespace glyphdeck {
 namespace {
-
-std::string HomeFolder() {
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
-    return home;
-  const passwd* user = ::getpwuid(::getuid());
-  return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : "";
-}
-
-std::string ConfigHome() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config != nullptr && config[0] == '/')
-    return config;
-  return HomeFolder() + "/.config";
-}
 
 bool IsFile(const std::string& path) {
   struct stat st {};

@@ -1,29 +1,15 @@
 #include "SessionFontConfig.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
 
+#include "XdgFolders.h"
 #include "iFileIO.h"
 #include "iText.h"
 
 namespace glyphdeck {
 namespace {
-
-std::string ConfigHome() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config != nullptr && config[0] == '/')
-    return config;
-  const char* home = std::getenv("HOME");
-  if (home != nullptr && *home != '\0')
-    return std::string(home) + "/.config";
-  const passwd* user = ::getpwuid(::getuid());
-  return std::string(user != nullptr && user->pw_dir != nullptr ? user->pw_dir : "") + "/.config";
-}
 
 std::string EscapeXml(const std::string& text) {
   std::string escaped;
