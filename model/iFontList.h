@@ -10,6 +10,7 @@
 
 #include "iFileIO.h"
 #include "iFont.h"
+#include "iListFile.h"
 
 namespace glyphdeck {
 
@@ -42,6 +43,8 @@ class TFontFileList {
   // Appends the valid lines' entries; a missing file is an empty list. A file that cannot be
   // read leaves the list unchanged and fails.
   TFileResult LoadFromFile(const std::string& path);
+  // Appends the lines that ReadListFile gave, less those whose file name is listed already.
+  void AppendLines(std::vector<TListFileLine> lines);
 
  private:
   // Appends an entry whose name is in FUpperNames already.
