@@ -43,10 +43,10 @@ class TFontFileList {
   // Appends the valid lines' entries; a missing file is an empty list. A file that cannot be
   // read leaves the list unchanged and fails.
   TFileResult LoadFromFile(const std::string& path);
-  // Appends the lines that ReadListFile gave, less those whose file name is listed already.
-  void AppendLines(std::vector<TListFileLine> lines);
 
  private:
+  // Appends the lines that ReadListFile gave, less those whose file name is listed already.
+  void AppendLines(std::vector<TListFileLine> lines);
   // Appends an entry whose name is in FUpperNames already.
   TFontFile* Append(std::string path);
 
