@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build pkg-config g++ clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libfontconfig-dev libfreetype-dev libgtest-dev
   # run
-  fontconfig fonts-dejavu-core fonts-ipafont-gothic xdg-utils
+  qt6-qpa-plugins fontconfig fonts-dejavu-core fonts-ipafont-gothic xdg-utils
   # test
   python3 python3-fonttools dbus-daemon
 )
