@@ -39,7 +39,10 @@ int RunGlyphdeck(int argc, char** argv) {
   SetAppExePath(ExecutablePath());
   TSingleInstance instance;
   if (instance.Failed()) {
+    // Without a private runtime folder there is nowhere safe for the session's fonts.
     std::fprintf(stderr, "%s: %s\n", AppBaseName().c_str(), instance.FailureReason().c_str());
+    TApplication application(argc, argv);
+    ShowErrorBox(DisplayText(instance.FailureReason()));
     return EXIT_FAILURE;
   }
   if (instance.AlreadyRunning()) {

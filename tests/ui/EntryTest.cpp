@@ -65,6 +65,20 @@ TEST(EntryTest, ASecondStartIsRefusedWithTheMessage) {
   EXPECT_FALSE(std::filesystem::exists(SettingsFolder())) << "no main window was made";
 }
 
+TEST(EntryTest, AnUnsafeRuntimeFolderIsRefusedWithTheReason) {
+  const std::string runtime = Isolation().RuntimeDir() + "/glyphdeck";
+  std::filesystem::create_directories(runtime);
+  std::filesystem::permissions(runtime, std::filesystem::perms::all);
+  std::vector<TSeenBox> boxes;
+  gInsideTheRun = [&boxes] { AnswerMessageBoxes(*qApp, boxes); };
+
+  EXPECT_EQ(RunTheProgram(), EXIT_FAILURE);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].Text,
+            QString::fromStdString("Refusing to use " + runtime + ": other users can open it."));
+  EXPECT_FALSE(std::filesystem::exists(SettingsFolder())) << "no main window was made";
+}
+
 TEST(EntryTest, SigtermUninstallsAndSavesAsAClosedWindowDoes) {
   const std::string font = Isolation().WorkDir() + "/term.ttf";
   MakeFont(font, {"Terminated Face"});
