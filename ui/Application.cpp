@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "AppIcon.h"
+#include "DisplayText.h"
 #include "MessageBoxes.h"
 #include "iFiles.h"
 
@@ -18,7 +19,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& error) {
-    ShowErrorBox(QString::fromLocal8Bit(error.what()));
+    ShowErrorBox(DisplayText(error.what()));
   } catch (...) {
     ShowErrorBox(QStringLiteral("An unknown error occurred."));
   }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "DisplayText.h"
 #include "FormFonts.h"
 #include "InfoPictures.h"
 #include "iFiles.h"
@@ -13,10 +14,6 @@ namespace glyphdeck {
 namespace {
 
 const QColor kCream(0xFF, 0xFB, 0xF0);
-
-std::string Bytes(const QString& text) {
-  return text.toUtf8().toStdString();
-}
 
 // A link: the dialog's font, underlined; grown to its text where the text needs more room.
 void StyleLink(QLabel* label, const QString& text) {
@@ -74,12 +71,12 @@ bool TInfoForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TInfoForm::lblURLClick() {
-  FShell.ShellOpen(Bytes(FForm->lblURL->text()));
+  FShell.ShellOpen(Utf8Bytes(FForm->lblURL->text()));
 }
 
 void TInfoForm::lblMailClick() {
   const QByteArray subject = "from [" + QByteArray::fromStdString(AppBaseName()) + "] user";
-  FShell.ShellOpen("MailTo:" + Bytes(FForm->lblMail->text()) +
+  FShell.ShellOpen("MailTo:" + Utf8Bytes(FForm->lblMail->text()) +
                    "?subject=" + subject.toPercentEncoding().toStdString());
 }
 

@@ -4,6 +4,7 @@
 #include <QActionGroup>
 
 #include "AppFolders.h"
+#include "DisplayText.h"
 #include "Main.h"
 #include "ui_Main.h"
 
@@ -15,19 +16,15 @@ constexpr char kChecked[] = "Checked";
 constexpr char kCaption[] = "Caption";
 constexpr QRect kDesignedGeometry(396, 135, 260, 356);
 
-std::string Bytes(const QString& text) {
-  return text.toUtf8().toStdString();
-}
-
 std::string SectionOf(const QAction* item) {
-  return Bytes(item->objectName());
+  return Utf8Bytes(item->objectName());
 }
 
 // As in the menus of the original forms, the caption "-" makes an item a separator.
 constexpr char kSeparatorCaption[] = "-";
 
 std::string CaptionOf(const QAction* item) {
-  return item->isSeparator() ? kSeparatorCaption : Bytes(item->text());
+  return item->isSeparator() ? kSeparatorCaption : Utf8Bytes(item->text());
 }
 
 void ReadCaption(const TIniFile& ini, QAction* item) {
