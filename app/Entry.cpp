@@ -59,14 +59,15 @@ int RunGlyphdeck(int argc, char** argv) {
     startError = error.what();
   }
   TApplication application(argc, argv);
-  try {
-    if (!startError.empty())
-      throw std::runtime_error(startError);
-    return RunMainWindow();
-  } catch (const std::exception& error) {
-    ShowErrorBox(DisplayText(error.what()));
-    return EXIT_FAILURE;
+  if (startError.empty()) {
+    try {
+      return RunMainWindow();
+    } catch (const std::exception& error) {
+      startError = error.what();
+    }
   }
+  ShowErrorBox(DisplayText(startError));
+  return EXIT_FAILURE;
 }
 
 }  // namespace glyphdeck
