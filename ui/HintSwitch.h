@@ -13,7 +13,6 @@ class THintSwitch : public QObject {
   // Watches the application's events from now on; tooltips start switched on.
   explicit THintSwitch(QWidget& window);
 
-  bool Enabled() const { return FEnabled; }
   void SetEnabled(bool enabled) { FEnabled = enabled; }
 
  protected:
