@@ -6,10 +6,8 @@
 #include "iText.h"
 
 namespace glyphdeck {
-namespace {
 
-// The key by which file names sort: lower-cased, then in the locale's collation order.
-std::string CollationKey(const std::string& name) {
+std::string FileNameSortKey(std::string_view name) {
   const std::string lower = LowerForLocale(name);
   if (lower.find('\0') != std::string::npos)
     return lower;
@@ -22,8 +20,6 @@ std::string CollationKey(const std::string& name) {
   key.resize(length);
   return key;
 }
-
-}  // namespace
 
 TFontFileList::TFontFileList(IFontTable& fonts, IShell& shell) : FFonts(fonts), FShell(shell) {}
 
@@ -50,6 +46,19 @@ void TFontFileList::Delete(std::size_t index) {
   FEntries.erase(FEntries.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
+void TFontFileList::DeleteFlagged(const std::vector<bool>& flagged) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < FEntries.size(); ++i) {
+    if (i < flagged.size() && flagged[i]) {
+      FUpperNames.erase(UpperAscii(FEntries[i]->ShortName()));
+      FEntries[i].reset();
+    } else {
+      FEntries[kept++] = std::move(FEntries[i]);
+    }
+  }
+  FEntries.resize(kept);
+}
+
 void TFontFileList::Clear() {
   FEntries.clear();
   FUpperNames.clear();
@@ -70,7 +79,7 @@ void TFontFileList::SortBy(TSortKind kind) {
   keyed.reserve(FEntries.size());
   for (auto& entry : FEntries) {
     std::string name = entry->ShortName();
-    keyed.push_back({CollationKey(name), std::move(entry)});
+    keyed.push_back({FileNameSortKey(name), std::move(entry)});
   }
   const auto rank = [kind](const TFontFile& f) {
     switch (kind) {

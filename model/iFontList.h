@@ -16,6 +16,10 @@ namespace glyphdeck {
 
 enum class TSortKind { skFileName, skMark, skInstalled };
 
+// The key by which file names sort, as the list compares them: lower-cased as the locale
+// lower-cases, then in the locale's collation order (compare keys as plain byte strings).
+std::string FileNameSortKey(std::string_view name);
+
 class TFontFileList {
  public:
   TFontFileList(IFontTable& fonts, IShell& shell);
@@ -33,6 +37,8 @@ class TFontFileList {
   // in a list file (it holds CR, LF or NUL); returns the entry or nullptr.
   TFontFile* AddFile(const std::string& path);
   void Delete(std::size_t index);
+  // Deletes, in one pass, every entry whose index is flagged (flags past the list are ignored).
+  void DeleteFlagged(const std::vector<bool>& flagged);
   void Clear();
 
   void SetOnLog(TLogEvent onLog);

@@ -9,15 +9,14 @@ namespace {
 constexpr QRgb kMarkColours[] = {0xFFFFFF, 0xC0C0C0, 0xFF0000, 0xFFFF00,
                                  0x00FF00, 0x00FFFF, 0x0000FF, 0xFF00FF};
 
-// A small window: black frame, grey title strip, the body inside a white border.
-void PaintListIcon(QPainter& painter, const QColor& colour) {
+}  // namespace
+
+void PaintSmallWindow(QPainter& painter, const QColor& body) {
   painter.fillRect(1, 2, 14, 12, Qt::black);
   painter.fillRect(2, 3, 12, 3, QColor(0x80, 0x80, 0x80));
   painter.fillRect(2, 6, 12, 7, Qt::white);
-  painter.fillRect(3, 7, 10, 5, colour);
+  painter.fillRect(3, 7, 10, 5, body);
 }
-
-}  // namespace
 
 QColor MarkColour(TMark mark) {
   return QColor::fromRgb(kMarkColours[mark]);
@@ -51,7 +50,7 @@ const QPixmap& TImageList::Picture(int index) const {
   if (index < FirstListPicture) {
     PaintMarkTag(painter, MarkColour(static_cast<TMark>(index)));
   } else {
-    PaintListIcon(painter, MarkColour(static_cast<TMark>(index - FirstListPicture)));
+    PaintSmallWindow(painter, MarkColour(static_cast<TMark>(index - FirstListPicture)));
   }
   return picture;
 }

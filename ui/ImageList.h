@@ -19,6 +19,10 @@ inline constexpr int FirstListPicture = 8;
 // The colour of a mark (0 to 7).
 QColor MarkColour(TMark mark);
 
+// A small window within the 16 × 16 square at the painter's origin: black frame, grey title
+// strip, the body inside a white border.
+void PaintSmallWindow(QPainter& painter, const QColor& body);
+
 // A mark tag slanted from lower left to upper right within the 16 × 16 square at the
 // painter's origin: black outline, white tip at the upper right, the body in the colour.
 void PaintMarkTag(QPainter& painter, const QColor& colour);

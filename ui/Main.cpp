@@ -8,10 +8,12 @@
 
 #include "AppFolders.h"
 #include "DisplayText.h"
+#include "FontListModel.h"
+#include "FontListView.h"
 #include "FormFonts.h"
-#include "Info.h"
 #include "MessageBoxes.h"
 #include "iFiles.h"
+#include "ui_FontPage.h"
 #include "ui_Main.h"
 
 namespace glyphdeck {
@@ -26,14 +28,20 @@ TMainForm::TMainForm(IFontTable& fonts, IShell& shell, std::string settingsFolde
       FFonts(fonts),
       FShell(shell),
       FSettingsFolder(std::move(settingsFolder)),
-      FForm(std::make_unique<Ui::MainForm>()) {
+      FForm(std::make_unique<Ui::MainForm>()),
+      FFontPage(std::make_unique<Ui::FontPage>()) {
   FForm->setupUi(this);
+  FFontPage->setupUi(FForm->TabFont);
+  LB = FFontPage->LB;
   FHints = new THintSwitch(*this);
   FForm->PnlMain->setFont(FormFont());
   FForm->Page->setFont(PageFont());
   FForm->Splitter1->setStretchFactor(0, 1);
   FForm->Splitter1->setStretchFactor(1, 0);
   ConnectMenus();
+  SetUpFontPage();
+  SetUpFontMenus();
+  SetUpMarkPopup();
   FormCreate();
   PlaceMessagePane();
 }
@@ -46,15 +54,9 @@ void TMainForm::ConnectMenus() {
   // A menu's pictures are drawn when it first opens.
   connect(FForm->MenuList, &QMenu::aboutToShow, this, &TMainForm::SetListIcons,
           Qt::SingleShotConnection);
-  connect(FForm->PopupMark, &QMenu::aboutToShow, this, &TMainForm::SetMarkIcons,
-          Qt::SingleShotConnection);
   for (QAction* item : FForm->ListGroup->actions()) {
     connect(item, &QAction::triggered, this, &TMainForm::MenuListMagendaClick);
   }
-  connect(FForm->MenuUninsAll, &QAction::triggered, this, &TMainForm::MenuUninsAllClick);
-  connect(FForm->MenuJunkClash, &QAction::triggered, this, &TMainForm::MenuJunkClashClick);
-  connect(FForm->MenuInfo, &QAction::triggered, this, &TMainForm::MenuInfoClick);
-  connect(FForm->MenuExit, &QAction::triggered, this, &TMainForm::MenuExitClick);
   connect(FForm->MenuShowHint, &QAction::triggered, this, &TMainForm::MenuShowHintClick);
   connect(FForm->MenuTryAsIs, &QAction::triggered, this, &TMainForm::MenuTryAsIsClick);
 }
@@ -63,13 +65,6 @@ void TMainForm::SetListIcons() {
   const QList<QAction*> lists = FForm->ListGroup->actions();
   for (int i = 0; i < lists.size(); ++i)
     lists[i]->setIcon(FImageList.Icon(FirstListPicture + i));
-}
-
-void TMainForm::SetMarkIcons() {
-  // The colour items of the mark pop-up follow "Usage...".
-  for (int mark = 0; mark <= HighestMark; ++mark) {
-    FForm->PopupMark->actions()[1 + mark]->setIcon(FImageList.Icon(mark));
-  }
 }
 
 void TMainForm::PlaceMessagePane() {
@@ -81,6 +76,9 @@ void TMainForm::PlaceMessagePane() {
 
 void TMainForm::FormCreate() {
   setWindowTitle(QString::fromStdString(ApplicationTitle()) + "-" + windowTitle());
+  QPalette listColours = LB->palette();
+  listColours.setColor(QPalette::Base, QColor(238, 238, 238));
+  LB->setPalette(listColours);
   FForm->Page->setCurrentIndex(0);
   CreateObjects();
   LoadSettings();
@@ -93,9 +91,13 @@ void TMainForm::CreateObjects() {
   }
   FFontFiles = std::make_unique<TFontFileList>(FFonts, FShell);
   FFontFiles->SetOnLog([this](const std::string& line) { AddMessage(line); });
+  FListModel = std::make_unique<TFontListModel>(*FFontFiles);
+  LB->setModel(FListModel.get());
 }
 
 void TMainForm::FreeObjects() {
+  LB->setModel(nullptr);
+  FListModel.reset();
   FFontFiles.reset();
   FIni.reset();
 }
@@ -114,6 +116,8 @@ void TMainForm::LoadListFile() {
   if (TFileResult read = FFontFiles->LoadFromFile(FListFile); !read) {
     AddMessage("[FAILED]LOAD " + FListFile + ": " + read.Reason);
   }
+  RefreshList();
+  SelectFirstRow();
 }
 
 TFileResult TMainForm::SaveListFile(const std::string& path) {
@@ -140,14 +144,6 @@ void TMainForm::MenuListMagendaClick() {
   LoadListFile();
 }
 
-void TMainForm::MenuUninsAllClick() {
-  const std::size_t count = FFontFiles->Count();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (TFontFile& entry = FFontFiles->Files(i); entry.Installed())
-      entry.Uninstall();
-  }
-}
-
 void TMainForm::FormCloseQuery() {
   MenuUninsAllClick();
 }
@@ -172,32 +168,13 @@ void TMainForm::SaveFiles() {
   }
 }
 
-void TMainForm::MenuJunkClashClick() {
-  QList<std::pair<QWidget*, Qt::WindowStates>> shown;
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->isVisible())
-      shown.append({window, window->windowState()});
-  }
-  for (const auto& [window, state] : shown)
-    window->setWindowState(state | Qt::WindowMinimized);
-  for (const auto& [window, state] : shown)
-    window->setWindowState(state);
-}
-
-void TMainForm::MenuInfoClick() {
-  ShowInfo(this, FShell);
-}
-
-void TMainForm::MenuExitClick() {
-  close();
-}
-
 void TMainForm::MenuShowHintClick() {
   FHints->SetEnabled(FForm->MenuShowHint->isChecked());
 }
 
 void TMainForm::MenuTryAsIsClick() {
   FTryAsIs = FForm->MenuTryAsIs->isChecked();
+  FListModel->SetTryAsIs(FTryAsIs);
 }
 
 }  // namespace glyphdeck

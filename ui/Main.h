@@ -1,21 +1,32 @@
-// The main window: the pages, the message pane, the menus, the eight lists and the settings.
+// The main window: where the pages, the message pane, the menus, the eight lists and the
+// settings meet. Each concern lives in a source file of its own: Main.cpp (life, lists, message
+// pane, Misc menu), MainSettings.cpp, MainFontPage.cpp (the list view and its batch
+// operations, the FONT page's buttons), MainFontMenus.cpp (the File and Font menus),
+// MainMarks.cpp (the mark pop-up).
 #pragma once
 
 #include <QMainWindow>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "HintSwitch.h"
 #include "ImageList.h"
 #include "IniFile.h"
 #include "iFontList.h"
+#include "iItemAction.h"
 #include "iPlatform.h"
 
 namespace Ui {
 class MainForm;
-}
+class FontPage;
+}  // namespace Ui
 
 namespace glyphdeck {
+
+class TFontListModel;
+class TFontListView;
 
 class TMainForm : public QMainWindow {
  public:
@@ -35,6 +46,16 @@ class TMainForm : public QMainWindow {
   // The log sink: appends "hh:nn:ss :" and the message to the message pane (at most 101 lines).
   void AddMessage(const std::string& message);
 
+  // Shows the list's entries: the view's row count becomes the list's count (rows added or
+  // removed at the end, so the rows that stay keep their selection), and the view repaints.
+  void RefreshList();
+  // The batch operations: each reads the view's row count and selection once, then visits
+  // the rows from 0 upward; a visited row on screen is repainted before the next is handled.
+  void ForEachSelected(TItemAction action, std::int32_t value);
+  void ForEachItem(TItemAction action, std::int32_t value);
+  // Selects exactly the rows for which the action gives true, in one step.
+  void SelectWhere(TItemAction action, std::int32_t value);
+
  protected:
   // Uninstalls every installed entry, then writes the list file and the settings.
   void closeEvent(QCloseEvent* event) override;
@@ -44,7 +65,6 @@ class TMainForm : public QMainWindow {
   void CreateObjects();
   void ConnectMenus();
   void SetListIcons();
-  void SetMarkIcons();
   // The message pane at its designed height, the pages above it taking the rest; the pages
   // alone grow and shrink with the window.
   void PlaceMessagePane();
@@ -64,22 +84,57 @@ class TMainForm : public QMainWindow {
   void LogSaveFailure(const std::string& path, const TFileResult& result);
 
   void MenuListMagendaClick();
-  void MenuUninsAllClick();
+  void MenuShowHintClick();
+  void MenuTryAsIsClick();
+
+  // FONT page (MainFontPage.cpp).
+  void SetUpFontPage();
+  // The view's selection flags of rows 0 to count - 1.
+  std::vector<bool> SelectedRows(int count) const;
+  // After a list was loaded: row 0 alone selected and focused, when there is one.
+  void SelectFirstRow();
+  void BtnInstallClick();
+  void BtnUninstClick();
+  void BtnDeleteClick();
+  void BtnSortNameClick();
+  void BtnSortStatClick();
+  void BtnSortMarkClick();
+  void SortList(TSortKind kind);
+
+  // File and Font menus (MainFontMenus.cpp).
+  void SetUpFontMenus();
+  void MenuFontClick();
   void MenuJunkClashClick();
   void MenuInfoClick();
   void MenuExitClick();
-  void MenuShowHintClick();
-  void MenuTryAsIsClick();
+  void MenuUninsAllClick();
+  void MenuClearAllClick();
+  // The entry of the focus row, when there is one.
+  TFontFile* FocusedEntry() const;
+  void MenuOPENASISClick();
+  void MenuPROPERTYClick();
+  void MenuDIRECTORYClick();
+
+  // The mark pop-up (MainMarks.cpp).
+  void SetUpMarkPopup();
+  void SetMarkIcons();
+  void ShowMarkPopup(const QPoint& viewportPos);
+  void MenuMarkMagendaClick(const QAction* item);
+  void MenuMarkClearClick();
+  void MenuMarkUsageClick();
 
   IFontTable& FFonts;
   IShell& FShell;
   const std::string FSettingsFolder;
   std::unique_ptr<Ui::MainForm> FForm;
+  std::unique_ptr<Ui::FontPage> FFontPage;
+  TFontListView* LB = nullptr;
   TImageList FImageList;
   THintSwitch* FHints;
 
   std::unique_ptr<TIniFile> FIni;
   std::unique_ptr<TFontFileList> FFontFiles;
+  std::unique_ptr<TFontListModel> FListModel;
   std::string FListFile;
   bool FTryAsIs = false;
 };

@@ -5,6 +5,7 @@
 
 #include "AppFolders.h"
 #include "DisplayText.h"
+#include "FontListModel.h"
 #include "Main.h"
 #include "ui_Main.h"
 
@@ -62,6 +63,7 @@ void TMainForm::LoadSettings() {
   FTryAsIs = false;
   ReadChecked(ini, FForm->MenuTryAsIs, false);
   FTryAsIs = FForm->MenuTryAsIs->isChecked();
+  FListModel->SetTryAsIs(FTryAsIs);
 
   // Checking one item of the group unchecks the others: of several checked items the last wins.
   for (QAction* item : FForm->ListGroup->actions()) {

@@ -1,0 +1,82 @@
+#include "FontListView.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QTextDocument>
+#include <QToolTip>
+#include <limits>
+
+namespace glyphdeck {
+namespace {
+
+constexpr int kHintAgainMs = 1000;
+
+// The hint text as it must be shown: every character as it is, CR LF as line breaks.
+QString PlainHint(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return Qt::convertFromPlainText(text, Qt::WhiteSpacePre);
+}
+
+}  // namespace
+
+TFontListView::TFontListView(QWidget* parent) : QListView(parent) {
+  setUniformItemSizes(true);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setContextMenuPolicy(Qt::CustomContextMenu);
+  FHintAgain.setInterval(kHintAgainMs);
+  connect(&FHintAgain, &QTimer::timeout, this, &TFontListView::AskForHintAgain);
+}
+
+void TFontListView::RepaintRow(int row) {
+  const QRect rect = visualRect(model()->index(row, 0));
+  if (rect.intersects(viewport()->rect()))
+    viewport()->repaint(rect);
+}
+
+void TFontListView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) {
+    event->accept();  // the pop-up acts on the rows selected before
+    return;
+  }
+  QListView::mousePressEvent(event);
+}
+
+bool TFontListView::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    ShowListHint(*static_cast<QHelpEvent*>(event));
+    return true;
+  }
+  return QListView::viewportEvent(event);
+}
+
+void TFontListView::ShowListHint(const QHelpEvent& event) {
+  const QModelIndex index = indexAt(event.pos());
+  const QString text = index.data(Qt::ToolTipRole).toString();
+  if (text.isEmpty()) {
+    FHintAgain.stop();
+    QToolTip::hideText();
+    return;
+  }
+  FHintRect = visualRect(index);
+  QToolTip::showText(event.globalPos(), PlainHint(text), viewport(), FHintRect,
+                     std::numeric_limits<int>::max());
+  FHintAgain.start();
+}
+
+void TFontListView::AskForHintAgain() {
+  const QPoint global = QCursor::pos();
+  const QPoint local = viewport()->mapFromGlobal(global);
+  if (!QToolTip::isVisible() || !FHintRect.contains(local)) {
+    FHintAgain.stop();
+    return;
+  }
+  // Through the event, so that whatever switches hints off sees this request too.
+  QHelpEvent again(QEvent::ToolTip, local, global);
+  QCoreApplication::sendEvent(viewport(), &again);
+}
+
+}  // namespace glyphdeck

@@ -1,0 +1,33 @@
+// The font list `LB`: a list view of uniform rows with extended selection whose right button
+// and menu key only ask for the mark pop-up (customContextMenuRequested), leaving the selection
+// and the focus row alone, and whose hints describe the entry under the pointer.
+#pragma once
+
+#include <QListView>
+#include <QTimer>
+
+namespace glyphdeck {
+
+class TFontListView : public QListView {
+ public:
+  explicit TFontListView(QWidget* parent = nullptr);
+
+  // Repaints the row at once when it is on screen; rows off screen need no paint.
+  void RepaintRow(int row);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
+
+ private:
+  // The tooltip over a row is its entry's info text, as plain text, tied to the row's
+  // rectangle; while the pointer rests there it is asked for again every second, so that it
+  // follows the entry. Below the last row there is none.
+  void ShowListHint(const class QHelpEvent& event);
+  void AskForHintAgain();
+
+  QTimer FHintAgain;
+  QRect FHintRect;
+};
+
+}  // namespace glyphdeck
