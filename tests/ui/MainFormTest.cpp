@@ -19,6 +19,7 @@
 #include "ImageList.h"
 #include "IsolatedEnvironment.h"
 #include "Main.h"
+#include "MainWindowTest.h"
 #include "SessionFontTable.h"
 #include "TestApplication.h"
 #include "TestFonts.h"
@@ -32,13 +33,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class NullShell : public IShell {
- public:
-  void ShellOpen(const std::string&) override {}
-  void ShellProperties(const std::string&) override {}
-  void ShowInFolder(const std::string&) override {}
-};
-
 const char* const kListItems[] = {"MenuListWhite",  "MenuListGray",   "MenuListRed",
                                   "MenuListYellow", "MenuListGreen",  "MenuListCyan",
                                   "MenuListBlue",   "MenuListMagenda"};
@@ -47,44 +41,7 @@ const char* const kMarkItems[] = {
     "MenuMarkGreen", "MenuMarkCyan",  "MenuMarkBlue", "MenuMarkMagenda", "N3",
     "MenuMarkClear"};
 
-class MainFormTest : public testing::Test {
- protected:
-  void SetUp() override { FTable = std::make_unique<TSessionFontTable>(); }
-  void TearDown() override {
-    FForm.reset();
-    FTable.reset();
-    std::error_code ignored;
-    std::filesystem::permissions(Folder(), std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(Folder(), ignored);
-  }
-
-  static std::string Folder() { return Isolation().ConfigHome() + "/glyphdeck/"; }
-  static std::string Ini() { return Folder() + "glyphdeck.ini"; }
-  static std::string List(const std::string& item) {
-    return Folder() + "glyphdeck" + item + ".dat";
-  }
-  static std::string Font(const std::string& name) {
-    return Isolation().WorkDir() + "/fonts/" + name;
-  }
-
-  TMainForm& Start() {
-    FForm = std::make_unique<TMainForm>(*FTable, FShell, Folder());
-    FForm->show();
-    return *FForm;
-  }
-
-  template <typename T = QAction>
-  T* Find(const char* name) const {
-    return FForm->findChild<T*>(QString::fromLatin1(name));
-  }
-
-  std::vector<std::string> Log() const { return MessageLines(*FForm); }
-
-  std::unique_ptr<TSessionFontTable> FTable;
-  NullShell FShell;
-  std::unique_ptr<TMainForm> FForm;
-};
+using MainFormTest = MainWindowTest;
 
 TEST_F(MainFormTest, FirstStartWithNoFilesHasTheDesignedState) {
   TMainForm& form = Start();

@@ -5,8 +5,10 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 
 namespace glyphdeck::test {
@@ -39,6 +41,12 @@ void AnswerMessageBoxes(QObject& owner, std::vector<TSeenBox>& seen, const QStri
     box->reject();
   });
   timer->start(10);
+}
+
+void ClickAsUser(QWidget& widget, const QPoint& pos, Qt::MouseButton button,
+                 Qt::KeyboardModifiers modifiers) {
+  QWidget* window = widget.window();
+  QTest::mouseClick(window->windowHandle(), button, modifiers, widget.mapTo(window, pos));
 }
 
 std::vector<std::string> MessageLines(const QWidget& mainWindow) {

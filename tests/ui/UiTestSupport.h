@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <functional>
 #include <string>
@@ -35,6 +36,12 @@ class TBoxAnswerer {
  private:
   QObject FOwner;
 };
+
+// A mouse click on the widget at pos, delivered as the window system delivers it (through the
+// widget's window), so that the application sees the modifier keys as held and a right click
+// brings a context menu request.
+void ClickAsUser(QWidget& widget, const QPoint& pos, Qt::MouseButton button = Qt::LeftButton,
+                 Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // The lines of the main window's message pane, without their time stamps.
 std::vector<std::string> MessageLines(const class QWidget& mainWindow);

@@ -1,0 +1,26 @@
+#include "MainWindowTest.h"
+
+#include <filesystem>
+
+namespace glyphdeck::test {
+
+void MainWindowTest::SetUp() {
+  FTable = std::make_unique<TSessionFontTable>();
+}
+
+void MainWindowTest::TearDown() {
+  FForm.reset();
+  FTable.reset();
+  std::error_code ignored;
+  std::filesystem::permissions(Folder(), std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add, ignored);
+  std::filesystem::remove_all(Folder(), ignored);
+}
+
+TMainForm& MainWindowTest::Start() {
+  FForm = std::make_unique<TMainForm>(*FTable, FShell, Folder());
+  FForm->show();
+  return *FForm;
+}
+
+}  // namespace glyphdeck::test
