@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Start-up benchmark: the time from process start until the main window is shown and idle,
-# with a White list of 30,000 existing files (ENTRIES changes the number), against a bare Qt
-# window started and quit the same way (the floor). Each program runs once to warm up, then
-# the two take turns RUNS times (default 11), so that both meet the machine in the same state;
-# the medians are compared. Everything runs with HOME and the XDG folders in a temporary
+# with a White list of 30,000 existing files (ENTRIES changes the number), against a floor: a
+# bare Qt window started and quit the same way, plus the least a list load must do (a small
+# program that reads the list file and lists each folder it names once). Each program runs
+# once to warm up, then they take turns RUNS times (default 11), so that all meet the machine
+# in the same state; the medians are compared. Everything runs with HOME and the XDG folders in a temporary
 # folder. The last line holds the figures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,17 +43,31 @@ median_ms() {
   printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { printf "%.1f", v[int((NR + 1) / 2)] / 1000 }'
 }
 
+# Microseconds that a command takes from start to end.
+run_us() {
+  local start
+  start=$(now_us)
+  "$@" >/dev/null
+  echo $(($(now_us) - start))
+}
+
 glyphdeck=$build/app/glyphdeck bare_qt=$build/bench/bare_qt_window
+list_file=$XDG_CONFIG_HOME/glyphdeck/glyphdeckMenuListWhite.dat
+list_floor=("$build/bench/list_floor" "$list_file")
 startup_us "$glyphdeck" >/dev/null
 startup_us "$bare_qt" >/dev/null
-glyphdeck_us=() bare_qt_us=()
+run_us "${list_floor[@]}" >/dev/null
+glyphdeck_us=() bare_qt_us=() list_floor_us=()
 for ((i = 0; i < runs; i++)); do
   glyphdeck_us+=("$(startup_us "$glyphdeck")")
   bare_qt_us+=("$(startup_us "$bare_qt")")
+  list_floor_us+=("$(run_us "${list_floor[@]}")")
 done
 glyphdeck_ms=$(median_ms "${glyphdeck_us[@]}")
 bare_qt_ms=$(median_ms "${bare_qt_us[@]}")
-loaded=$(grep -c $'\t' "$XDG_CONFIG_HOME/glyphdeck/glyphdeckMenuListWhite.dat" || true)
+list_floor_ms=$(median_ms "${list_floor_us[@]}")
+loaded=$(grep -c $'\t' "$list_file" || true)
 [ "$loaded" -eq "$entries" ] || { echo "startup: the list kept $loaded of $entries entries" >&2; exit 1; }
-ratio=$(awk -v a="$glyphdeck_ms" -v b="$bare_qt_ms" 'BEGIN { printf "%.2f", a / b }')
-echo "startup entries=$entries glyphdeck_ms=$glyphdeck_ms bare_qt_ms=$bare_qt_ms ratio=$ratio"
+ratio=$(awk -v a="$glyphdeck_ms" -v b="$bare_qt_ms" -v c="$list_floor_ms" \
+  'BEGIN { printf "%.2f", a / (b + c) }')
+echo "startup entries=$entries glyphdeck_ms=$glyphdeck_ms bare_qt_ms=$bare_qt_ms list_floor_ms=$list_floor_ms ratio=$ratio"

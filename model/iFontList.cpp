@@ -71,16 +71,6 @@ void TFontFileList::SetOnLog(TLogEvent onLog) {
 }
 
 void TFontFileList::SortBy(TSortKind kind) {
-  struct TKeyed {
-    std::string Key;
-    std::unique_ptr<TFontFile> Entry;
-  };
-  std::vector<TKeyed> keyed;
-  keyed.reserve(FEntries.size());
-  for (auto& entry : FEntries) {
-    std::string name = entry->ShortName();
-    keyed.push_back({FileNameSortKey(name), std::move(entry)});
-  }
   const auto rank = [kind](const TFontFile& f) {
     switch (kind) {
       case TSortKind::skMark:
@@ -92,13 +82,24 @@ void TFontFileList::SortBy(TSortKind kind) {
     }
     return 0;
   };
-  std::sort(keyed.begin(), keyed.end(), [&rank](const TKeyed& a, const TKeyed& b) {
-    const int ra = rank(*a.Entry), rb = rank(*b.Entry);
-    if (ra != rb)
-      return ra < rb;
-    if (a.Key != b.Key)
-      return a.Key < b.Key;
-    return a.Entry->ShortName() < b.Entry->ShortName();
+  struct TKeyed {
+    int Rank;
+    std::string Key;
+    std::unique_ptr<TFontFile> Entry;
+  };
+  std::vector<TKeyed> keyed;
+  keyed.reserve(FEntries.size());
+  for (auto& entry : FEntries) {
+    const int entryRank = rank(*entry);
+    std::string key = FileNameSortKey(FileNamePart(entry->FileName()));
+    keyed.push_back({entryRank, std::move(key), std::move(entry)});
+  }
+  std::sort(keyed.begin(), keyed.end(), [](const TKeyed& a, const TKeyed& b) {
+    if (a.Rank != b.Rank)
+      return a.Rank < b.Rank;
+    if (const int order = a.Key.compare(b.Key); order != 0)
+      return order < 0;
+    return FileNamePart(a.Entry->FileName()) < FileNamePart(b.Entry->FileName());
   });
   for (std::size_t i = 0; i < keyed.size(); ++i)
     FEntries[i] = std::move(keyed[i].Entry);

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,6 +92,9 @@ class TMainForm : public QMainWindow {
   void SetUpFontPage();
   // The view's selection flags of rows 0 to count - 1.
   std::vector<bool> SelectedRows(int count) const;
+  // Visits rows 0 to count - 1 (those the list still has), repainting each visited row that
+  // is on screen right after visit returns true for it.
+  void ForRows(int count, const std::function<bool(int row)>& visit);
   // After a list was loaded: row 0 alone selected and focused, when there is one.
   void SelectFirstRow();
   void BtnInstallClick();

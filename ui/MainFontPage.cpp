@@ -61,19 +61,27 @@ void TMainForm::SelectFirstRow() {
 void TMainForm::ForEachSelected(TItemAction action, std::int32_t value) {
   const int count = FListModel->rowCount();
   const std::vector<bool> selected = SelectedRows(count);
-  for (int row = 0; row < count && static_cast<std::size_t>(row) < FFontFiles->Count(); ++row) {
+  ForRows(count, [&](int row) {
     if (!selected[static_cast<std::size_t>(row)])
-      continue;
+      return false;
     action(FFontFiles->Files(static_cast<std::size_t>(row)), value);
-    LB->RepaintRow(row);
-  }
+    return true;
+  });
 }
 
 void TMainForm::ForEachItem(TItemAction action, std::int32_t value) {
-  const int count = FListModel->rowCount();
-  for (int row = 0; row < count && static_cast<std::size_t>(row) < FFontFiles->Count(); ++row) {
+  ForRows(FListModel->rowCount(), [&](int row) {
     action(FFontFiles->Files(static_cast<std::size_t>(row)), value);
-    LB->RepaintRow(row);
+    return true;
+  });
+}
+
+void TMainForm::ForRows(int count, const std::function<bool(int row)>& visit) {
+  // Nothing scrolls during a batch, so the rows on screen stay the same.
+  const auto [firstShown, lastShown] = LB->VisibleRows();
+  for (int row = 0; row < count && static_cast<std::size_t>(row) < FFontFiles->Count(); ++row) {
+    if (visit(row) && row >= firstShown && row <= lastShown)
+      LB->RepaintRow(row);
   }
 }
 

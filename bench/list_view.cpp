@@ -1,0 +1,132 @@
+// The FONT page with a long list in the real window (offscreen): all rows selected and marked
+// Red through the mark pop-up's item, sorted by name and by mark, one screen of rows painted;
+// against, in the same run, a plain std::sort of the same file names by the list's own sort key.
+// Also the memory an entry costs beyond its path, and the paint time of a short list.
+#include <unistd.h>
+#include <QAbstractButton>
+#include <QAction>
+#include <QListView>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Application.h"
+#include "IsolatedEnvironment.h"
+#include "Main.h"
+#include "NullPlatform.h"
+#include "Stopwatch.h"
+#include "iFiles.h"
+
+namespace {
+
+using namespace glyphdeck;
+using bench::Clock;
+using bench::MillisecondsSince;
+
+long ResidentBytes() {
+  long pages = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return resident * ::sysconf(_SC_PAGESIZE);
+}
+
+template <typename F>
+double MedianMs(int runs, F run) {
+  std::vector<double> times;
+  for (int i = 0; i < runs; ++i) {
+    const auto start = Clock::now();
+    run();
+    times.push_back(MillisecondsSince(start));
+  }
+  return bench::Median(times);
+}
+
+// Writes the list file of the menu item with n existing files; returns their names.
+std::vector<std::string> MakeList(const std::string& folder, const std::string& fonts,
+                                  const std::string& item, int n) {
+  std::filesystem::create_directories(fonts);
+  std::vector<std::string> names;
+  std::string list;
+  for (int i = 0; i < n; ++i) {
+    // Spread over the alphabet, so that sorting has work to do.
+    const std::string name =
+        "Bench Font " + std::to_string((i * 7919) % n) + " Regular " + std::to_string(i) + ".ttf";
+    std::ofstream(fonts + name).put('x');
+    names.push_back(name);
+    list += "-1\t" + fonts + name + "\r\n";
+  }
+  std::ofstream(folder + "glyphdeck" + item + ".dat", std::ios::binary) << list;
+  return names;
+}
+
+struct TFigures {
+  double MarkMs, SortNameMs, SortMarkMs, PaintMs, PlainSortMs;
+  double BytesPerEntry;
+};
+
+TFigures Measure(const test::IsolatedEnvironment& isolation, int n, int& argc, char** argv) {
+  const std::string folder = isolation.ConfigHome() + "/glyphdeck/";
+  const std::string fonts = isolation.WorkDir() + "/fonts/";
+  std::filesystem::create_directories(folder);
+  const std::vector<std::string> names = MakeList(folder, fonts, "MenuListGray", n);
+  // What the paths themselves take: their bytes and the terminating zero.
+  std::size_t pathBytes = 0;
+  for (const std::string& name : names)
+    pathBytes += fonts.size() + name.size() + 1;
+
+  TApplication application(argc, argv);
+  test::NullFontTable table;
+  test::NullShell shell;
+  TFigures figures{};
+  {
+    TMainForm form(table, shell, folder);
+    form.show();
+    QCoreApplication::processEvents();
+    const long before = ResidentBytes();
+    form.findChild<QAction*>("MenuListGray")->trigger();
+    QCoreApplication::processEvents();
+    figures.BytesPerEntry =
+        (static_cast<double>(ResidentBytes() - before) - static_cast<double>(pathBytes)) / n;
+    if (form.FontFiles().Count() != static_cast<std::size_t>(n))
+      std::abort();
+
+    auto* view = form.findChild<QListView*>("LB");
+    view->selectAll();
+    const auto click = [&form](const char* button) {
+      form.findChild<QAbstractButton*>(button)->click();
+    };
+    figures.MarkMs = MedianMs(1, [&] { form.findChild<QAction*>("MenuMarkRed")->trigger(); });
+    if (form.FontFiles().Files(0).Mark() != 2)
+      std::abort();
+    figures.SortNameMs = MedianMs(1, [&] { click("BtnSortName"); });
+    figures.SortMarkMs = MedianMs(1, [&] { click("BtnSortMark"); });
+    figures.PaintMs = MedianMs(21, [&] { view->viewport()->repaint(); });
+  }
+  figures.PlainSortMs = MedianMs(1, [&] {
+    std::vector<std::pair<std::string, const std::string*>> keyed;
+    keyed.reserve(names.size());
+    for (const std::string& name : names)
+      keyed.emplace_back(FileNameSortKey(name), &name);
+    std::sort(keyed.begin(), keyed.end());
+  });
+  return figures;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int n = argc > 1 ? std::atoi(argv[1]) : 100000;
+  test::IsolatedEnvironment isolation;
+  SetAppExePath(isolation.WorkDir() + "/bin/glyphdeck");
+  const TFigures figures = Measure(isolation, n, argc, argv);
+  const double slowest = std::max({figures.MarkMs, figures.SortNameMs, figures.SortMarkMs});
+  std::printf(
+      "list-view n=%d mark_ms=%.1f sort_name_ms=%.1f sort_mark_ms=%.1f paint_ms=%.2f "
+      "plain_sort_ms=%.1f ratio=%.2f rss_per_entry_b=%.0f\n",
+      n, figures.MarkMs, figures.SortNameMs, figures.SortMarkMs, figures.PaintMs,
+      figures.PlainSortMs, slowest / figures.PlainSortMs, figures.BytesPerEntry);
+  return 0;
+}
