@@ -1,11 +1,16 @@
 #include "iFileIO.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include "iText.h"
 
@@ -33,10 +38,62 @@ class TFd {
   int FFd;
 };
 
+// A temporary file of WriteFileAtomically is "." + the file's name + kTempMarker + six
+// characters that mkostemp picks, so that no file of anyone else's can be taken for one.
+constexpr std::string_view kTempMarker = ".glyphdeck-save-";
+constexpr std::size_t kTempRandomLength = 6;
+
+bool IsTempName(std::string_view name) {
+  const std::size_t marker = name.rfind(kTempMarker);
+  if (!name.starts_with('.') || marker == std::string_view::npos || marker < 2)
+    return false;
+  const std::string_view random = name.substr(marker + kTempMarker.size());
+  return random.size() == kTempRandomLength &&
+         std::all_of(random.begin(), random.end(), [](char c) {
+           return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+         });
+}
+
+// What a file that is not regular is, for the reason of a refused read.
+std::string NotARegularFile(mode_t mode) {
+  if (S_ISDIR(mode))
+    return std::strerror(EISDIR);
+  const char* kind = S_ISFIFO(mode)                   ? "a named pipe"
+                     : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+                     : S_ISSOCK(mode)                 ? "a socket"
+                                                      : "of an unknown kind";
+  return std::string("Not a regular file: ") + kind;
+}
+
+TFileResult TooLarge(std::size_t limit) {
+  return {false, "File too large: more than " + std::to_string(limit) + " bytes"};
+}
+
 mode_t CreationMode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
+}
+
+// The file a write to path replaces: where the chain of symbolic links that starts at path
+// ends, or path itself. Links among the folders need no following: the temporary file lands
+// in the same folder either way.
+TFileResult FinalTarget(const std::string& path, std::string& target) {
+  target = path;
+  for (int hop = 0; hop < 40; ++hop) {  // the kernel's own bound on a chain of links
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+      return {};  // not a link, or nothing there: the write says what is wrong, if anything
+    char link[PATH_MAX];
+    const ssize_t n = ::readlink(target.c_str(), link, sizeof link);
+    if (n < 0)
+      return TFileResult::Failed(errno);
+    if (static_cast<std::size_t>(n) == sizeof link)
+      return TFileResult::Failed(ENAMETOOLONG);
+    std::string to(link, static_cast<std::size_t>(n));
+    target = to.starts_with('/') ? std::move(to) : std::string(FolderPart(target)) + to;
+  }
+  return TFileResult::Failed(ELOOP);
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -58,10 +115,11 @@ TFileResult TFileResult::Failed(int error) {
   return {false, std::strerror(error)};
 }
 
-TFileResult ReadWholeFile(const std::string& path, std::string& bytes, bool& missing) {
+TFileResult ReadWholeFile(const std::string& path, std::string& bytes, bool& missing,
+                          std::size_t limit) {
   bytes.clear();
   missing = false;
-  TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  TFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.Get() < 0) {
     if (errno == ENOENT) {
       missing = true;
@@ -70,11 +128,18 @@ TFileResult ReadWholeFile(const std::string& path, std::string& bytes, bool& mis
     return TFileResult::Failed(errno);
   }
   struct stat st {};
-  if (::fstat(fd.Get(), &st) == 0 && st.st_size > 0)
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
+  if (::fstat(fd.Get(), &st) != 0)
+    return TFileResult::Failed(errno);
+  if (!S_ISREG(st.st_mode))
+    return {false, NotARegularFile(st.st_mode)};
+  if (static_cast<std::uintmax_t>(st.st_size) > limit)
+    return TooLarge(limit);
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  // Up to one byte beyond the limit, for a file that grows or reports no size (/proc).
   char buffer[1 << 16];
   for (;;) {
-    const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
+    const std::size_t wanted = std::min(sizeof buffer, limit + 1 - bytes.size());
+    const ssize_t n = ::read(fd.Get(), buffer, wanted);
     if (n == 0)
       break;
     if (n < 0) {
@@ -85,24 +150,34 @@ TFileResult ReadWholeFile(const std::string& path, std::string& bytes, bool& mis
       return TFileResult::Failed(error);
     }
     bytes.append(buffer, static_cast<std::size_t>(n));
+    if (bytes.size() > limit) {
+      bytes.clear();
+      return TooLarge(limit);
+    }
   }
   return {};
 }
 
 TFileResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  const std::string folder(FolderPart(path));
-  std::string temp = folder + "." + std::string(FileNamePart(path)) + ".XXXXXX";
+  std::string target;
+  if (TFileResult found = FinalTarget(path, target); !found)
+    return found;
+  struct stat old {};
+  const mode_t mode = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? old.st_mode & 0777
+                                                                                : CreationMode();
+  const std::string folder(FolderPart(target));
+  std::string temp = folder + "." + std::string(FileNamePart(target)) + std::string(kTempMarker) +
+                     std::string(kTempRandomLength, 'X');
   TFd fd(::mkostemp(temp.data(), O_CLOEXEC));
   if (fd.Get() < 0)
     return TFileResult::Failed(errno);
   int error = 0;
-  if (::fchmod(fd.Get(), CreationMode()) != 0 || !WriteAll(fd.Get(), bytes) ||
-      ::fsync(fd.Get()) != 0) {
+  if (::fchmod(fd.Get(), mode) != 0 || !WriteAll(fd.Get(), bytes) || ::fsync(fd.Get()) != 0) {
     error = errno;
   }
   if (fd.Close() != 0 && error == 0)
     error = errno;
-  if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0)
+  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0)
     error = errno;
   if (error != 0) {
     ::unlink(temp.c_str());
@@ -112,6 +187,36 @@ TFileResult WriteFileAtomically(const std::string& path, std::string_view bytes)
   if (dir.Get() >= 0)
     ::fsync(dir.Get());
   return {};
+}
+
+void RemoveInterruptedWrites(const std::string& folder) {
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+  if (!dir)
+    return;
+  const int dirFd = ::dirfd(dir.get());
+  while (const dirent* entry = ::readdir(dir.get())) {
+    struct stat st {};
+    if (IsTempName(entry->d_name) &&
+        ::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+        st.st_uid == ::geteuid()) {
+      ::unlinkat(dirFd, entry->d_name, 0);
+    }
+  }
+}
+
+void TKeptFile::Loaded(const std::string& path, const TFileResult& read) {
+  if (!read) {
+    FPath = path;
+    FReason = read.Reason;
+  } else if (path == FPath) {
+    FPath.clear();
+  }
+}
+
+TFileResult TKeptFile::MayWrite(const std::string& path) const {
+  if (FPath.empty() || path != FPath)
+    return {};
+  return {false, "left as it is, since it could not be read: " + FReason};
 }
 
 }  // namespace glyphdeck

@@ -1,6 +1,8 @@
-// Whole-file reads and crash-safe whole-file writes.
+// Whole-file reads that nothing but a regular file of a sane size gets through, crash-safe
+// whole-file writes, and the guard that keeps a file that could not be read.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,12 +17,40 @@ struct TFileResult {
   static TFileResult Failed(int error);
 };
 
-// Reads the whole file into bytes. Missing is set (and the result is Ok) when no file
-// exists at the path.
-TFileResult ReadWholeFile(const std::string& path, std::string& bytes, bool& missing);
+// The most ReadWholeFile reads of a configuration file (the settings file, the fontconfig
+// include): what a program writes there stays under a few KiB, the include under 25 KiB even
+// for the longest path escaped throughout.
+inline constexpr std::size_t kConfigFileLimit = std::size_t{1} << 20;
 
-// Writes the bytes to a temporary file in the same folder, flushes it to disk and renames it
-// over path, so the file at path is always either the old or the new one.
+// Reads the whole file into bytes. Missing is set (and the result is Ok) when no file exists
+// at the path. Anything but a regular file (links followed) of at most limit bytes is refused
+// with the reason; opening it never blocks, so a FIFO or a device costs nothing.
+TFileResult ReadWholeFile(const std::string& path, std::string& bytes, bool& missing,
+                          std::size_t limit = kConfigFileLimit);
+
+// Writes the bytes to a temporary file beside the file, flushes it to disk and renames it over
+// the file, so the file is always either the old or the new one. A symbolic link is written
+// through: its final target is replaced and the link stays. The old file's permission bits
+// are kept; a new file gets those the umask leaves.
 TFileResult WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// Removes in the folder the temporary files that writes cut short by a crash or a kill left:
+// only regular files of the user's own that carry WriteFileAtomically's naming.
+void RemoveInterruptedWrites(const std::string& folder);
+
+// Keeps the file that a load could not read although it is there (no permission, not a
+// regular file, too large): it may hold what the user keeps, so nothing is written over it
+// until a load of it succeeds.
+class TKeptFile {
+ public:
+  // Notes the outcome of loading path.
+  void Loaded(const std::string& path, const TFileResult& read);
+  // Ok, unless path is the kept file: then the failure says why it is left as it is.
+  TFileResult MayWrite(const std::string& path) const;
+
+ private:
+  std::string FPath;
+  std::string FReason;
+};
 
 }  // namespace glyphdeck

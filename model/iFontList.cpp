@@ -106,6 +106,8 @@ void TFontFileList::SortBy(TSortKind kind) {
 }
 
 TFileResult TFontFileList::SaveToFile(const std::string& path) const {
+  if (TFileResult kept = FKeptFile.MayWrite(path); !kept)
+    return kept;
   std::string text;
   std::size_t size = 0;
   for (const auto& entry : FEntries)
@@ -122,6 +124,7 @@ TFileResult TFontFileList::SaveToFile(const std::string& path) const {
 
 TFileResult TFontFileList::LoadFromFile(const std::string& path) {
   TListFileContents contents = ReadListFile(path);
+  FKeptFile.Loaded(path, contents.Result);
   if (contents.Result)
     AppendLines(std::move(contents.Lines));
   return contents.Result;

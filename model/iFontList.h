@@ -44,10 +44,12 @@ class TFontFileList {
   void SetOnLog(TLogEvent onLog);
   void SortBy(TSortKind kind);
 
-  // Replaces the file at path as a whole: a failed write leaves the old file.
+  // Replaces the file at path as a whole: a failed write leaves the old file. Fails without
+  // writing when path is a file that the last load of it could not read.
   TFileResult SaveToFile(const std::string& path) const;
   // Appends the valid lines' entries; a missing file is an empty list. A file that cannot be
-  // read leaves the list unchanged and fails.
+  // read (no permission, not a regular file, too large) leaves the list unchanged, fails and
+  // is kept from SaveToFile until a load of it succeeds.
   TFileResult LoadFromFile(const std::string& path);
 
  private:
@@ -61,6 +63,7 @@ class TFontFileList {
   std::vector<std::unique_ptr<TFontFile>> FEntries;
   std::unordered_set<std::string> FUpperNames;
   TLogEvent FOnLog;
+  TKeptFile FKeptFile;
 };
 
 }  // namespace glyphdeck

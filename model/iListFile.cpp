@@ -66,7 +66,7 @@ TListFileContents ReadListFile(const std::string& path) {
   TListFileContents contents;
   std::string text;
   bool missing = false;
-  contents.Result = ReadWholeFile(path, text, missing);
+  contents.Result = ReadWholeFile(path, text, missing, kListFileLimit);
   if (!contents.Result || missing)
     return contents;
   const std::vector<TListLine> lines = CandidateLines(text);

@@ -8,7 +8,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "iFileTimes.h"
 #include "iText.h"
 
 namespace glyphdeck {
@@ -19,9 +18,12 @@ namespace {
 constexpr std::size_t kListingThreshold = 16;
 constexpr std::size_t kEntriesPerAskedPath = 32;
 
+// Only a regular file counts: a FIFO or a device under a font's name would block or swamp
+// whoever opens it.
 bool ExistingFile(std::string_view path) {
-  const TPathInfo info = ReadPathInfo(std::string(path));
-  return info.Exists && !info.IsFolder;
+  struct stat st {};
+  return !path.empty() && path.find('\0') == std::string_view::npos &&
+         ::stat(std::string(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 enum class TFolderLookup { EachPath, Listing, NothingThere };
@@ -75,12 +77,12 @@ void ProbeFolder(const std::string& folder, const std::vector<std::size_t>& inde
       case DT_REG:
         exists[i] = true;
         break;
-      case DT_DIR:
-      case kNotListed:
-        exists[i] = false;
-        break;
-      default:  // a link, or a file system that does not tell the type
+      case DT_LNK:
+      case DT_UNKNOWN:  // a file system that does not tell the type
         exists[i] = ExistingFile(paths[i]);
+        break;
+      default:  // not listed, a folder, a FIFO, a device, a socket
+        exists[i] = false;
     }
   }
 }
@@ -93,7 +95,8 @@ std::vector<bool> ExistingFiles(const std::vector<std::string_view>& paths) {
     byFolder[FolderPart(paths[i])].push_back(i);
   std::vector<bool> exists(paths.size(), false);
   for (const auto& [folder, indexes] : byFolder) {
-    ProbeFolder(std::string(folder), indexes, paths, exists);
+    // Bare file names lie in the working folder.
+    ProbeFolder(folder.empty() ? "." : std::string(folder), indexes, paths, exists);
   }
   return exists;
 }

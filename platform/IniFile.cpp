@@ -46,7 +46,7 @@ std::string EncodeValue(std::string_view value) {
 template <typename TSections>
 auto FindSection(TSections& sections, std::string_view name) -> decltype(&sections.front()) {
   for (auto& section : sections) {
-    if (!section.Header.empty() && SameName(section.Name, name))
+    if (!section.Header.Text.empty() && SameName(section.Name, name))
       return &section;
   }
   return nullptr;
@@ -68,9 +68,12 @@ auto FindLine(TSections& sections, std::string_view section, std::string_view ke
 
 TFileResult TIniFile::Load() {
   FSections.clear();
+  FLineEnd = "\n";
   std::string text;
   bool missing = false;
-  if (TFileResult read = ReadWholeFile(FFileName, text, missing); !read || missing)
+  TFileResult read = ReadWholeFile(FFileName, text, missing);
+  FKeptFile.Loaded(FFileName, read);
+  if (!read || missing)
     return read;
 
   FSections.push_back({});
@@ -78,17 +81,23 @@ TFileResult TIniFile::Load() {
   while (!rest.empty()) {
     const std::size_t end = std::min(rest.find('\n'), rest.size());
     std::string_view line = rest.substr(0, end);
+    std::string lineEnd(rest.substr(end, 1));
     rest.remove_prefix(std::min(end + 1, rest.size()));
-    if (!line.empty() && line.back() == '\r')
+    if (line.ends_with('\r')) {
       line.remove_suffix(1);
+      lineEnd.insert(0, 1, '\r');
+    }
+    if (FSections.size() == 1 && FSections.front().Lines.empty() && lineEnd.ends_with('\n'))
+      FLineEnd = lineEnd;  // the lines a write adds end as the first line does
 
     const std::string_view trimmed = Trim(line);
     if (trimmed.starts_with('[') && trimmed.find(']') != std::string_view::npos) {
-      FSections.push_back(
-          {std::string(line), std::string(Trim(trimmed.substr(1, trimmed.find(']') - 1))), {}});
+      FSections.push_back({{std::string(line), std::move(lineEnd), {}, {}},
+                           std::string(Trim(trimmed.substr(1, trimmed.find(']') - 1))),
+                           {}});
       continue;
     }
-    TLine entry{std::string(line), {}, {}};
+    TLine entry{std::string(line), std::move(lineEnd), {}, {}};
     if (const std::size_t equals = line.find('='); equals != std::string_view::npos) {
       entry.Key = Trim(line.substr(0, equals));
       entry.Value = DecodeValue(line.substr(equals + 1));
@@ -99,14 +108,28 @@ TFileResult TIniFile::Load() {
 }
 
 TFileResult TIniFile::Save() const {
+  if (TFileResult kept = FKeptFile.MayWrite(FFileName); !kept)
+    return kept;
   std::string text;
+  bool unended = false;  // the last line written had no line end in the file
+  const auto put = [this, &text, &unended](const TLine& line) {
+    text += line.Text;
+    text += line.End.empty() ? FLineEnd : line.End;
+    unended = line.End.empty();
+  };
   for (const TSection& section : FSections) {
-    if (!section.Header.empty())
-      text += section.Header + '\n';
+    if (!section.Header.Text.empty())
+      put(section.Header);
     for (const TLine& line : section.Lines)
-      text += line.Text + '\n';
+      put(line);
   }
+  if (unended)
+    text.resize(text.size() - FLineEnd.size());
   return WriteFileAtomically(FFileName, text);
+}
+
+TIniFile::TLine TIniFile::NewLine(std::string text) const {
+  return {std::move(text), FLineEnd, {}, {}};
 }
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key,
@@ -135,22 +158,27 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool def
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   const std::string text = EncodeValue(value);
-  TLine entry{std::string(key) + '=' + text, std::string(key), DecodeValue(text)};
   if (TLine* line = FindLine(FSections, section, key)) {
-    *line = std::move(entry);
+    if (line->Value != DecodeValue(text)) {
+      line->Text = line->Key + '=' + text;
+      line->Value = DecodeValue(text);
+    }
     return;
   }
+  TLine entry = NewLine(std::string(key) + '=' + text);
+  entry.Key = key;
+  entry.Value = DecodeValue(text);
   TSection* found = FindSection(FSections, section);
   if (found == nullptr) {
     // A blank line between the sections.
     if (!FSections.empty()) {
       auto& last = FSections.back().Lines;
-      const bool empty = last.empty() && FSections.back().Header.empty();
+      const bool empty = last.empty() && FSections.back().Header.Text.empty();
       if (!empty && (last.empty() || !Trim(last.back().Text).empty()))
-        last.push_back({});
+        last.push_back(NewLine({}));
     }
     FSections.push_back(
-        {'[' + std::string(section) + ']', std::string(section), {std::move(entry)}});
+        {NewLine('[' + std::string(section) + ']'), std::string(section), {std::move(entry)}});
     return;
   }
   // After the section's last key, so that blank lines before the next section stay there.

@@ -85,6 +85,7 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::CreateObjects() {
+  RemoveInterruptedWrites(FSettingsFolder);
   FIni = std::make_unique<TIniFile>(SettingsFileName(FSettingsFolder));
   if (TFileResult read = FIni->Load(); !read) {
     AddMessage("[FAILED]LOAD " + FIni->FileName() + ": " + read.Reason);

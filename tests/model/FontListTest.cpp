@@ -193,6 +193,73 @@ TEST_F(FontListTest, UnreadableListFileLeavesTheListAndSaysWhy) {
   EXPECT_EQ(list.Count(), 1u);
 }
 
+TEST_F(FontListTest, AFileThatCannotBeReadIsKeptUntilALoadOfItSucceeds) {
+  const std::string file = dir + "/list.dat";
+  WriteFile(file, "-1\t" + Make("a.ttf") + "\r\n");
+  ::chmod(file.c_str(), 0);
+  {
+    test::FileAccessGuard guard;
+    EXPECT_FALSE(list.LoadFromFile(file));
+    list.AddFile(Make("b.ttf"));
+    const TFileResult result = list.SaveToFile(file);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.Reason, "left as it is, since it could not be read: Permission denied");
+    EXPECT_TRUE(list.SaveToFile(dir + "/other.dat")) << "only that file is kept";
+  }
+  ::chmod(file.c_str(), 0644);
+  EXPECT_EQ(ReadFile(file), "-1\t" + dir + "/a.ttf\r\n");
+  ASSERT_TRUE(list.LoadFromFile(file));
+  EXPECT_TRUE(list.SaveToFile(file));
+  EXPECT_EQ(ReadFile(file), "-1\t" + dir + "/b.ttf\r\n-1\t" + dir + "/a.ttf\r\n");
+}
+
+TEST_F(FontListTest, SaveWritesThroughLinksAndKeepsThePermissionBits) {
+  list.AddFile(Make("a.ttf"))->SetMark(1);
+  const std::string target = dir + "/dotfiles/list.dat";
+  WriteFile(target, "old");
+  ::chmod(target.c_str(), 0600);
+  ::symlink("dotfiles/list.dat", (dir + "/middle.dat").c_str());
+  ::symlink("middle.dat", (dir + "/list.dat").c_str());  // a chain of two relative links
+  const mode_t umask = ::umask(022);
+  const TFileResult result = list.SaveToFile(dir + "/list.dat");
+  ::umask(umask);
+  ASSERT_TRUE(result) << result.Reason;
+  EXPECT_EQ(ReadFile(target), "1\t" + dir + "/a.ttf\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir + "/list.dat"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir + "/middle.dat"));
+  struct stat st {};
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+  ::symlink("dotfiles/new.dat", (dir + "/dangling.dat").c_str());
+  ASSERT_TRUE(list.SaveToFile(dir + "/dangling.dat"));
+  EXPECT_EQ(ReadFile(dir + "/dotfiles/new.dat"), "1\t" + dir + "/a.ttf\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir + "/dangling.dat"));
+  ::symlink("loop.dat", (dir + "/loop.dat").c_str());
+  EXPECT_EQ(list.SaveToFile(dir + "/loop.dat").Reason, "Too many levels of symbolic links");
+}
+
+// Fifteen bare names are looked at one by one, sixteen through the working folder's listing.
+TEST_F(FontListTest, BareFileNamesLoadFromTheWorkingFolderWhateverTheirNumber) {
+  for (const int count : {15, 16}) {
+    const std::string folder = dir + "/" + std::to_string(count);
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+      const std::string name = "f" + std::to_string(i) + ".ttf";
+      WriteFile(folder + "/" + name, "");
+      text += "-1\t" + name + "\r\n";
+    }
+    WriteFile(folder + "/list.dat", text);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    TFontFileList bare(fonts, shell);
+    const TFileResult result = bare.LoadFromFile("list.dat");
+    std::filesystem::current_path(before);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(bare.Count(), static_cast<std::size_t>(count));
+  }
+}
+
 TEST_F(FontListTest, SortOrders) {
   const struct {
     const char* name;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@ namespace glyphdeck {
 namespace {
 
 // The same answers whether a folder is listed (many paths asked in it) or each path is looked at.
+// Only regular files count: a FIFO or a device under a font's name would block or swamp a reader.
 TEST(PathProbe, TellsFilesFromFoldersLinksAndGaps) {
   for (const int fillers : {0, 40}) {
     const std::string dir = test::Isolation().WorkDir() + "/probe" + std::to_string(fillers);
@@ -18,9 +20,12 @@ TEST(PathProbe, TellsFilesFromFoldersLinksAndGaps) {
     ::symlink("file.ttf", (dir + "/link.ttf").c_str());
     ::symlink("gone.ttf", (dir + "/dangling.ttf").c_str());
     ::symlink("folder.ttf", (dir + "/folderlink.ttf").c_str());
+    ::mkfifo((dir + "/fifo.ttf").c_str(), 0600);
+    ::symlink("/dev/null", (dir + "/device.ttf").c_str());
     std::vector<std::string> asked = {
         dir + "/file.ttf",       dir + "/folder.ttf",  dir + "/link.ttf", dir + "/dangling.ttf",
-        dir + "/folderlink.ttf", dir + "/missing.ttf", dir + "/..",       dir + "/nofolder/x.ttf"};
+        dir + "/folderlink.ttf", dir + "/missing.ttf", dir + "/..",       dir + "/nofolder/x.ttf",
+        dir + "/fifo.ttf",       dir + "/device.ttf"};
     for (int i = 0; i < fillers; ++i) {
       asked.push_back(dir + "/filler" + std::to_string(i) + ".ttf");
       if (i % 2 == 0)
@@ -28,10 +33,12 @@ TEST(PathProbe, TellsFilesFromFoldersLinksAndGaps) {
     }
     const std::vector<std::string_view> paths(asked.begin(), asked.end());
     const std::vector<bool> exists = ExistingFiles(paths);
-    const std::vector<bool> expected = {true, false, true, false, false, false, false, false};
-    EXPECT_EQ(std::vector<bool>(exists.begin(), exists.begin() + 8), expected) << fillers;
+    const std::vector<bool> expected = {true,  false, true,  false, false,
+                                        false, false, false, false, false};
+    const std::size_t n = expected.size();
+    EXPECT_EQ(std::vector<bool>(exists.begin(), exists.begin() + n), expected) << fillers;
     for (int i = 0; i < fillers; ++i)
-      EXPECT_EQ(exists[8 + i], i % 2 == 0) << asked[8 + i];
+      EXPECT_EQ(exists[n + i], i % 2 == 0) << asked[n + i];
   }
 }
 

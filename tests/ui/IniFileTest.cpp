@@ -101,6 +101,26 @@ TEST(IniFileTest, WritingKeepsEverythingElseInPlace) {
             "what=ever\na line without equals\n\n[MenuTryAsIs]\nChecked=1\n");
 }
 
+TEST(IniFileTest, LinesThatNoWriteChangesKeepTheirBytesAndLineEnds) {
+  const std::string path = Work("ends.ini");
+  WriteFile(path, "[A]\r\nSame = \"kept\" \r\nChanged=1\nlf line\n[B]\r\nLast=x");
+  TIniFile ini = Loaded(path);
+  ini.WriteString("A", "Same", "kept");
+  ini.WriteInteger("A", "Changed", 2);
+  ini.WriteString("B", "New", "y");
+  ini.WriteString("C", "K", "z");
+  ASSERT_TRUE(ini.Save());
+  EXPECT_EQ(ReadFile(path),
+            "[A]\r\nSame = \"kept\" \r\nChanged=2\nlf line\n[B]\r\nLast=x\r\nNew=y\r\n\r\n"
+            "[C]\r\nK=z\r\n");
+  EXPECT_EQ(Loaded(path).ReadString("C", "K", ""), "z");
+
+  WriteFile(path, "[A]\nK=1\r");  // a CR at the very end is the last line's end
+  ASSERT_TRUE(Loaded(path).Save());
+  EXPECT_EQ(ReadFile(path), "[A]\nK=1\r");
+  EXPECT_EQ(Loaded(path).ReadInteger("A", "K", 0), 1);
+}
+
 TEST(IniFileTest, ALineBreakInAValueBecomesABlank) {
   TIniFile ini(Work("breaks.ini"));
   ini.WriteString("S", "K", "one\r\ntwo");

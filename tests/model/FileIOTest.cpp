@@ -1,0 +1,78 @@
+// Whole-file reads and writes: what a read refuses, and what a killed write leaves behind.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <set>
+
+#include "IsolatedEnvironment.h"
+#include "iFileIO.h"
+
+namespace glyphdeck {
+namespace {
+
+std::set<std::string> Names(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+TEST(FileIO, ASweepRemovesWhatAKilledWriteLeftAndNothingElse) {
+  const std::string dir = test::Isolation().WorkDir() + "/sweep/";
+  test::WriteFile(dir + "glyphdeck.ini", "old");
+  const std::set<std::string> foreign = {"glyphdeck.ini.glyphdeck-save-AbC123",
+                                         ".glyphdeck.ini.glyphdeck-save-AbC12",
+                                         ".glyphdeck.ini.glyphdeck-save-AbC1234",
+                                         ".glyphdeck.ini.glyphdeck-save-AbC-23",
+                                         ".glyphdeck-save-AbC123",
+                                         ".glyphdeck.ini.AbC123"};
+  for (const std::string& name : foreign)
+    test::WriteFile(dir + name, "not ours");
+  std::filesystem::create_directory(dir + ".folder.glyphdeck-save-AbC123");
+  test::WriteFile(dir + "elsewhere/victim", "not ours");
+  ::symlink("elsewhere/victim", (dir + ".link.glyphdeck-save-AbC123").c_str());
+
+  // A write that the file size limit kills half-way, as a kill -9 would.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit noCore{0, 0}, small{4096, 4096};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    WriteFileAtomically(dir + "glyphdeck.ini", std::string(1 << 16, 'x'));
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+  const std::set<std::string> before = Names(dir);
+  ASSERT_EQ(before.size(), foreign.size() + 5) << "the killed write left its temporary file";
+
+  RemoveInterruptedWrites(dir);
+  std::set<std::string> kept = foreign;
+  kept.insert({"glyphdeck.ini", ".folder.glyphdeck-save-AbC123", "elsewhere",
+               ".link.glyphdeck-save-AbC123"});
+  EXPECT_EQ(Names(dir), kept);
+  EXPECT_EQ(test::ReadFile(dir + "glyphdeck.ini"), "old");
+  EXPECT_EQ(test::ReadFile(dir + "elsewhere/victim"), "not ours");
+}
+
+TEST(FileIO, TheSizeBoundHoldsForAFileThatDoesNotTellItsSize) {
+  std::string bytes;
+  bool missing = false;
+  const TFileResult result = ReadWholeFile("/proc/self/maps", bytes, missing, 16);
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.Reason, "File too large: more than 16 bytes");
+  EXPECT_TRUE(bytes.empty());
+  EXPECT_TRUE(ReadWholeFile("/proc/self/maps", bytes, missing));
+  EXPECT_FALSE(bytes.empty());
+}
+
+}  // namespace
+}  // namespace glyphdeck
