@@ -87,9 +87,7 @@ void TMainForm::FormCreate() {
 void TMainForm::CreateObjects() {
   RemoveInterruptedWrites(FSettingsFolder);
   FIni = std::make_unique<TIniFile>(SettingsFileName(FSettingsFolder));
-  if (TFileResult read = FIni->Load(); !read) {
-    AddMessage("[FAILED]LOAD " + FIni->FileName() + ": " + read.Reason);
-  }
+  LogLoadFailure(FIni->FileName(), FIni->Load());
   FFontFiles = std::make_unique<TFontFileList>(FFonts, FShell);
   FFontFiles->SetOnLog([this](const std::string& line) { AddMessage(line); });
   FListModel = std::make_unique<TFontListModel>(*FFontFiles);
@@ -114,9 +112,7 @@ void TMainForm::AddMessage(const std::string& message) {
 }
 
 void TMainForm::LoadListFile() {
-  if (TFileResult read = FFontFiles->LoadFromFile(FListFile); !read) {
-    AddMessage("[FAILED]LOAD " + FListFile + ": " + read.Reason);
-  }
+  LogLoadFailure(FListFile, FFontFiles->LoadFromFile(FListFile));
   RefreshList();
   SelectFirstRow();
 }
@@ -127,6 +123,11 @@ TFileResult TMainForm::SaveListFile(const std::string& path) {
     result = FFontFiles->SaveToFile(path);
   LogSaveFailure(path, result);
   return result;
+}
+
+void TMainForm::LogLoadFailure(const std::string& path, const TFileResult& result) {
+  if (!result)
+    AddMessage("[FAILED]LOAD " + path + ": " + result.Reason + "; the file is left as it is");
 }
 
 void TMainForm::LogSaveFailure(const std::string& path, const TFileResult& result) {

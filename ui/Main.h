@@ -81,6 +81,9 @@ class TMainForm : public QMainWindow {
   void LoadListFile();
   // Writes the current list, creating the settings folder when needed.
   TFileResult SaveListFile(const std::string& path);
+  // "[FAILED]LOAD <path>: <reason>; the file is left as it is" when the read failed: the
+  // file is not written over until it can be read (see TKeptFile).
+  void LogLoadFailure(const std::string& path, const TFileResult& result);
   // "[FAILED]SAVE <path>: <reason>" in the message pane when the write failed.
   void LogSaveFailure(const std::string& path, const TFileResult& result);
 

@@ -15,7 +15,7 @@
 #include "FileAccessGuard.h"
 #include "IsolatedEnvironment.h"
 #include "Main.h"
-#include "NullPlatform.h"
+#include "MainWindowTest.h"
 #include "TestApplication.h"
 #include "UiTestSupport.h"
 #include "iListFile.h"
@@ -26,39 +26,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class KeptFilesTest : public testing::Test {
- protected:
-  void TearDown() override { Reset(); }
-
-  // Closes the window and removes the settings folder.
-  void Reset() {
-    FForm.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(Folder(), ignored);
-  }
-
-  static std::string Folder() { return Isolation().ConfigHome() + "/glyphdeck/"; }
-  static std::string Ini() { return Folder() + "glyphdeck.ini"; }
-  static std::string List(const std::string& item) {
-    return Folder() + "glyphdeck" + item + ".dat";
-  }
-
-  TMainForm& Start() {
-    FForm = std::make_unique<TMainForm>(FFonts, FShell, Folder());
-    FForm->show();
-    return *FForm;
-  }
-
-  QAction* Find(const char* name) const {
-    return FForm->findChild<QAction*>(QString::fromLatin1(name));
-  }
-
-  std::vector<std::string> Log() const { return MessageLines(*FForm); }
-
-  NullFontTable FFonts;
-  NullShell FShell;
-  std::unique_ptr<TMainForm> FForm;
-};
+using KeptFilesTest = MainWindowTest;
 
 // What identifies a file system entry as it stands: replacing or rewriting it changes this.
 std::string EntryState(const std::string& path) {
@@ -128,10 +96,10 @@ TEST_F(KeptFilesTest, FilesThatCannotBeReadAreNamedAndNeverOverwritten) {
     form.close();
 
     const std::string kept = ": left as it is, since it could not be read: ";
-    EXPECT_THAT(Log(), ElementsAre("[FAILED]LOAD " + Ini() + ": " + iniReason,
-                                   "[FAILED]LOAD " + white + ": " + listReason,
+    EXPECT_THAT(Log(), ElementsAre("[FAILED]LOAD " + Ini() + ": " + iniReason + kLeftAsItIs,
+                                   "[FAILED]LOAD " + white + ": " + listReason + kLeftAsItIs,
                                    "[FAILED]SAVE " + white + kept + listReason,
-                                   "[FAILED]LOAD " + white + ": " + listReason,
+                                   "[FAILED]LOAD " + white + ": " + listReason + kLeftAsItIs,
                                    "[FAILED]SAVE " + white + kept + listReason,
                                    "[FAILED]SAVE " + Ini() + kept + iniReason))
         << c.Kind;

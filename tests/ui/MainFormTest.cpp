@@ -302,8 +302,9 @@ TEST_F(MainFormTest, UnreadableFilesAreLoggedAndLeaveTheDefaults) {
   ::chmod(List("MenuListWhite").c_str(), 0);
   FileAccessGuard guard;
   TMainForm& form = Start();
-  EXPECT_THAT(Log(), ElementsAre("[FAILED]LOAD " + Ini() + ": Permission denied",
-                                 "[FAILED]LOAD " + List("MenuListWhite") + ": Permission denied"));
+  EXPECT_THAT(Log(), ElementsAre("[FAILED]LOAD " + Ini() + ": Permission denied" + kLeftAsItIs,
+                                 "[FAILED]LOAD " + List("MenuListWhite") + ": Permission denied" +
+                                     kLeftAsItIs));
   EXPECT_EQ(form.ListFile(), List("MenuListWhite"));
 }
 

@@ -8,9 +8,8 @@ void MainWindowTest::SetUp() {
   FTable = std::make_unique<TSessionFontTable>();
 }
 
-void MainWindowTest::TearDown() {
+void MainWindowTest::Reset() {
   FForm.reset();
-  FTable.reset();
   std::error_code ignored;
   std::filesystem::permissions(Folder(), std::filesystem::perms::owner_all,
                                std::filesystem::perm_options::add, ignored);

@@ -11,23 +11,21 @@
 
 #include "IsolatedEnvironment.h"
 #include "Main.h"
+#include "NullPlatform.h"
 #include "SessionFontTable.h"
 #include "UiTestSupport.h"
 
 namespace glyphdeck::test {
 
-class NullShell : public IShell {
- public:
-  void ShellOpen(const std::string&) override {}
-  void ShellProperties(const std::string&) override {}
-  void ShowInFolder(const std::string&) override {}
-};
+// How the message pane's line about a file that could not be read ends.
+inline const std::string kLeftAsItIs = "; the file is left as it is";
 
 class MainWindowTest : public testing::Test {
  protected:
   void SetUp() override;
-  // Closes nothing: a window still open is freed, and the settings folder removed.
-  void TearDown() override;
+  void TearDown() override { Reset(); }
+  // Frees the window (without closing it) and removes the settings folder.
+  void Reset();
 
   static std::string Folder() { return Isolation().ConfigHome() + "/glyphdeck/"; }
   static std::string Ini() { return Folder() + "glyphdeck.ini"; }
