@@ -26,11 +26,11 @@ TFontFileList::TFontFileList(IFontTable& fonts, IShell& shell) : FFonts(fonts), 
 TFontFileList::~TFontFileList() = default;
 
 bool TFontFileList::HasFileName(std::string_view name) const {
-  return FUpperNames.contains(UpperAscii(name));
+  return FNames.contains(name);
 }
 
 TFontFile* TFontFileList::AddFile(const std::string& path) {
-  if (!StorableInListFile(path) || !FUpperNames.insert(UpperAscii(FileNamePart(path))).second)
+  if (!StorableInListFile(path) || HasFileName(FileNamePart(path)))
     return nullptr;
   return Append(path);
 }
@@ -38,11 +38,16 @@ TFontFile* TFontFileList::AddFile(const std::string& path) {
 TFontFile* TFontFileList::Append(std::string path) {
   auto& entry = FEntries.emplace_back(std::make_unique<TFontFile>(std::move(path), FFonts, FShell));
   entry->SetOnLog(FOnLog);
+  FNames.insert(FileNamePart(entry->FileName()));
   return entry.get();
 }
 
+void TFontFileList::Unlist(const TFontFile& entry) {
+  FNames.erase(FileNamePart(entry.FileName()));
+}
+
 void TFontFileList::Delete(std::size_t index) {
-  FUpperNames.erase(UpperAscii(FEntries[index]->ShortName()));
+  Unlist(*FEntries[index]);
   FEntries.erase(FEntries.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
@@ -50,7 +55,7 @@ void TFontFileList::DeleteFlagged(const std::vector<bool>& flagged) {
   std::size_t kept = 0;
   for (std::size_t i = 0; i < FEntries.size(); ++i) {
     if (i < flagged.size() && flagged[i]) {
-      FUpperNames.erase(UpperAscii(FEntries[i]->ShortName()));
+      Unlist(*FEntries[i]);
       FEntries[i].reset();
     } else {
       FEntries[kept++] = std::move(FEntries[i]);
@@ -60,8 +65,8 @@ void TFontFileList::DeleteFlagged(const std::vector<bool>& flagged) {
 }
 
 void TFontFileList::Clear() {
+  FNames.clear();
   FEntries.clear();
-  FUpperNames.clear();
 }
 
 void TFontFileList::SetOnLog(TLogEvent onLog) {
@@ -132,11 +137,10 @@ TFileResult TFontFileList::LoadFromFile(const std::string& path) {
 
 void TFontFileList::AppendLines(std::vector<TListFileLine> lines) {
   FEntries.reserve(FEntries.size() + lines.size());
-  FUpperNames.reserve(FUpperNames.size() + lines.size());
+  FNames.reserve(FNames.size() + lines.size());
   for (TListFileLine& line : lines) {
-    if (!FUpperNames.insert(UpperAscii(FileNamePart(line.Path))).second)
-      continue;
-    Append(std::move(line.Path))->SetMark(line.Mark);
+    if (!HasFileName(FileNamePart(line.Path)))
+      Append(std::move(line.Path))->SetMark(line.Mark);
   }
 }
 

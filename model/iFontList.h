@@ -11,6 +11,7 @@
 #include "iFileIO.h"
 #include "iFont.h"
 #include "iListFile.h"
+#include "iText.h"
 
 namespace glyphdeck {
 
@@ -55,13 +56,16 @@ class TFontFileList {
  private:
   // Appends the lines that ReadListFile gave, less those whose file name is listed already.
   void AppendLines(std::vector<TListFileLine> lines);
-  // Appends an entry whose name is in FUpperNames already.
+  // Appends an entry for a path whose file name is not listed yet.
   TFontFile* Append(std::string path);
+  // Forgets the entry's file name.
+  void Unlist(const TFontFile& entry);
 
   IFontTable& FFonts;
   IShell& FShell;
   std::vector<std::unique_ptr<TFontFile>> FEntries;
-  std::unordered_set<std::string> FUpperNames;
+  // The entries' file names, views into their FileName, compared as HasFileName compares.
+  std::unordered_set<std::string_view, TAsciiCaselessHash, TAsciiCaselessEqual> FNames;
   TLogEvent FOnLog;
   TKeptFile FKeptFile;
 };

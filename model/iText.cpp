@@ -1,18 +1,44 @@
 #include "iText.h"
 
 #include <climits>
+#include <cstdint>
 #include <cwchar>
 #include <cwctype>
 
 namespace glyphdeck {
 
+namespace {
+
+char UpperAsciiChar(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+}  // namespace
+
 std::string UpperAscii(std::string_view text) {
   std::string result(text);
-  for (char& c : result) {
-    if (c >= 'a' && c <= 'z')
-      c = static_cast<char>(c - 'a' + 'A');
-  }
+  for (char& c : result)
+    c = UpperAsciiChar(c);
   return result;
+}
+
+std::size_t TAsciiCaselessHash::operator()(std::string_view text) const noexcept {
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(UpperAsciiChar(c));
+    hash *= 1099511628211ull;
+  }
+  return static_cast<std::size_t>(hash);
+}
+
+bool TAsciiCaselessEqual::operator()(std::string_view a, std::string_view b) const noexcept {
+  if (a.size() != b.size())
+    return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (UpperAsciiChar(a[i]) != UpperAsciiChar(b[i]))
+      return false;
+  }
+  return true;
 }
 
 std::string_view FileNamePart(std::string_view path) {

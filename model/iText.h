@@ -1,6 +1,7 @@
 // Byte-string helpers shared by the model.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,14 @@ namespace glyphdeck {
 
 // Letters a to z upper-cased; every other byte kept.
 std::string UpperAscii(std::string_view text);
+
+// Hashing and equality of texts compared with a to z upper-cased, for hash containers.
+struct TAsciiCaselessHash {
+  std::size_t operator()(std::string_view text) const noexcept;
+};
+struct TAsciiCaselessEqual {
+  bool operator()(std::string_view a, std::string_view b) const noexcept;
+};
 
 // What follows the last "/" of a path (the whole path when there is none).
 std::string_view FileNamePart(std::string_view path);
