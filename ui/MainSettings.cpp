@@ -10,6 +10,7 @@
 #include "AppFolders.h"
 #include "DisplayText.h"
 #include "FontListModel.h"
+#include "ListMenu.h"
 #include "Main.h"
 #include "ui_Main.h"
 
@@ -101,13 +102,12 @@ void TMainForm::LoadSettings() {
   FTryAsIs = FForm->MenuTryAsIs->isChecked();
   FListModel->SetTryAsIs(FTryAsIs);
 
-  // Checking one item of the group unchecks the others: of several checked items the last wins.
+  const std::string_view checked = CheckedListItem(ini);
   for (QAction* item : FForm->ListGroup->actions()) {
     ReadCaption(ini, item);
-    ReadChecked(ini, item, item == FForm->MenuListWhite);
+    if (SectionOf(item) == checked)
+      item->setChecked(true);
   }
-  if (FForm->ListGroup->checkedAction() == nullptr)
-    FForm->MenuListWhite->setChecked(true);
 
   for (QAction* item : FForm->PopupMark->actions())
     ReadCaption(ini, item);

@@ -18,6 +18,7 @@
 #include "FileAccessGuard.h"
 #include "ImageList.h"
 #include "IsolatedEnvironment.h"
+#include "ListMenu.h"
 #include "Main.h"
 #include "MainWindowTest.h"
 #include "SessionFontTable.h"
@@ -33,9 +34,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-const char* const kListItems[] = {"MenuListWhite",  "MenuListGray",   "MenuListRed",
-                                  "MenuListYellow", "MenuListGreen",  "MenuListCyan",
-                                  "MenuListBlue",   "MenuListMagenda"};
 const char* const kMarkItems[] = {
     "MenuMarkUsage", "MenuMarkWhite", "MenuMarkGray", "MenuMarkRed",     "MenuMarkYellow",
     "MenuMarkGreen", "MenuMarkCyan",  "MenuMarkBlue", "MenuMarkMagenda", "N3",
@@ -75,14 +73,24 @@ TEST_F(MainFormTest, OpenMenusShowTheImageListsPictures) {
     Find<QMenu>(menu)->hide();
   }
   const TImageList pictures;
-  const auto shows = [this, &pictures](const char* item, int picture) {
-    return Find(item)->icon().pixmap(TImageList::Size).toImage() ==
-           pictures.Picture(picture).toImage();
+  const auto shows = [this, &pictures](std::string_view item, int picture) {
+    return FForm->findChild<QAction*>(QString::fromUtf8(item.data(), item.size()))
+               ->icon()
+               .pixmap(TImageList::Size)
+               .toImage() == pictures.Picture(picture).toImage();
   };
   for (int i = 0; i < 8; ++i) {
-    EXPECT_TRUE(shows(kListItems[i], FirstListPicture + i)) << kListItems[i];
+    EXPECT_TRUE(shows(ListMenuItems[i], FirstListPicture + i)) << ListMenuItems[i];
     EXPECT_TRUE(shows(kMarkItems[1 + i], i)) << kMarkItems[1 + i];
   }
+}
+
+TEST_F(MainFormTest, TheListMenuHasTheItemsOfTheListFilesInOrder) {
+  Start();
+  const QList<QAction*> items = Find<QActionGroup>("ListGroup")->actions();
+  ASSERT_EQ(static_cast<std::size_t>(items.size()), ListMenuItems.size());
+  for (std::size_t i = 0; i < ListMenuItems.size(); ++i)
+    EXPECT_EQ(items[static_cast<qsizetype>(i)]->objectName().toStdString(), ListMenuItems[i]);
 }
 
 TEST_F(MainFormTest, TheLastCheckedListItemIsCurrentAndWhiteWhenNoneIs) {
@@ -127,8 +135,8 @@ TEST_F(MainFormTest, SettingsSurviveARunAndEveryKeyIsWritten) {
   }
   EXPECT_EQ(ini.ReadString("MenuShowHint", "Checked", ""), "0");
   EXPECT_EQ(ini.ReadString("MenuTryAsIs", "Checked", ""), "1");
-  for (const char* item : kListItems) {
-    EXPECT_EQ(ini.ReadString(item, "Checked", ""), item == std::string("MenuListRed") ? "1" : "0");
+  for (const std::string_view item : ListMenuItems) {
+    EXPECT_EQ(ini.ReadString(item, "Checked", ""), item == "MenuListRed" ? "1" : "0");
     EXPECT_NE(ini.ReadString(item, "Caption", "missing"), "missing") << item;
   }
   EXPECT_EQ(ini.ReadString("MenuListRed", "Caption", ""), "赤, \"warm\" = red");
