@@ -86,15 +86,16 @@ class DropTargetTest : public testing::Test {
 TEST_F(DropTargetTest, LocalNamesArriveByteForByteSortedInDropOrderAndAreTakenAsACopy) {
   const std::string root = FreshFolder();
   const std::string odd = root + "/\xFF\xFE odd%20#name.ttf";
-  for (const std::string& file : {root + "/f1.ttf", root + "/f2.ttf", odd})
+  const std::string longName = root + "/" + std::string(150, 'd') + "/" + std::string(150, 'e');
+  for (const std::string& file : {root + "/f1.ttf", root + "/f2.ttf", odd, longName})
     Touch(file);
   for (const std::string& folder : {root + "/d1", root + "/d2"})
     std::filesystem::create_directories(folder);
   const auto data =
       UriList("# a comment\r\n" + UrlLine(root + "/f1.ttf") + UrlLine(root + "/d1") +
               "http://example.org/f.ttf\r\n" + UrlLine(odd) + UrlLine(root + "/gone.ttf") +
-              UrlLine(root + "/d2") + UrlLine(root + "/f1.ttf") + "file://localhost" +
-              FileUrl(root + "/f2.ttf").toEncoded().mid(7) + "\n");
+              UrlLine(root + "/d2") + UrlLine(root + "/f1.ttf") + UrlLine(longName) +
+              "file://localhost" + FileUrl(root + "/f2.ttf").toEncoded().mid(7) + "\n");
 
   // Shift asks the source for a move, which would have it delete the files.
   const TDragOutcome outcome =
@@ -105,7 +106,7 @@ TEST_F(DropTargetTest, LocalNamesArriveByteForByteSortedInDropOrderAndAreTakenAs
 
   ASSERT_TRUE(WaitFor([this] { return !FDrops.empty(); }));
   EXPECT_THAT(FDrops[0].Files,
-              ElementsAre(root + "/f1.ttf", odd, root + "/f1.ttf", root + "/f2.ttf"));
+              ElementsAre(root + "/f1.ttf", odd, root + "/f1.ttf", longName, root + "/f2.ttf"));
   EXPECT_THAT(FDrops[0].Folders, ElementsAre(root + "/d1", root + "/d2"));
   EXPECT_EQ(FDrops[0].Target, &Viewport());
   EXPECT_EQ(FDrops[0].Point, QPoint(20, 10));
