@@ -86,9 +86,7 @@ void TShellDrop::Drop(QDropEvent& event) {
   QMetaObject::invokeMethod(
       this,
       [this, names = std::move(names), target = FDropTarget, point = FDropPoint] {
-        TDroppedNames dropped;
-        for (const std::string& name : names)
-          dropped.AddDroppedName(name);
+        TDroppedNames dropped = SortDroppedNames(names);
         FOnDrop(std::move(dropped.Files), std::move(dropped.Folders), target.data(), point);
       },
       Qt::QueuedConnection);

@@ -13,4 +13,11 @@ void TDroppedNames::AddDroppedName(const std::string& name) {
   }
 }
 
+TDroppedNames SortDroppedNames(const std::vector<std::string>& names) {
+  TDroppedNames dropped;
+  for (const std::string& name : names)
+    dropped.AddDroppedName(name);
+  return dropped;
+}
+
 }  // namespace glyphdeck

@@ -15,4 +15,7 @@ struct TDroppedNames {
   void AddDroppedName(const std::string& name);
 };
 
+// Every name through AddDroppedName, in order: what a drop of them brings.
+TDroppedNames SortDroppedNames(const std::vector<std::string>& names);
+
 }  // namespace glyphdeck
