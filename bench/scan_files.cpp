@@ -1,0 +1,111 @@
+// Scans a tree of n files in m folders (one in ten a font file) with ScanFiles and its dialog,
+// offscreen, and compares the whole scan with `find <tree> -type f` over the same warm tree
+// (the least a walk must do). Runs in a private home like the tests.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "IsolatedEnvironment.h"
+#include "Stopwatch.h"
+#include "iExtensions.h"
+#include "iFileScan.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace glyphdeck;
+using bench::Clock;
+using bench::Median;
+using bench::MillisecondsSince;
+
+void MakeTree(const std::string& root, int files, int folders) {
+  const char* fonts[] = {".ttf", ".otf", ".ttc", ".fon", ".pfb"};
+  const char* others[] = {".txt", ".png", ".xml", ".pdf", ".afm"};
+  for (int folder = 0; folder < folders; ++folder)
+    ::mkdir((root + "/folder" + std::to_string(folder)).c_str(), 0755);
+  for (int i = 0; i < files; ++i) {
+    const std::string path = root + "/folder" + std::to_string(i % folders) + "/file" +
+                             std::to_string(i) + (i % 10 == 0 ? fonts : others)[i / 10 % 5];
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (file < 0)
+      std::abort();
+    ::close(file);
+  }
+}
+
+// Runs find over the tree with its output thrown away; returns its wall time.
+double FindMs(const std::string& root) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  std::string program = "find", target = root, type = "-type", file = "f";
+  char* argv[] = {program.data(), target.data(), type.data(), file.data(), nullptr};
+  const auto start = Clock::now();
+  pid_t pid = 0;
+  if (::posix_spawnp(&pid, "find", &actions, nullptr, argv, environ) != 0)
+    std::abort();
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  const double ms = MillisecondsSince(start);
+  posix_spawn_file_actions_destroy(&actions);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    std::abort();
+  return ms;
+}
+
+// A whole scan with its dialog, from the call until the found paths are handed over.
+double ScanMs(const std::string& root, std::size_t& found) {
+  QEventLoop loop;
+  std::optional<std::vector<std::string>> paths;
+  const auto start = Clock::now();
+  const auto scan = ScanFiles(FontFileExtensions, {{}, {root}}, nullptr, QFont(),
+                              [&](std::vector<std::string> result, std::exception_ptr error) {
+                                if (error)
+                                  std::rethrow_exception(error);
+                                paths = std::move(result);
+                                loop.quit();
+                              });
+  if (!paths)
+    loop.exec();
+  const double ms = MillisecondsSince(start);
+  found = paths->size();
+  return ms;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int files = argc > 1 ? std::atoi(argv[1]) : 200000;
+  const int folders = argc > 2 ? std::atoi(argv[2]) : 400;
+  const int runs = argc > 3 ? std::atoi(argv[3]) : 7;
+  test::IsolatedEnvironment isolation;
+  const std::string root = isolation.WorkDir() + "/tree";
+  ::mkdir(root.c_str(), 0755);
+  MakeTree(root, files, folders);
+
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
+  std::size_t found = 0;
+  FindMs(root);  // warms the tree for both
+  ScanMs(root, found);
+  std::vector<double> findTimes, scanTimes;
+  for (int run = 0; run < runs; ++run) {
+    findTimes.push_back(FindMs(root));
+    scanTimes.push_back(ScanMs(root, found));
+  }
+  const double findMs = Median(findTimes), scanMs = Median(scanTimes);
+  std::printf("scan files=%d found=%zu glyphdeck_ms=%.1f find_ms=%.1f ratio=%.2f\n", files, found,
+              scanMs, findMs, scanMs / findMs);
+  return 0;
+}
