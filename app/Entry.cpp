@@ -47,6 +47,11 @@ int RunGlyphdeck(int argc, char** argv) {
     ShowInfoBox(QStringLiteral("already booted. bye bye..."));
     return EXIT_SUCCESS;
   }
+  // The include file names the session font folder only while a run uses it. A killed run's
+  // goes now, also when this start fails (it may name a folder that is refused now), and this
+  // run's when the run ends.
+  if (instance.OwnsConfiguration())
+    RemoveSessionFontConfig();
   if (instance.Failed()) {
     // No safe folder for the session's fonts, or no lock that says this run is alone.
     std::fprintf(stderr, "%s: %s\n", AppBaseName().c_str(), instance.FailureReason().c_str());
@@ -55,9 +60,6 @@ int RunGlyphdeck(int argc, char** argv) {
     return EXIT_FAILURE;
   }
 
-  // The include file names the session font folder only while a run uses it: a killed run's
-  // goes now, this run's when the run ends, after a failed start too.
-  RemoveSessionFontConfig();
   const auto removeInclude = qScopeGuard(RemoveSessionFontConfig);
   // Before the application exists, so that nothing reads the font list of an ended run.
   std::string startError;

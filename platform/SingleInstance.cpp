@@ -35,13 +35,16 @@ std::string ConfigurationFolder() {
 
 TSingleInstance::TSingleInstance(const std::string& settingsFolder) {
   try {
-    FAlreadyRunning = !Lock(RuntimeFolder(), false) || !Lock(ConfigurationFolder(), false) ||
-                      !Lock(settingsFolder, true);
+    FOwnsConfiguration = Lock(ConfigurationFolder(), false);
+    FAlreadyRunning =
+        !FOwnsConfiguration || !Lock(RuntimeFolder(), false) || !Lock(settingsFolder, true);
   } catch (const std::runtime_error& error) {
     FFailureReason = error.what();
   }
-  if (FAlreadyRunning || Failed())
+  if (FAlreadyRunning) {
     ReleaseAll();
+    FOwnsConfiguration = false;
+  }
 }
 
 TSingleInstance::~TSingleInstance() {

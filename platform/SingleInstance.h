@@ -13,12 +13,13 @@ namespace glyphdeck {
 
 class TSingleInstance {
  public:
-  // Tries to take the locks of the runtime folder (the session's fonts), of the program's
-  // folder in the user's configuration (which the fontconfig include file belongs to) and of
-  // the settings folder (the settings and list files). A settings folder in which this user
-  // cannot create files is left unlocked: no run of theirs can write there either.
+  // Tries to take the locks of the program's folder in the user's configuration (which the
+  // fontconfig include file belongs to), of the runtime folder (the session's fonts) and of
+  // the settings folder (the settings and list files), in this order. A settings folder in
+  // which this user cannot create files is left unlocked: no run of theirs can write there
+  // either.
   explicit TSingleInstance(const std::string& settingsFolder);
-  // Releases the locks that were taken.
+  // Releases the locks that were taken (also those taken before a failure).
   ~TSingleInstance();
   TSingleInstance(const TSingleInstance&) = delete;
   TSingleInstance& operator=(const TSingleInstance&) = delete;
@@ -29,6 +30,9 @@ class TSingleInstance {
   bool Failed() const { return !FFailureReason.empty(); }
   // Why it failed, for the user.
   const std::string& FailureReason() const { return FFailureReason; }
+  // No other run uses the user's configuration, and so the include file, while this one
+  // lives; also when a later lock failed.
+  bool OwnsConfiguration() const { return FOwnsConfiguration; }
 
  private:
   struct TLockFile {
@@ -44,6 +48,7 @@ class TSingleInstance {
 
   std::vector<TLockFile> FLockFiles;
   bool FAlreadyRunning = false;
+  bool FOwnsConfiguration = false;
   std::string FFailureReason;
 };
 

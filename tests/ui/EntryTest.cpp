@@ -98,16 +98,20 @@ TEST(EntryTest, ASecondStartIsRefusedWithTheMessage) {
   }
 }
 
+// The include file that an earlier run left names the refused folder: it goes as well, so
+// that the session's programs stop reading fonts from there.
 TEST(EntryTest, AnUnsafeRuntimeFolderIsRefusedWithTheReason) {
   const std::string runtime = Isolation().RuntimeDir() + "/glyphdeck";
   std::filesystem::create_directories(runtime);
   std::filesystem::permissions(runtime, std::filesystem::perms::all);
+  WriteFile(SessionFontConfigPath(), "<fontconfig><dir>" + runtime + "/fonts</dir></fontconfig>\n");
 
   EXPECT_EQ(RunTheProgram(), EXIT_FAILURE);
   ASSERT_EQ(gBoxes.size(), 1u);
   EXPECT_EQ(gBoxes[0].Text,
             QString::fromStdString("Refusing to use " + runtime + ": other users can open it."));
-  EXPECT_FALSE(std::filesystem::exists(SettingsFolder())) << "no main window was made";
+  EXPECT_FALSE(std::filesystem::exists(SessionFontConfigPath()));
+  EXPECT_FALSE(std::filesystem::exists(SettingsFile())) << "no main window was made";
 }
 
 class TerminationTest : public testing::TestWithParam<int> {};
