@@ -111,8 +111,9 @@ TEST(SingleInstanceTest, RunsThatShareAnyOfTheirFoldersCannotBothRun) {
   }
 }
 
-// A portable copy whose folder this user cannot write to: no run of theirs can write there,
-// so there is nothing to guard, and the start goes on as it did before the folder was locked.
+// A portable copy whose folder this user cannot write to (one an administrator set up, a
+// read-only medium): no run of theirs can write there, so there is nothing to guard, and the
+// start goes on.
 TEST(SingleInstanceTest, ASettingsFolderThatCannotBeWrittenIsNotLocked) {
   const std::string readOnly = PrivateFolder("read-only");
   const test::FileAccessGuard guard;
