@@ -19,13 +19,20 @@ void SetEnv(const char* name, const std::string& value) {
 }  // namespace
 
 IsolatedEnvironment::IsolatedEnvironment() {
-  const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/glyphdeck-test-XXXXXX";
+  // Not under the shared temporary folder: the program refuses a session folder below a
+  // folder that other users can write to. The user's runtime folder is a private tmpfs, as
+  // the session folder normally is; without one, the build tree.
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  const std::string parent =
+      runtime != nullptr && runtime[0] == '/' ? runtime : GLYPHDECK_TEST_SCRATCH_DIR;
+  ::mkdir(parent.c_str(), 0700);
+  std::string pattern = parent + "/glyphdeck-test-XXXXXX";
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   if (::mkdtemp(buffer.data()) == nullptr)
     throw std::runtime_error("mkdtemp failed");
-  FRoot = buffer.data();
+  // Spelt without links, as the program spells the folders it checks.
+  FRoot = std::filesystem::canonical(buffer.data()).string();
   for (const auto& dir :
        {Home(), ConfigHome(), FRoot + "/home/.local/share", FRoot + "/home/.cache",
         FRoot + "/home/.local/state", FontDir(), WorkDir()}) {
