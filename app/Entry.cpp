@@ -12,6 +12,7 @@
 #include "DesktopShell.h"
 #include "DisplayText.h"
 #include "ExePath.h"
+#include "ListMenu.h"
 #include "Main.h"
 #include "MessageBoxes.h"
 #include "QuitWhenIdle.h"
@@ -24,10 +25,10 @@
 namespace glyphdeck {
 namespace {
 
-int RunMainWindow(const std::string& settingsFolder) {
+int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead) {
   TSessionFontTable fonts;
   TDesktopShell shell([] { ShowInfoBox(QStringLiteral("Hi!")); });
-  TMainForm form(fonts, shell, settingsFolder);
+  TMainForm form(fonts, shell, settingsFolder, &listAhead);
   // A logout, Ctrl+C or a closed terminal closes the windows as the user would, the main
   // window's shutdown included.
   TTerminationSignals terminations([](int) { QApplication::closeAllWindows(); });
@@ -61,6 +62,8 @@ int RunGlyphdeck(int argc, char** argv) {
   }
 
   const auto removeInclude = qScopeGuard(RemoveSessionFontConfig);
+  // The list is read while the application and the window are made.
+  TListFileReader listAhead(CheckedListFile(settingsFolder));
   // Before the application exists, so that nothing reads the font list of an ended run.
   std::string startError;
   try {
@@ -71,7 +74,7 @@ int RunGlyphdeck(int argc, char** argv) {
   TApplication application(argc, argv);
   if (startError.empty()) {
     try {
-      return RunMainWindow(settingsFolder);
+      return RunMainWindow(settingsFolder, listAhead);
     } catch (const std::exception& error) {
       startError = error.what();
     }

@@ -17,6 +17,7 @@
 #include "IniFile.h"
 #include "iFontList.h"
 #include "iItemAction.h"
+#include "iListFile.h"
 #include "iPlatform.h"
 
 namespace Ui {
@@ -32,9 +33,9 @@ class TFontListView;
 class TMainForm : public QMainWindow {
  public:
   // Runs the start-up: reads the settings and the current list from settingsFolder (which
-  // ends in "/"; see SettingsFolder in AppFolders.h).
+  // ends in "/"; see SettingsFolder in AppFolders.h), the list through readAhead when given.
   TMainForm(IFontTable& fonts, IShell& shell, std::string settingsFolder,
-            QWidget* parent = nullptr);
+            TListFileReader* readAhead = nullptr, QWidget* parent = nullptr);
   // Frees the list (uninstalling what is still installed, silently) and the settings.
   ~TMainForm() override;
 
@@ -144,6 +145,8 @@ class TMainForm : public QMainWindow {
   std::unique_ptr<TFontListModel> FListModel;
   std::string FListFile;
   bool FTryAsIs = false;
+  // The start's list, read while the window was being made; used by the first load only.
+  TListFileReader* FListReadAhead;
 };
 
 }  // namespace glyphdeck
