@@ -1,6 +1,7 @@
 #include "Entry.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -11,9 +12,11 @@
 #include "DesktopShell.h"
 #include "DisplayText.h"
 #include "ExePath.h"
+#include "ListMenu.h"
 #include "Main.h"
 #include "MessageBoxes.h"
 #include "QuitWhenIdle.h"
+#include "SessionFontConfig.h"
 #include "SessionFontTable.h"
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
@@ -22,11 +25,12 @@
 namespace glyphdeck {
 namespace {
 
-int RunMainWindow() {
+int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead) {
   TSessionFontTable fonts;
   TDesktopShell shell([] { ShowInfoBox(QStringLiteral("Hi!")); });
-  TMainForm form(fonts, shell, SettingsFolder());
-  // A logout or Ctrl+C closes the windows as the user would, the main window's shutdown included.
+  TMainForm form(fonts, shell, settingsFolder, &listAhead);
+  // A logout, Ctrl+C or a closed terminal closes the windows as the user would, the main
+  // window's shutdown included.
   TTerminationSignals terminations([](int) { QApplication::closeAllWindows(); });
   form.show();
   QuitWhenIdleIfAsked(form);
@@ -37,20 +41,29 @@ int RunMainWindow() {
 
 int RunGlyphdeck(int argc, char** argv) {
   SetAppExePath(ExecutablePath());
-  TSingleInstance instance;
-  if (instance.Failed()) {
-    // Without a private runtime folder there is nowhere safe for the session's fonts.
-    std::fprintf(stderr, "%s: %s\n", AppBaseName().c_str(), instance.FailureReason().c_str());
-    TApplication application(argc, argv);
-    ShowErrorBox(DisplayText(instance.FailureReason()));
-    return EXIT_FAILURE;
-  }
+  const std::string settingsFolder = SettingsFolder();
+  TSingleInstance instance(settingsFolder);
   if (instance.AlreadyRunning()) {
     TApplication application(argc, argv);
     ShowInfoBox(QStringLiteral("already booted. bye bye..."));
     return EXIT_SUCCESS;
   }
+  // The include file names the session font folder only while a run uses it. A killed run's
+  // goes now, also when this start fails (it may name a folder that is refused now), and this
+  // run's when the run ends.
+  if (instance.OwnsConfiguration())
+    RemoveSessionFontConfig();
+  if (instance.Failed()) {
+    // No safe folder for the session's fonts, or no lock that says this run is alone.
+    std::fprintf(stderr, "%s: %s\n", AppBaseName().c_str(), instance.FailureReason().c_str());
+    TApplication application(argc, argv);
+    ShowErrorBox(DisplayText(instance.FailureReason()));
+    return EXIT_FAILURE;
+  }
 
+  const auto removeInclude = qScopeGuard(RemoveSessionFontConfig);
+  // The list is read while the application and the window are made.
+  TListFileReader listAhead(CheckedListFile(settingsFolder));
   // Before the application exists, so that nothing reads the font list of an ended run.
   std::string startError;
   try {
@@ -61,7 +74,7 @@ int RunGlyphdeck(int argc, char** argv) {
   TApplication application(argc, argv);
   if (startError.empty()) {
     try {
-      return RunMainWindow();
+      return RunMainWindow(settingsFolder, listAhead);
     } catch (const std::exception& error) {
       startError = error.what();
     }

@@ -1,5 +1,5 @@
-// The program: one instance per session, the application, the session's font table and
-// shell, and the main window until it closes.
+// The program: one instance per session and configuration, the application, the session's
+// font table and shell, and the main window until it closes.
 #pragma once
 
 namespace glyphdeck {

@@ -13,7 +13,9 @@ build=${BUILD_DIR:-build}
 entries=${ENTRIES:-30000}
 runs=${RUNS:-11}
 
-root=$(mktemp -d "${TMPDIR:-/tmp}/glyphdeck-startup-XXXXXX")
+# Not under /tmp, whose session folder the program refuses: the user's runtime folder (a
+# tmpfs, as users have it), else the build folder.
+root=$(mktemp -d "${XDG_RUNTIME_DIR:-$(cd "$build" && pwd)}/glyphdeck-startup-XXXXXX")
 trap 'rm -rf "$root"' EXIT
 export HOME=$root/home
 export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache

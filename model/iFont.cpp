@@ -19,9 +19,27 @@ TFontFile::~TFontFile() {
     Uninstall();
 }
 
+namespace {
+
+const std::string kNoNames;
+
+}  // namespace
+
+int TFontFile::AddCount() const {
+  return FLast ? FLast->AddCount : 0;
+}
+
+const std::string& TFontFile::FontName() const {
+  return FLast ? FLast->FontName : kNoNames;
+}
+
+const std::string& TFontFile::AddedNames() const {
+  return FLast ? FLast->AddedNames : kNoNames;
+}
+
 const TFontFileTimes& TFontFile::Times() const {
   if (!FTimes)
-    FTimes = GetFileTimes(FFileName);
+    FTimes = std::make_unique<TFontFileTimes>(GetFileTimes(FFileName));
   return *FTimes;
 }
 
@@ -35,11 +53,11 @@ std::string TFontFile::StatusName() const {
 
 std::string TFontFile::InfoText() const {
   return "FONT名:" + FFileName + "\r\n" + FileTimesText(Times()) +
-         "\r\n追加数:" + std::to_string(FAddCount) + "\r\n追加名:" + FAddedNames;
+         "\r\n追加数:" + std::to_string(AddCount()) + "\r\n追加名:" + AddedNames();
 }
 
 std::string TFontFile::PreviewFontName(const std::string& defaultName) const {
-  return !FFontName.empty() && FInstalled ? FFontName : defaultName;
+  return FInstalled && !FontName().empty() ? FontName() : defaultName;
 }
 
 bool TFontFile::Install() {
@@ -47,17 +65,18 @@ bool TFontFile::Install() {
     Log("[ SKIP ]ALREADY INSTALLED " + ShortName());
     return true;
   }
-  FFontName.clear();
-  FAddedNames.clear();
+  TInstallation& last = FLast ? *FLast : *(FLast = std::make_unique<TInstallation>());
+  last.FontName.clear();
+  last.AddedNames.clear();
   ListFontFamilies(*FFonts, FamiliesBefore);
-  FAddCount = FFonts->AddFontResource(FFileName);
-  FInstalled = FAddCount != 0;
+  last.AddCount = FFonts->AddFontResource(FFileName);
+  FInstalled = last.AddCount != 0;
   if (FInstalled) {
     FFonts->BroadcastFontChange();
     ListFontFamilies(*FFonts, FamiliesAfter);
-    FAddedNames = NewFamilyNames(FamiliesBefore, FamiliesAfter);
-    FFontName = FAddedNames.substr(0, FAddedNames.find(','));
-    Log("[  OK  ]INSTALL " + ShortName() + "/" + FAddedNames);
+    last.AddedNames = NewFamilyNames(FamiliesBefore, FamiliesAfter);
+    last.FontName = last.AddedNames.substr(0, last.AddedNames.find(','));
+    Log("[  OK  ]INSTALL " + ShortName() + "/" + last.AddedNames);
   } else {
     Log("[FAILED]INSTALL " + ShortName());
   }

@@ -1,9 +1,15 @@
 // One font file on a list, and its temporary installation.
+//
+// Texts: FileName and what is cut from it (ShortName) are the file system's bytes, whatever
+// they are; family names (FontName, AddedNames, the families of the font table) are UTF-8 as
+// fontconfig gives them. StatusName and the log lines join both; since paths show decoded as
+// UTF-8 too (invalid bytes replaced), such a text is decoded as a whole for display, while
+// whatever goes back to the file system uses FileName's bytes.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,9 +37,9 @@ class TFontFile {
 
   const std::string& FileName() const { return FFileName; }
   bool Installed() const { return FInstalled; }
-  int AddCount() const { return FAddCount; }
-  const std::string& FontName() const { return FFontName; }
-  const std::string& AddedNames() const { return FAddedNames; }
+  int AddCount() const;
+  const std::string& FontName() const;
+  const std::string& AddedNames() const;
   // Read from the file when first asked for, then kept.
   const TFontFileTimes& Times() const;
   TMark Mark() const { return FMark; }
@@ -59,18 +65,25 @@ class TFontFile {
   void OpenDirectory() const;
 
  private:
+  // What the last installation attempt gave.
+  struct TInstallation {
+    int AddCount = 0;
+    std::string FontName;
+    std::string AddedNames;
+  };
+
   void Log(const std::string& line) const;
 
+  // Lists hold many entries: what only an installed entry or a hint needs is kept apart, made
+  // when first needed.
   std::string FFileName;
-  bool FInstalled = false;
-  int FAddCount = 0;
-  std::string FFontName;
-  std::string FAddedNames;
-  mutable std::optional<TFontFileTimes> FTimes;
-  TMark FMark = NoMark;
+  std::unique_ptr<TInstallation> FLast;
+  mutable std::unique_ptr<TFontFileTimes> FTimes;
   TLogEvent FOnLog;
   IFontTable* FFonts;
   IShell* FShell;
+  bool FInstalled = false;
+  TMark FMark = NoMark;
 };
 
 // The family lists compared by every installation, kept between installations.

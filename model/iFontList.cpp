@@ -128,7 +128,10 @@ TFileResult TFontFileList::SaveToFile(const std::string& path) const {
 }
 
 TFileResult TFontFileList::LoadFromFile(const std::string& path) {
-  TListFileContents contents = ReadListFile(path);
+  return Load(path, ReadListFile(path));
+}
+
+TFileResult TFontFileList::Load(const std::string& path, TListFileContents contents) {
   FKeptFile.Loaded(path, contents.Result);
   if (contents.Result)
     AppendLines(std::move(contents.Lines));

@@ -52,6 +52,8 @@ class TFontFileList {
   // read (no permission, not a regular file, too large) leaves the list unchanged, fails and
   // is kept from SaveToFile until a load of it succeeds.
   TFileResult LoadFromFile(const std::string& path);
+  // The same with the file's contents read already (ReadListFile of path).
+  TFileResult Load(const std::string& path, TListFileContents contents);
 
  private:
   // Appends the lines that ReadListFile gave, less those whose file name is listed already.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <future>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,5 +35,26 @@ inline constexpr std::size_t kListFileLimit = std::size_t{64} << 20;
 
 // A list file larger than kListFileLimit, or one that is not a regular file, is refused.
 TListFileContents ReadListFile(const std::string& path);
+
+// One list file read ahead on a thread of its own, so that the reading overlaps other work.
+class TListFileReader {
+ public:
+  // Reads nothing ahead.
+  TListFileReader() = default;
+  // Starts reading path.
+  explicit TListFileReader(std::string path);
+  // Waits for a reading still under way.
+  ~TListFileReader();
+  TListFileReader(const TListFileReader&) = delete;
+  TListFileReader& operator=(const TListFileReader&) = delete;
+
+  // ReadListFile of path: the contents read ahead the first time path is the one started
+  // with, else read now.
+  TListFileContents Read(const std::string& path);
+
+ private:
+  std::string FPath;
+  std::future<TListFileContents> FAhead;
+};
 
 }  // namespace glyphdeck

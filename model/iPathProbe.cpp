@@ -62,18 +62,22 @@ void ProbeFolder(const std::string& folder, const std::vector<std::size_t>& inde
     return;
   std::pmr::monotonic_buffer_resource pool;
   TNameTypes types(&pool);
+  // Where each asked path's type will stand (the map's values do not move).
+  std::vector<const unsigned char*> typeOf;
   if (lookup == TFolderLookup::Listing) {
     types.reserve(indexes.size());
+    typeOf.reserve(indexes.size());
     for (const std::size_t i : indexes)
-      types.emplace(FileNamePart(paths[i]), kNotListed);
+      typeOf.push_back(&types.emplace(FileNamePart(paths[i]), kNotListed).first->second);
   }
   if (lookup == TFolderLookup::EachPath || !ReadListing(folder, types)) {
     for (const std::size_t i : indexes)
       exists[i] = ExistingFile(paths[i]);
     return;
   }
-  for (const std::size_t i : indexes) {
-    switch (types.find(FileNamePart(paths[i]))->second) {
+  for (std::size_t k = 0; k < indexes.size(); ++k) {
+    const std::size_t i = indexes[k];
+    switch (*typeOf[k]) {
       case DT_REG:
         exists[i] = true;
         break;

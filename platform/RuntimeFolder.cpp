@@ -1,14 +1,77 @@
 #include "RuntimeFolder.h"
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
+
+#include "XdgFolders.h"
 
 namespace glyphdeck {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Creates the missing folders of the path with mode 0700, as the base directory rules ask.
+void CreatePrivateFolders(const std::string& path) {
+  for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+    const std::string folder = path.substr(0, slash);
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+      throw std::runtime_error("Cannot create the folder " + folder + ": " + std::strerror(errno));
+    }
+    if (slash == std::string::npos)
+      return;
+  }
+}
+
+// Whether the group is the user's private group: the user's primary group, named after the
+// user, with no one else in it. Logins give such users the umask 002 (login.defs,
+// USERGROUPS_ENAB), so their folders are group-writable without being open to anyone.
+bool IsPrivateGroupOfUser(gid_t group) {
+  const passwd* user = ::getpwuid(::geteuid());
+  if (user == nullptr || user->pw_gid != group)
+    return false;
+  const std::string name = user->pw_name;
+  const ::group* entry = ::getgrgid(group);
+  if (entry == nullptr || name != entry->gr_name)
+    return false;
+  for (char* const* member = entry->gr_mem; *member != nullptr; ++member) {
+    if (name != *member)
+      return false;
+  }
+  return true;
+}
+
+// Refuses a folder on the way to the runtime folder that another user could change. Sticky
+// folders such as /tmp are refused too: they keep others from replacing a name they hold,
+// not from creating it once it is gone (after a reboot, say, or a cleaner's round), and the
+// fontconfig include file goes on naming the folder after a run that was killed.
+void CheckFolderOnTheWay(const std::string& folder, const std::string& runtimeFolder) {
+  struct stat st {};
+  if (::lstat(folder.c_str(), &st) != 0) {
+    throw std::runtime_error("Cannot use the folder " + folder + ": " + std::strerror(errno));
+  }
+  const char* fault = nullptr;
+  if (!S_ISDIR(st.st_mode)) {
+    fault = " is not a folder";
+  } else if (st.st_uid != ::geteuid() && st.st_uid != 0) {
+    fault = " belongs to another user";
+  } else if ((st.st_mode & S_IWOTH) != 0 ||
+             ((st.st_mode & S_IWGRP) != 0 && !IsPrivateGroupOfUser(st.st_gid))) {
+    fault = " can be written by other users";
+  }
+  if (fault != nullptr)
+    throw std::runtime_error("Refusing to use " + runtimeFolder + ": " + folder + fault + ".");
+}
+
+}  // namespace
 
 void EnsurePrivateFolder(const std::string& path) {
   if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
@@ -28,13 +91,22 @@ void EnsurePrivateFolder(const std::string& path) {
 
 std::string RuntimeFolder() {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  std::string folder;
-  if (runtime != nullptr && *runtime != '\0') {
-    folder = std::string(runtime) + "/glyphdeck";
+  std::string base;
+  if (runtime != nullptr && runtime[0] == '/') {
+    base = runtime;
   } else {
-    const char* tmp = std::getenv("TMPDIR");
-    folder = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/glyphdeck-" +
-             std::to_string(::geteuid());
+    base = CacheHome();
+    CreatePrivateFolders(base);
+  }
+  std::error_code error;
+  const fs::path canonical = fs::canonical(base, error);
+  if (error)
+    throw std::runtime_error("Cannot use the folder " + base + ": " + error.message());
+  const std::string folder = (canonical / "glyphdeck").string();
+  fs::path onTheWay;
+  for (const fs::path& part : canonical) {
+    onTheWay /= part;
+    CheckFolderOnTheWay(onTheWay.string(), folder);
   }
   EnsurePrivateFolder(folder);
   return folder;

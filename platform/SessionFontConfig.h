@@ -11,7 +11,13 @@ namespace glyphdeck {
 std::string SessionFontConfigPath();
 
 // Writes the include file for the folder, atomically, unless it holds that text already.
-// Throws std::runtime_error with the reason when it cannot be written.
+// Throws std::runtime_error with the reason when it cannot be written, or when XML cannot
+// name the folder (control characters other than tab, line feed and carriage return, bytes
+// that are not UTF-8).
 void EnsureSessionFontConfig(const std::string& fontFolder);
+
+// Removes the include file, if there is one: the session's programs no longer read the
+// session font folder once they reload their configuration.
+void RemoveSessionFontConfig();
 
 }  // namespace glyphdeck

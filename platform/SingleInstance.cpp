@@ -2,13 +2,17 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "RuntimeFolder.h"
+#include "XdgFolders.h"
 
 namespace glyphdeck {
 namespace {
@@ -16,32 +20,78 @@ namespace {
 // The program's own name for its lock, the same for every copy and version.
 constexpr char kInstanceGuid[] = "{6D1B8E4C-3A57-4F2E-9C0B-7E85A1D4F3B6}";
 
+// The program's folder in the user's configuration. The fontconfig include file lies in
+// that configuration too, so every run that would write the include locks this folder.
+std::string ConfigurationFolder() {
+  const std::string folder = ConfigHome() + "/glyphdeck";
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error)
+    throw std::runtime_error("Cannot create the folder " + folder + ": " + error.message());
+  return folder;
+}
+
 }  // namespace
 
-TSingleInstance::TSingleInstance() {
-  std::string path;
+TSingleInstance::TSingleInstance(const std::string& settingsFolder) {
   try {
-    path = RuntimeFolder() + "/" + kInstanceGuid + ".lock";
+    FOwnsConfiguration = Lock(ConfigurationFolder(), false);
+    FAlreadyRunning =
+        !FOwnsConfiguration || !Lock(RuntimeFolder(), false) || !Lock(settingsFolder, true);
   } catch (const std::runtime_error& error) {
     FFailureReason = error.what();
-    return;
   }
-  const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (file < 0) {
-    FFailureReason = "Cannot create " + path + ": " + std::strerror(errno);
-    return;
+  if (FAlreadyRunning) {
+    ReleaseAll();
+    FOwnsConfiguration = false;
   }
-  if (::flock(file, LOCK_EX | LOCK_NB) == 0) {
-    FLockFile = file;
-    return;
-  }
-  FAlreadyRunning = errno == EWOULDBLOCK;
-  ::close(file);
 }
 
 TSingleInstance::~TSingleInstance() {
-  if (FLockFile >= 0)
-    ::close(FLockFile);
+  ReleaseAll();
+}
+
+bool TSingleInstance::Lock(const std::string& folder, bool onlyWhereWritable) {
+  const std::string path = (std::filesystem::path(folder) / kInstanceGuid).string() + ".lock";
+  // Not through a link, and without waiting on whatever else might lie there.
+  const int file =
+      ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (file < 0) {
+    const int error = errno;
+    if (onlyWhereWritable && (error == EACCES || error == EPERM || error == EROFS))
+      return true;
+    if (error == ELOOP)
+      throw std::runtime_error("Refusing to use the lock file " + path +
+                               ": it is a symbolic link.");
+    throw std::runtime_error("Cannot open the lock file " + path + ": " + std::strerror(error));
+  }
+  struct stat st {};
+  if (::fstat(file, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(file);
+    throw std::runtime_error("Refusing to use the lock file " + path +
+                             ": it is not a regular file.");
+  }
+  for (const TLockFile& taken : FLockFiles) {
+    if (taken.Device == st.st_dev && taken.Inode == st.st_ino) {
+      ::close(file);  // the same file by another name, locked already
+      return true;
+    }
+  }
+  if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    ::close(file);
+    if (error == EWOULDBLOCK)
+      return false;
+    throw std::runtime_error("Cannot lock the lock file " + path + ": " + std::strerror(error));
+  }
+  FLockFiles.push_back({file, st.st_dev, st.st_ino});
+  return true;
+}
+
+void TSingleInstance::ReleaseAll() {
+  for (const TLockFile& taken : FLockFiles)
+    ::close(taken.File);
+  FLockFiles.clear();
 }
 
 }  // namespace glyphdeck

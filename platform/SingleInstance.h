@@ -1,31 +1,54 @@
-// Keeps a second copy of the program from running in the same session: an exclusive lock on a
-// file in the runtime folder, named by the program's fixed GUID. The lock goes with the process,
-// so a run that crashed leaves nothing that blocks the next start. Needs no Qt application.
+// Keeps a second copy of the program from running where it would share files with the first:
+// an exclusive lock on a file, named by the program's fixed GUID, in each place a run keeps
+// its files. The locks go with the process, so a run that crashed leaves nothing that blocks
+// the next start. Needs no Qt application.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
+#include <vector>
 
 namespace glyphdeck {
 
 class TSingleInstance {
  public:
-  // Tries to take the lock.
-  TSingleInstance();
-  // Releases the lock when it was taken.
+  // Tries to take the locks of the program's folder in the user's configuration (which the
+  // fontconfig include file belongs to), of the runtime folder (the session's fonts) and of
+  // the settings folder (the settings and list files), in this order. A settings folder in
+  // which this user cannot create files is left unlocked: no run of theirs can write there
+  // either.
+  explicit TSingleInstance(const std::string& settingsFolder);
+  // Releases the locks that were taken (also those taken before a failure).
   ~TSingleInstance();
   TSingleInstance(const TSingleInstance&) = delete;
   TSingleInstance& operator=(const TSingleInstance&) = delete;
 
-  // Another process holds the lock.
+  // Another process holds one of the locks.
   bool AlreadyRunning() const { return FAlreadyRunning; }
-  // The lock could not be created (no usable runtime folder, no lock file).
-  bool Failed() const { return FLockFile < 0 && !FAlreadyRunning; }
+  // A lock could not be taken for another reason (no usable folder, no usable lock file).
+  bool Failed() const { return !FFailureReason.empty(); }
   // Why it failed, for the user.
   const std::string& FailureReason() const { return FFailureReason; }
+  // No other run uses the user's configuration, and so the include file, while this one
+  // lives; also when a later lock failed.
+  bool OwnsConfiguration() const { return FOwnsConfiguration; }
 
  private:
-  int FLockFile = -1;
+  struct TLockFile {
+    int File;
+    dev_t Device;
+    ino_t Inode;
+  };
+
+  // Locks the folder's lock file; false when another process holds it. Throws
+  // std::runtime_error with the reason when it cannot.
+  bool Lock(const std::string& folder, bool onlyWhereWritable);
+  void ReleaseAll();
+
+  std::vector<TLockFile> FLockFiles;
   bool FAlreadyRunning = false;
+  bool FOwnsConfiguration = false;
   std::string FFailureReason;
 };
 

@@ -12,7 +12,7 @@
 namespace glyphdeck {
 namespace {
 
-constexpr int kSignals[] = {SIGTERM, SIGINT};
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // The self-pipe: the handler writes the signal's number, the event loop reads it.
 int gPipe[2] = {-1, -1};
@@ -37,8 +37,12 @@ TTerminationSignals::TTerminationSignals(std::function<void(int)> onSignal) {
   action.sa_handler = OnSignal;
   action.sa_flags = SA_RESTART;
   ::sigemptyset(&action.sa_mask);
-  for (std::size_t i = 0; i < std::size(kSignals); ++i)
-    ::sigaction(kSignals[i], &action, &gFormer[i]);
+  for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+    ::sigaction(kSignals[i], nullptr, &gFormer[i]);
+    // One that the starter ignores (nohup, a background job) stays ignored.
+    if (gFormer[i].sa_handler != SIG_IGN)
+      ::sigaction(kSignals[i], &action, nullptr);
+  }
 
   FNotifier = std::make_unique<QSocketNotifier>(gPipe[0], QSocketNotifier::Read);
   QObject::connect(FNotifier.get(), &QSocketNotifier::activated, [onSignal = std::move(onSignal)] {

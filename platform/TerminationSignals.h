@@ -1,5 +1,6 @@
-// Turns SIGTERM and SIGINT (a logout, Ctrl+C in a terminal) into a call on the GUI thread, so
-// the program can close its window the normal way. One instance at a time.
+// Turns SIGTERM, SIGINT and SIGHUP (a logout, Ctrl+C in a terminal, the terminal closed) into
+// a call on the GUI thread, so the program can close its window the normal way. A signal that
+// the program was started ignoring (nohup) stays ignored. One instance at a time.
 #pragma once
 
 #include <functional>

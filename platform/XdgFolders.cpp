@@ -6,6 +6,18 @@
 #include <cstdlib>
 
 namespace glyphdeck {
+namespace {
+
+// The variable when it holds an absolute path (the rules ignore relative ones), else the
+// folder of that name in the home folder.
+std::string BaseFolder(const char* variable, const char* inHome) {
+  const char* folder = std::getenv(variable);
+  if (folder != nullptr && folder[0] == '/')
+    return folder;
+  return HomeFolder() + inHome;
+}
+
+}  // namespace
 
 std::string HomeFolder() {
   if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
@@ -15,10 +27,11 @@ std::string HomeFolder() {
 }
 
 std::string ConfigHome() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config != nullptr && config[0] == '/')
-    return config;
-  return HomeFolder() + "/.config";
+  return BaseFolder("XDG_CONFIG_HOME", "/.config");
+}
+
+std::string CacheHome() {
+  return BaseFolder("XDG_CACHE_HOME", "/.cache");
 }
 
 }  // namespace glyphdeck

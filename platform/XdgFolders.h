@@ -11,4 +11,7 @@ std::string HomeFolder();
 // $XDG_CONFIG_HOME when it is an absolute path, else the home folder's ".config".
 std::string ConfigHome();
 
+// $XDG_CACHE_HOME when it is an absolute path, else the home folder's ".cache".
+std::string CacheHome();
+
 }  // namespace glyphdeck

@@ -1,5 +1,7 @@
 #include "ListMenu.h"
 
+#include "AppFolders.h"
+
 namespace glyphdeck {
 
 std::string_view CheckedListItem(const TIniFile& ini) {
@@ -12,6 +14,12 @@ std::string_view CheckedListItem(const TIniFile& ini) {
     }
   }
   return any ? checked : ListMenuItems.front();
+}
+
+std::string CheckedListFile(const std::string& settingsFolder) {
+  TIniFile ini(SettingsFileName(settingsFolder));
+  ini.Load();  // one that cannot be read gives the defaults, as it does at the window's start
+  return ListFileName(settingsFolder, CheckedListItem(ini));
 }
 
 }  // namespace glyphdeck

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "IniFile.h"
@@ -17,5 +18,9 @@ inline constexpr std::array<std::string_view, 8> ListMenuItems = {
 // are read in menu order, so the last item read as checked wins (White's check defaults to
 // true, the others' to false), and White when none is.
 std::string_view CheckedListItem(const TIniFile& ini);
+
+// The list file of the item that the settings file in the folder leaves checked: the list that
+// the window loads at its start.
+std::string CheckedListFile(const std::string& settingsFolder);
 
 }  // namespace glyphdeck

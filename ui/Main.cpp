@@ -25,13 +25,15 @@ constexpr int kMemoMsgHeight = 52;
 
 }  // namespace
 
-TMainForm::TMainForm(IFontTable& fonts, IShell& shell, std::string settingsFolder, QWidget* parent)
+TMainForm::TMainForm(IFontTable& fonts, IShell& shell, std::string settingsFolder,
+                     TListFileReader* readAhead, QWidget* parent)
     : QMainWindow(parent),
       FFonts(fonts),
       FShell(shell),
       FSettingsFolder(std::move(settingsFolder)),
       FForm(std::make_unique<Ui::MainForm>()),
-      FFontPage(std::make_unique<Ui::FontPage>()) {
+      FFontPage(std::make_unique<Ui::FontPage>()),
+      FListReadAhead(readAhead) {
   FForm->setupUi(this);
   FFontPage->setupUi(FForm->TabFont);
   LB = FFontPage->LB;
@@ -116,7 +118,10 @@ void TMainForm::AddMessage(const std::string& message) {
 }
 
 void TMainForm::LoadListFile() {
-  LogLoadFailure(FListFile, FFontFiles->LoadFromFile(FListFile));
+  TListFileContents contents =
+      FListReadAhead != nullptr ? FListReadAhead->Read(FListFile) : ReadListFile(FListFile);
+  FListReadAhead = nullptr;
+  LogLoadFailure(FListFile, FFontFiles->Load(FListFile, std::move(contents)));
   RefreshList();
   SelectFirstRow();
 }

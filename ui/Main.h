@@ -18,6 +18,7 @@
 #include "IniFile.h"
 #include "iFontList.h"
 #include "iItemAction.h"
+#include "iListFile.h"
 #include "iPlatform.h"
 
 namespace Ui {
@@ -35,9 +36,9 @@ class TShellDrop;
 class TMainForm : public QMainWindow {
  public:
   // Runs the start-up: reads the settings and the current list from settingsFolder (which
-  // ends in "/"; see SettingsFolder in AppFolders.h).
+  // ends in "/"; see SettingsFolder in AppFolders.h), the list through readAhead when given.
   TMainForm(IFontTable& fonts, IShell& shell, std::string settingsFolder,
-            QWidget* parent = nullptr);
+            TListFileReader* readAhead = nullptr, QWidget* parent = nullptr);
   // Frees the list (uninstalling what is still installed, silently) and the settings.
   ~TMainForm() override;
 
@@ -163,6 +164,8 @@ class TMainForm : public QMainWindow {
   std::unique_ptr<TFontListModel> FListModel;
   std::string FListFile;
   bool FTryAsIs = false;
+  // The start's list, read while the window was being made; used by the first load only.
+  TListFileReader* FListReadAhead;
   std::unique_ptr<TScanQueue> FScans;
   std::unique_ptr<TShellDrop> FShellDrop;
   std::vector<std::string> FDropFiles;  // what the latest scan found

@@ -1,12 +1,16 @@
-// Takes the single-instance lock in a process of its own and prints what came of it:
-// "holding" (then keeps the lock until it is killed or its input ends), "already running" or
-// "failed".
+// Takes the single-instance locks in a process of its own, as the program would, and prints
+// what came of it: "holding" (then keeps the locks until it is killed or its input ends),
+// "already running" or "failed".
 #include <cstdio>
 
+#include "AppFolders.h"
+#include "ExePath.h"
 #include "SingleInstance.h"
+#include "iFiles.h"
 
 int main() {
-  const glyphdeck::TSingleInstance instance;
+  glyphdeck::SetAppExePath(glyphdeck::ExecutablePath());
+  const glyphdeck::TSingleInstance instance(glyphdeck::SettingsFolder());
   std::puts(instance.AlreadyRunning() ? "already running"
             : instance.Failed()       ? "failed"
                                       : "holding");

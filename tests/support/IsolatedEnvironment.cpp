@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,16 +17,54 @@ void SetEnv(const char* name, const std::string& value) {
   ::setenv(name, value.c_str(), 1);
 }
 
+// True when no folder from the root down to this one can be changed by another user.
+bool PrivateChain(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::path path = std::filesystem::canonical(folder, error);
+  if (error)
+    return false;
+  for (;;) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0 ||
+        (st.st_uid != 0 && st.st_uid != ::geteuid())) {
+      return false;
+    }
+    if (path == path.parent_path())
+      return true;
+    path = path.parent_path();
+  }
+}
+
+// Where the test roots go. Not under the shared temporary folder: the program refuses a
+// session folder below a folder that other users can write to. The user's runtime folder is
+// a private tmpfs, as the session folder normally is; without one, the build tree, or the
+// user's cache folder when the build tree lies below a shared folder.
+std::string ScratchFolder() {
+  std::vector<std::string> candidates;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && runtime[0] == '/')
+    candidates.push_back(runtime);
+  candidates.push_back(GLYPHDECK_TEST_SCRATCH_DIR);
+  if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/')
+    candidates.push_back(std::string(home) + "/.cache/glyphdeck-test-scratch");
+  for (const std::string& candidate : candidates) {
+    std::error_code ignored;
+    std::filesystem::create_directories(candidate, ignored);
+    if (PrivateChain(candidate))
+      return candidate;
+  }
+  throw std::runtime_error("no folder for the tests' homes that other users cannot change");
+}
+
 }  // namespace
 
 IsolatedEnvironment::IsolatedEnvironment() {
-  const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/glyphdeck-test-XXXXXX";
+  std::string pattern = ScratchFolder() + "/glyphdeck-test-XXXXXX";
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   if (::mkdtemp(buffer.data()) == nullptr)
     throw std::runtime_error("mkdtemp failed");
-  FRoot = buffer.data();
+  // Spelt without links, as the program spells the folders it checks.
+  FRoot = std::filesystem::canonical(buffer.data()).string();
   for (const auto& dir :
        {Home(), ConfigHome(), FRoot + "/home/.local/share", FRoot + "/home/.cache",
         FRoot + "/home/.local/state", FontDir(), WorkDir()}) {

@@ -1,5 +1,6 @@
 // Every test process runs in a home of its own: HOME, the XDG folders and FONTCONFIG_FILE
-// point into a fresh temporary folder that is removed when the process ends.
+// point into a fresh temporary folder (in the user's runtime folder, else in the build tree)
+// that is removed when the process ends.
 #pragma once
 
 #include <string>
