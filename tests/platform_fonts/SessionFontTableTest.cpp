@@ -252,8 +252,8 @@ TEST_F(SessionFontTableTest, GarbageWithAFontExtensionFailsAndLeavesNothing) {
 
 TEST_F(SessionFontTableTest, RepeatedAdditionsOfOnePathAreCounted) {
   MakeFont(Work("twice.ttf"), {"Glyph Twice"});
-  EXPECT_EQ(Table.AddFontResource(Work("twice.ttf")), 1);
-  EXPECT_EQ(Table.AddFontResource(Work("twice.ttf")), 1);
+  EXPECT_EQ(Table.AddFontResource(Work("twice.ttf")).Faces, 1);
+  EXPECT_EQ(Table.AddFontResource(Work("twice.ttf")).Faces, 1);
   Table.RemoveFontResource(Work("twice.ttf"));
   EXPECT_TRUE(Contains(Table.ScreenFonts(), "Glyph Twice"));
   Table.RemoveFontResource(Work("twice.ttf"));
@@ -263,8 +263,8 @@ TEST_F(SessionFontTableTest, RepeatedAdditionsOfOnePathAreCounted) {
 
 TEST_F(SessionFontTableTest, ScreenFontsAreSortedWithoutRegardToCase) {
   MakeFonts({{Work("lower.ttf"), {"glyph lower"}}, {Work("upper.ttf"), {"GLYPH UPPER"}}});
-  ASSERT_EQ(Table.AddFontResource(Work("upper.ttf")), 1);
-  ASSERT_EQ(Table.AddFontResource(Work("lower.ttf")), 1);
+  ASSERT_EQ(Table.AddFontResource(Work("upper.ttf")).Faces, 1);
+  ASSERT_EQ(Table.AddFontResource(Work("lower.ttf")).Faces, 1);
   const auto names = Table.ScreenFonts();
   EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), [](const auto& a, const auto& b) {
     return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) < 0;
