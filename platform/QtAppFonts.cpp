@@ -3,7 +3,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QtGui/private/qfont_p.h>
-#include <QtGui/private/qfontdatabase_p.h>
 #include <QtGui/private/qfreetypefontdatabase_p.h>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -12,9 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 4, 0) || QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-#error "QtAppFonts.cpp reaches into Qt 6.4's font database; check it against this Qt first."
-#endif
+#include "QtPrivateFontDatabase.h"
 
 namespace glyphdeck {
 namespace {

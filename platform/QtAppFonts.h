@@ -4,12 +4,8 @@
 // or text drawing reads every font of the system from fontconfig again, and every family's
 // fallback fonts are looked up again, each lookup costing time in the square of the number of
 // families (half a second a family at 4,000 system fonts). Taking one file's faces out of the
-// database directly costs what the file has. This needs Qt's private font database API
-// (Debian: qt6-base-private-dev), which Qt may change in any release: the build stops on a Qt
-// other than 6.4, the one this was checked against.
-//
-// Qt's own functions guard the database with a mutex that is not reachable from outside;
-// these are called on the GUI thread only, the one thread that draws text in Glyphdeck.
+// database directly costs what the file has (see QtPrivateFontDatabase.h for what that asks of
+// Qt).
 #pragma once
 
 #include <QString>
