@@ -16,8 +16,9 @@ namespace glyphdeck {
 // lists Qt would find (the same fontconfig sort, the same filter), found with one fontconfig
 // sort and one pass each: about 10 ms a script at 4,000 system fonts. Call it before text is
 // first drawn in a family, with the text to be drawn (a sample, a preview, a list row); once
-// the lists are there it costs a few microseconds. Lists not prepared are found by Qt itself
-// when it needs them, as without this.
+// the lists are there it costs a few microseconds. It serves a font of one family that Qt's
+// database has, as an installed family is; Qt finds the lists of other fonts (a list of
+// families, a family it lacks), and of lists not prepared, itself when it needs them.
 void PrepareFontFallbacks(const QFont& font, const QString& text);
 
 }  // namespace glyphdeck
