@@ -1,7 +1,10 @@
 // Installs n generated fonts with distinct families through TFontFile::Install, as a whole mark
 // colour would, uninstalls them all, and compares the installation with one fc-scan over the
 // same fonts (reading each font's names once, the least an installation must do). Runs in a
-// private home, session folder and fontconfig configuration, like the tests.
+// private home, session folder and fontconfig configuration, like the tests; the
+// configuration holds the system fonts of the fontconfig file given (see system_fonts.sh).
+//
+//   install_batch [N [SYSTEM_FONTS_CONF COUNT]]
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -15,11 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "BenchFonts.h"
 #include "IsolatedEnvironment.h"
 #include "NullPlatform.h"
 #include "SessionFontTable.h"
 #include "Stopwatch.h"
-#include "TestFonts.h"
 #include "iFont.h"
 
 extern char** environ;
@@ -55,14 +58,12 @@ double FcScanMs(const std::string& folder) {
 
 int main(int argc, char** argv) {
   const int n = argc > 1 ? std::atoi(argv[1]) : 300;
+  const int systemFonts = argc > 3 ? std::atoi(argv[3]) : 0;
   test::IsolatedEnvironment isolation;
+  if (argc > 3)
+    bench::AddSystemFonts(isolation, argv[2]);
   const std::string folder = isolation.WorkDir() + "/fonts";
-  std::vector<test::TTestFont> fonts;
-  for (int i = 0; i < n; ++i) {
-    const std::string number = std::to_string(1000 + i).substr(1);
-    fonts.push_back({folder + "/bench-" + number + ".ttf", {"Bench Family " + number}});
-  }
-  test::MakeFonts(fonts);
+  const std::vector<test::TTestFont> fonts = bench::MakeBenchFonts(folder, n);
 
   RemoveLeftoverSessionFonts();
   int qtArgc = 1;
@@ -72,7 +73,9 @@ int main(int argc, char** argv) {
   std::vector<std::unique_ptr<TFontFile>> entries;
   for (const auto& font : fonts)
     entries.push_back(std::make_unique<TFontFile>(font.Path, table, shell));
-  table.ScreenFonts();  // the font database is read once at start anyway
+  // The font database is read once at start anyway.
+  if (!bench::ListsSystemFonts(table, systemFonts))
+    return 1;
 
   std::vector<double> installTimes, cacheTimes, uninstallTimes;
   for (int round = 0; round < 3; ++round) {
@@ -103,7 +106,9 @@ int main(int argc, char** argv) {
 
   std::printf("fontconfig caches of the batch written after %.1f ms (on their own thread)\n",
               Median(cacheTimes));
-  std::printf("install n=%d install_ms=%.1f uninstall_ms=%.1f fc_scan_ms=%.1f ratio=%.2f\n", n,
-              installMs, uninstallMs, fcScanMs, installMs / fcScanMs);
+  std::printf(
+      "install n=%d system_fonts=%d install_ms=%.1f uninstall_ms=%.1f fc_scan_ms=%.1f "
+      "ratio=%.2f\n",
+      n, systemFonts, installMs, uninstallMs, fcScanMs, installMs / fcScanMs);
   return 0;
 }

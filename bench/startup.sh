@@ -25,6 +25,10 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 unset DBUS_SESSION_BUS_ADDRESS
 mkdir -p "$XDG_CONFIG_HOME/glyphdeck" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME" "$root/fonts"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Both programs read the fonts of a designer's machine: SYSTEM_FONTS (default 4,000) generated ones.
+source bench/system_fonts.sh
+mkdir -p "$XDG_CONFIG_HOME/fontconfig/conf.d"
+cp "$(system_fonts_conf "${SYSTEM_FONTS:-4000}")" "$XDG_CONFIG_HOME/fontconfig/conf.d/50-system-fonts.conf"
 
 (cd "$root/fonts" && seq -f "font%05g.ttf" 1 "$entries" | xargs -r touch)
 seq -f "font%05g.ttf" 1 "$entries" |

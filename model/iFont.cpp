@@ -1,14 +1,28 @@
 #include "iFont.h"
 
-#include <algorithm>
-#include <unordered_set>
-
 #include "iText.h"
 
 namespace glyphdeck {
+namespace {
 
-std::vector<std::string> FamiliesBefore;
-std::vector<std::string> FamiliesAfter;
+bool IsVertical(const std::string& family) {
+  return family.starts_with('@');
+}
+
+// The families joined by ",", the vertical-writing ones left out.
+std::string JoinedHorizontalFamilies(const std::vector<std::string>& families) {
+  std::string joined;
+  for (const auto& family : families) {
+    if (IsVertical(family))
+      continue;
+    if (!joined.empty())
+      joined += ',';
+    joined += family;
+  }
+  return joined;
+}
+
+}  // namespace
 
 TFontFile::TFontFile(std::string fileName, IFontTable& fonts, IShell& shell)
     : FFileName(std::move(fileName)), FFonts(&fonts), FShell(&shell) {}
@@ -68,13 +82,14 @@ bool TFontFile::Install() {
   TInstallation& last = FLast ? *FLast : *(FLast = std::make_unique<TInstallation>());
   last.FontName.clear();
   last.AddedNames.clear();
-  ListFontFamilies(*FFonts, FamiliesBefore);
-  last.AddCount = FFonts->AddFontResource(FFileName);
+  // The table tells which families are new to the session, so that an installation costs what
+  // the file has, not what the system has.
+  const TAddedFonts added = FFonts->AddFontResource(FFileName);
+  last.AddCount = added.Faces;
   FInstalled = last.AddCount != 0;
   if (FInstalled) {
     FFonts->BroadcastFontChange();
-    ListFontFamilies(*FFonts, FamiliesAfter);
-    last.AddedNames = NewFamilyNames(FamiliesBefore, FamiliesAfter);
+    last.AddedNames = JoinedHorizontalFamilies(added.NewFamilies);
     last.FontName = last.AddedNames.substr(0, last.AddedNames.find(','));
     Log("[  OK  ]INSTALL " + ShortName() + "/" + last.AddedNames);
   } else {
@@ -113,26 +128,7 @@ void TFontFile::Log(const std::string& line) const {
 
 void ListFontFamilies(IFontTable& fonts, std::vector<std::string>& families) {
   families = fonts.ScreenFonts();
-  std::erase_if(families, [](const std::string& name) { return name.starts_with('@'); });
-}
-
-std::string NewFamilyNames(const std::vector<std::string>& before,
-                           const std::vector<std::string>& after) {
-  std::unordered_set<std::string> known;
-  known.reserve(before.size());
-  for (const auto& name : before)
-    known.insert(LowerForLocale(name));
-  std::string result;
-  bool first = true;
-  for (const auto& name : after) {
-    if (known.contains(LowerForLocale(name)))
-      continue;
-    if (!first)
-      result += ',';
-    result += name;
-    first = false;
-  }
-  return result;
+  std::erase_if(families, IsVertical);
 }
 
 }  // namespace glyphdeck

@@ -86,16 +86,7 @@ class TFontFile {
   TMark FMark = NoMark;
 };
 
-// The family lists compared by every installation, kept between installations.
-extern std::vector<std::string> FamiliesBefore;
-extern std::vector<std::string> FamiliesAfter;
-
 // Replaces the list with the installed families, less the vertical-writing ones ("@...").
 void ListFontFamilies(IFontTable& fonts, std::vector<std::string>& families);
-
-// The names of `after` that `before` lacks (compared without regard to case), in the order
-// of `after`, joined by ",".
-std::string NewFamilyNames(const std::vector<std::string>& before,
-                           const std::vector<std::string>& after);
 
 }  // namespace glyphdeck

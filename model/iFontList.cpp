@@ -30,16 +30,16 @@ bool TFontFileList::HasFileName(std::string_view name) const {
 }
 
 TFontFile* TFontFileList::AddFile(const std::string& path) {
-  if (!StorableInListFile(path) || HasFileName(FileNamePart(path)))
-    return nullptr;
-  return Append(path);
+  return StorableInListFile(path) ? Append(path) : nullptr;
 }
 
 TFontFile* TFontFileList::Append(std::string path) {
-  auto& entry = FEntries.emplace_back(std::make_unique<TFontFile>(std::move(path), FFonts, FShell));
+  // The name is looked up once, as the new entry's own: a repeated name is rare.
+  auto entry = std::make_unique<TFontFile>(std::move(path), FFonts, FShell);
+  if (!FNames.insert(FileNamePart(entry->FileName())).second)
+    return nullptr;
   entry->SetOnLog(FOnLog);
-  FNames.insert(FileNamePart(entry->FileName()));
-  return entry.get();
+  return FEntries.emplace_back(std::move(entry)).get();
 }
 
 void TFontFileList::Unlist(const TFontFile& entry) {
@@ -142,8 +142,8 @@ void TFontFileList::AppendLines(std::vector<TListFileLine> lines) {
   FEntries.reserve(FEntries.size() + lines.size());
   FNames.reserve(FNames.size() + lines.size());
   for (TListFileLine& line : lines) {
-    if (!HasFileName(FileNamePart(line.Path)))
-      Append(std::move(line.Path))->SetMark(line.Mark);
+    if (TFontFile* entry = Append(std::move(line.Path)))
+      entry->SetMark(line.Mark);
   }
 }
 

@@ -58,7 +58,8 @@ class TFontFileList {
  private:
   // Appends the lines that ReadListFile gave, less those whose file name is listed already.
   void AppendLines(std::vector<TListFileLine> lines);
-  // Appends an entry for a path whose file name is not listed yet.
+  // Appends an entry for the path unless its file name is listed already; returns it or
+  // nullptr.
   TFontFile* Append(std::string path);
   // Forgets the entry's file name.
   void Unlist(const TFontFile& entry);

@@ -7,18 +7,28 @@
 
 namespace glyphdeck {
 
+// What adding a font file brought.
+struct TAddedFonts {
+  // The number of fonts (faces) added; 0 when the file is not a usable font.
+  int Faces = 0;
+  // The file's families that the session had no font of before (compared without regard to
+  // case), sorted without regard to case.
+  std::vector<std::string> NewFamilies;
+};
+
 class IFontTable {
  public:
   virtual ~IFontTable() = default;
-  // Makes the fonts of the file usable for this logon session; returns the number of
-  // fonts (faces) added, 0 when the file is not a usable font.
-  virtual int AddFontResource(const std::string& path) = 0;
+  // Makes the fonts of the file usable for this logon session, this program's drawing
+  // included, at once.
+  virtual TAddedFonts AddFontResource(const std::string& path) = 0;
   // Takes back one AddFontResource of the file.
   virtual void RemoveFontResource(const std::string& path) = 0;
   // Tells the session's programs, this one included, that the fonts changed; returns
   // once this program's font list is up to date.
   virtual void BroadcastFontChange() = 0;
-  // The installed font families, each once, sorted without regard to case.
+  // The installed font families, each once, sorted without regard to case: those of the
+  // system and those of the files added and not yet removed.
   virtual std::vector<std::string> ScreenFonts() = 0;
 };
 

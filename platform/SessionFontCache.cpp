@@ -1,6 +1,5 @@
 #include "SessionFontCache.h"
 
-#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 
@@ -87,9 +86,9 @@ void TSessionFontCache::Run() {
     FcConfigDestroy(config);
 }
 
-void MarkFolderChanged(const std::string& folder) {
+void MarkFolderChanged(int folderFd) {
   struct stat st {};
-  if (::stat(folder.c_str(), &st) != 0)
+  if (::fstat(folderFd, &st) != 0)
     return;
   // fontconfig tells a cache from the folder by the folder's time to the nanosecond; the
   // kernel's own time stamps are coarser, so two changes can share one.
@@ -103,7 +102,7 @@ void MarkFolderChanged(const std::string& folder) {
     }
   }
   const timespec times[2] = {{0, UTIME_OMIT}, next};
-  ::utimensat(AT_FDCWD, folder.c_str(), times, 0);
+  ::futimens(folderFd, times);
 }
 
 }  // namespace glyphdeck

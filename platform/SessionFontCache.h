@@ -45,9 +45,9 @@ class TSessionFontCache {
   std::thread FThread;
 };
 
-// Moves the folder's modification time forward (to now, or just past its current time), so
-// that fontconfig sees the folder as changed: a cache written before no longer matches, and
-// the session's programs reload their fonts at their next check.
-void MarkFolderChanged(const std::string& folder);
+// Moves the modification time of the open folder forward (to now, or just past its current
+// time), so that fontconfig sees the folder as changed: a cache written before no longer
+// matches, and the session's programs reload their fonts at their next check.
+void MarkFolderChanged(int folderFd);
 
 }  // namespace glyphdeck

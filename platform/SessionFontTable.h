@@ -10,13 +10,15 @@
 //   4. destroy every TFontFile, then the table, then the QApplication.
 #pragma once
 
-#include <QMetaObject>
+#include <QStringList>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "SessionFamilies.h"
 #include "SessionFontCache.h"
+#include "SessionFontLinks.h"
 #include "iPlatform.h"
 
 namespace glyphdeck {
@@ -42,17 +44,23 @@ class TSessionFontTable : public IFontTable {
   TSessionFontTable& operator=(const TSessionFontTable&) = delete;
 
   // Links the file into the session font folder as <folder>/<hash of the path>/<file name>
-  // and registers the link as an application font. A second addition of the same file only
+  // and registers the link as an application font, which this program can draw in at once.
+  // The file must be a regular file of at most kMostFontFaces faces (FontFaces.h). The
+  // families it brings are those Qt registers its faces under; they are compared with the
+  // session's families as TSessionFamilies keeps them, so that an addition costs what the
+  // file has, whatever the number of system fonts. A second addition of the same file only
   // counts; each RemoveFontResource takes back one.
-  int AddFontResource(const std::string& path) override;
+  TAddedFonts AddFontResource(const std::string& path) override;
+  // Unregisters the file (without rebuilding Qt's font database where no other font shares
+  // its families; see QtAppFonts.h) and removes its link.
   void RemoveFontResource(const std::string& path) override;
   // Moves the session font folder's time, so the session's programs see the change at their
   // next fontconfig check, and has fontconfig's caches of what changed brought up to date
   // (on the cache thread; see TSessionFontCache). This program's font database follows every
   // addition and removal at once (Qt announces each through fontDatabaseChanged).
   void BroadcastFontChange() override;
-  // QFontDatabase::families(), sorted without regard to case, as UTF-8; kept until Qt
-  // announces a change of its font database.
+  // The families of Qt's font database when the table first looked (at its first addition
+  // or listing), with those of the files added since and without those removed, as UTF-8.
   std::vector<std::string> ScreenFonts() override;
 
   // Returns once fontconfig's caches reflect every broadcast change (the destructor waits too).
@@ -64,17 +72,19 @@ class TSessionFontTable : public IFontTable {
     int Faces;
     int Additions;
     std::string Folder;  // the per-font folder that holds the link
+    std::string Link;
+    QStringList Families;
   };
 
   void Withdraw(const TAddedFile& added);
+  TSessionFamilies& Families();
 
-  const std::string FFontFolder;
+  TSessionFontLinks FLinks;
   std::map<std::string, TAddedFile> FAdded;  // by full path
-  // Per-font folders changed since the last broadcast: true present, false removed.
+  // Per-font folders (full paths) changed since the last broadcast: true present, false removed.
   std::map<std::string, bool> FChangedFolders;
   TSessionFontCache FCache;
-  std::optional<std::vector<std::string>> FScreenFonts;
-  QMetaObject::Connection FFontDatabaseChanged;
+  std::optional<TSessionFamilies> FFamilies;
 };
 
 }  // namespace glyphdeck

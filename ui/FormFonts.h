@@ -6,10 +6,11 @@
 
 namespace glyphdeck {
 
-// "ＭＳ ゴシック", else IPAGothic, Noto Sans Mono CJK JP or monospace; 13 pixels.
+// "ＭＳ ゴシック", else IPAGothic, Noto Sans Mono CJK JP or the system's fixed-pitch face;
+// 13 pixels. Needs a Qt GUI application.
 QFont FormFont();
 
-// The page control's tabs: Arial, bold, 11 pixels.
+// The page control's tabs: Arial, else the application's face; bold, 11 pixels.
 QFont PageFont();
 
 }  // namespace glyphdeck

@@ -4,14 +4,34 @@
 #include <algorithm>
 
 namespace glyphdeck::test {
+namespace {
 
-int FakeFontTable::AddFontResource(const std::string& path) {
+bool CaselessLess(const std::string& a, const std::string& b) {
+  return ::strcasecmp(a.c_str(), b.c_str()) < 0;
+}
+
+bool Holds(const std::vector<std::string>& families, const std::string& family) {
+  return std::any_of(families.begin(), families.end(), [&](const std::string& f) {
+    return ::strcasecmp(f.c_str(), family.c_str()) == 0;
+  });
+}
+
+}  // namespace
+
+TAddedFonts FakeFontTable::AddFontResource(const std::string& path) {
   Calls.push_back("add " + path);
   const auto it = Fonts.find(path);
   if (it == Fonts.end())
-    return 0;
+    return {};
+  const std::vector<std::string> before = ScreenFonts();
   FAdded.insert(path);
-  return static_cast<int>(it->second.size());
+  TAddedFonts added{static_cast<int>(it->second.size()), {}};
+  for (const auto& family : it->second) {
+    if (!Holds(before, family) && !Holds(added.NewFamilies, family))
+      added.NewFamilies.push_back(family);
+  }
+  std::sort(added.NewFamilies.begin(), added.NewFamilies.end(), CaselessLess);
+  return added;
 }
 
 void FakeFontTable::RemoveFontResource(const std::string& path) {
@@ -24,16 +44,11 @@ std::vector<std::string> FakeFontTable::ScreenFonts() {
   std::vector<std::string> families = Installed;
   for (const auto& path : FAdded) {
     for (const auto& family : Fonts.at(path)) {
-      const bool known = std::any_of(families.begin(), families.end(), [&](const std::string& f) {
-        return ::strcasecmp(f.c_str(), family.c_str()) == 0;
-      });
-      if (!known)
+      if (!Holds(families, family))
         families.push_back(family);
     }
   }
-  std::sort(families.begin(), families.end(), [](const std::string& a, const std::string& b) {
-    return ::strcasecmp(a.c_str(), b.c_str()) < 0;
-  });
+  std::sort(families.begin(), families.end(), CaselessLess);
   return families;
 }
 

@@ -17,7 +17,7 @@ class FakeFontTable : public IFontTable {
   std::map<std::string, std::vector<std::string>> Fonts;  // path -> families it brings
   std::vector<std::string> Calls;
 
-  int AddFontResource(const std::string& path) override;
+  TAddedFonts AddFontResource(const std::string& path) override;
   void RemoveFontResource(const std::string& path) override;
   void BroadcastFontChange() override { Calls.push_back("broadcast"); }
   std::vector<std::string> ScreenFonts() override;

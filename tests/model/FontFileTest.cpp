@@ -113,12 +113,6 @@ TEST_F(FontFileTest, ShellActionsGetTheFullPath) {
                                       "folder /fonts/new/a.ttf"}));
 }
 
-TEST(NewFamilyNames, ListsWhatTheBeforeListLacksInAfterOrder) {
-  EXPECT_EQ(NewFamilyNames({}, {}), "");
-  EXPECT_EQ(NewFamilyNames({"b", "A"}, {"a", "B", "c", "D"}), "c,D");
-  EXPECT_EQ(NewFamilyNames({"Ärger"}, {"ärger", "Öl"}), "Öl");  // case folding beyond ASCII
-}
-
 TEST(FileTimes, ReadsTimesAndSizeOfAFile) {
   const std::string path = test::Isolation().WorkDir() + "/sized.ttf";
   test::WriteFile(path, std::string(1234, 'x'));

@@ -252,8 +252,8 @@ TEST_F(SessionFontTableTest, GarbageWithAFontExtensionFailsAndLeavesNothing) {
 
 TEST_F(SessionFontTableTest, RepeatedAdditionsOfOnePathAreCounted) {
   MakeFont(Work("twice.ttf"), {"Glyph Twice"});
-  EXPECT_EQ(Table.AddFontResource(Work("twice.ttf")), 1);
-  EXPECT_EQ(Table.AddFontResource(Work("twice.ttf")), 1);
+  EXPECT_EQ(Table.AddFontResource(Work("twice.ttf")).Faces, 1);
+  EXPECT_EQ(Table.AddFontResource(Work("twice.ttf")).Faces, 1);
   Table.RemoveFontResource(Work("twice.ttf"));
   EXPECT_TRUE(Contains(Table.ScreenFonts(), "Glyph Twice"));
   Table.RemoveFontResource(Work("twice.ttf"));
@@ -263,8 +263,8 @@ TEST_F(SessionFontTableTest, RepeatedAdditionsOfOnePathAreCounted) {
 
 TEST_F(SessionFontTableTest, ScreenFontsAreSortedWithoutRegardToCase) {
   MakeFonts({{Work("lower.ttf"), {"glyph lower"}}, {Work("upper.ttf"), {"GLYPH UPPER"}}});
-  ASSERT_EQ(Table.AddFontResource(Work("upper.ttf")), 1);
-  ASSERT_EQ(Table.AddFontResource(Work("lower.ttf")), 1);
+  ASSERT_EQ(Table.AddFontResource(Work("upper.ttf")).Faces, 1);
+  ASSERT_EQ(Table.AddFontResource(Work("lower.ttf")).Faces, 1);
   const auto names = Table.ScreenFonts();
   EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), [](const auto& a, const auto& b) {
     return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) < 0;
@@ -274,6 +274,63 @@ TEST_F(SessionFontTableTest, ScreenFontsAreSortedWithoutRegardToCase) {
   ASSERT_NE(lower, names.end());
   ASSERT_NE(upper, names.end());
   EXPECT_LT(lower, upper);
+}
+
+// Text in the family is drawn with a font of the family: the test fonts' boxes are 600 of
+// 1000 units wide, which no fallback font matches.
+bool DrawnInItsFamily(const std::string& family) {
+  QFont font(QString::fromStdString(family));
+  font.setPixelSize(100);
+  return QFontInfo(font).family() == font.family() &&
+         QFontMetricsF(font).horizontalAdvance("A") == 60.0;
+}
+
+TEST_F(SessionFontTableTest, EachFontOfABatchIsDrawnInItsFamilyUntilItIsRemoved) {
+  std::vector<TTestFont> fonts;
+  std::vector<std::unique_ptr<TFontFile>> entries;
+  for (const char* name : {"Glyph Batch A", "Glyph Batch B", "Glyph Batch C", "Glyph Batch D"})
+    fonts.push_back({Work(std::string(name) + ".ttf"), {name}});
+  MakeFonts(fonts);
+  for (const auto& font : fonts) {
+    entries.push_back(Entry(font.Path));
+    ASSERT_TRUE(entries.back()->Install());
+  }
+  for (const auto& font : fonts)
+    EXPECT_TRUE(DrawnInItsFamily(font.Families[0])) << font.Families[0];
+
+  entries[1]->Uninstall();
+  EXPECT_FALSE(DrawnInItsFamily("Glyph Batch B"));
+  EXPECT_FALSE(Contains(Table.ScreenFonts(), "Glyph Batch B"));
+  for (const char* family : {"Glyph Batch A", "Glyph Batch C", "Glyph Batch D"}) {
+    EXPECT_TRUE(DrawnInItsFamily(family)) << family;
+    EXPECT_TRUE(Contains(Table.ScreenFonts(), family)) << family;
+  }
+}
+
+TEST_F(SessionFontTableTest, AFamilyOfTwoFilesStaysUntilBothAreRemoved) {
+  MakeFonts({{Work("twin-1.ttf"), {"Glyph Twin"}}, {Work("twin-2.ttf"), {"Glyph Twin"}}});
+  auto first = Entry(Work("twin-1.ttf"));
+  auto second = Entry(Work("twin-2.ttf"));
+  ASSERT_TRUE(first->Install());
+  ASSERT_TRUE(second->Install());
+  EXPECT_EQ(first->AddedNames(), "Glyph Twin");
+  EXPECT_EQ(second->AddedNames(), "");
+
+  second->Uninstall();  // the later file is the one Qt draws the family with
+  EXPECT_TRUE(Contains(Table.ScreenFonts(), "Glyph Twin"));
+  EXPECT_TRUE(DrawnInItsFamily("Glyph Twin"));
+  first->Uninstall();
+  EXPECT_FALSE(Contains(Table.ScreenFonts(), "Glyph Twin"));
+  EXPECT_FALSE(DrawnInItsFamily("Glyph Twin"));
+}
+
+TEST_F(SessionFontTableTest, RemovingAFileOfASystemFamilyLeavesTheSystemFont) {
+  MakeFont(Work("again.ttf"), {kInstalledFamily});
+  auto entry = Entry(Work("again.ttf"));
+  ASSERT_TRUE(entry->Install());
+  entry->Uninstall();
+  EXPECT_TRUE(Contains(Table.ScreenFonts(), kInstalledFamily));
+  EXPECT_TRUE(DrawnInItsFamily(kInstalledFamily));
 }
 
 TEST_F(SessionFontTableTest, IncludeFileIsWrittenOnlyWhenMissingOrDifferent) {

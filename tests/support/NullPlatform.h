@@ -11,7 +11,7 @@ namespace glyphdeck::test {
 
 class NullFontTable : public IFontTable {
  public:
-  int AddFontResource(const std::string&) override { return 0; }
+  TAddedFonts AddFontResource(const std::string&) override { return {}; }
   void RemoveFontResource(const std::string&) override {}
   void BroadcastFontChange() override {}
   std::vector<std::string> ScreenFonts() override { return {}; }

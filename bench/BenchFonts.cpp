@@ -1,0 +1,36 @@
+#include "BenchFonts.h"
+
+#include <cstdio>
+
+namespace glyphdeck::bench {
+
+void AddSystemFonts(const test::IsolatedEnvironment& isolation, const std::string& fontconfigFile) {
+  test::WriteFile(isolation.ConfigHome() + "/fontconfig/conf.d/50-system-fonts.conf",
+                  test::ReadFile(fontconfigFile));
+}
+
+void AddMachineFonts(const test::IsolatedEnvironment& isolation) {
+  test::WriteFile(isolation.ConfigHome() + "/fontconfig/conf.d/50-machine-fonts.conf",
+                  "<?xml version=\"1.0\"?>\n"
+                  "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                  "<fontconfig><dir>/usr/share/fonts</dir></fontconfig>\n");
+}
+
+bool ListsSystemFonts(IFontTable& fonts, int systemFonts) {
+  if (fonts.ScreenFonts().size() >= static_cast<std::size_t>(systemFonts))
+    return true;
+  std::fprintf(stderr, "the %d system fonts are missing\n", systemFonts);
+  return false;
+}
+
+std::vector<test::TTestFont> MakeBenchFonts(const std::string& folder, int n) {
+  std::vector<test::TTestFont> fonts;
+  for (int i = 0; i < n; ++i) {
+    const std::string number = std::to_string(1000 + i).substr(1);
+    fonts.push_back({folder + "/bench-" + number + ".ttf", {"Bench Family " + number}});
+  }
+  test::MakeFonts(fonts);
+  return fonts;
+}
+
+}  // namespace glyphdeck::bench

@@ -1,0 +1,28 @@
+// What the font benchmarks share: generated fonts of distinct families, and the generated
+// system fonts of a fontconfig file (system_fonts.sh) in the isolated configuration.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "IsolatedEnvironment.h"
+#include "TestFonts.h"
+#include "iPlatform.h"
+
+namespace glyphdeck::bench {
+
+// Includes the fontconfig file in the isolated configuration; call it before anything reads
+// fontconfig's configuration.
+void AddSystemFonts(const test::IsolatedEnvironment& isolation, const std::string& fontconfigFile);
+
+// Includes the machine's own fonts (/usr/share/fonts) in the isolated configuration: fonts
+// that draw what generated fonts lack (punctuation, kana, kanji), as a real session has them.
+void AddMachineFonts(const test::IsolatedEnvironment& isolation);
+
+// True when the table lists at least that many families (the system fonts were found).
+bool ListsSystemFonts(IFontTable& fonts, int systemFonts);
+
+// Generates n fonts in the folder, "Bench Family 000" and on, one family each.
+std::vector<test::TTestFont> MakeBenchFonts(const std::string& folder, int n);
+
+}  // namespace glyphdeck::bench
