@@ -6,12 +6,15 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "AppFolders.h"
 #include "Application.h"
+#include "ApplicationBus.h"
 #include "DesktopShell.h"
 #include "DisplayText.h"
 #include "ExePath.h"
+#include "FileArguments.h"
 #include "ListMenu.h"
 #include "Main.h"
 #include "MessageBoxes.h"
@@ -25,13 +28,26 @@
 namespace glyphdeck {
 namespace {
 
-int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead) {
+int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead,
+                  const std::vector<std::string>& files) {
   TSessionFontTable fonts;
   TDesktopShell shell([] { ShowInfoBox(QStringLiteral("Hi!")); });
   TMainForm form(fonts, shell, settingsFolder, &listAhead);
+  // Later starts hand their files to this window. This start's go to it from the event loop,
+  // as a drop's do, so that an error in their scan is shown and the window goes on.
+  const TApplicationBus bus(QGuiApplication::desktopFileName(),
+                            [&form](std::vector<std::string> paths) { form.OpenFiles(paths); });
+  if (!files.empty()) {
+    QMetaObject::invokeMethod(
+        &form, [&form, &files] { form.OpenFiles(files); }, Qt::QueuedConnection);
+  }
   // A logout, Ctrl+C or a closed terminal closes the windows as the user would, the main
-  // window's shutdown included.
-  TTerminationSignals terminations([](int) { QApplication::closeAllWindows(); });
+  // window's shutdown included. The main window first: it ends a running scan, whose dialog
+  // refuses every other close.
+  TTerminationSignals terminations([&form](int) {
+    form.close();
+    QApplication::closeAllWindows();
+  });
   form.show();
   QuitWhenIdleIfAsked(form);
   return QApplication::exec();
@@ -45,6 +61,9 @@ int RunGlyphdeck(int argc, char** argv) {
   TSingleInstance instance(settingsFolder);
   if (instance.AlreadyRunning()) {
     TApplication application(argc, argv);
+    const std::vector<std::string> files = FileArguments(argc, argv);
+    if (!files.empty() && OpenInRunningInstance(QGuiApplication::desktopFileName(), files))
+      return EXIT_SUCCESS;
     ShowInfoBox(QStringLiteral("already booted. bye bye..."));
     return EXIT_SUCCESS;
   }
@@ -74,7 +93,7 @@ int RunGlyphdeck(int argc, char** argv) {
   TApplication application(argc, argv);
   if (startError.empty()) {
     try {
-      return RunMainWindow(settingsFolder, listAhead);
+      return RunMainWindow(settingsFolder, listAhead, FileArguments(argc, argv));
     } catch (const std::exception& error) {
       startError = error.what();
     }

@@ -12,7 +12,9 @@
 #include "FontListView.h"
 #include "FormFonts.h"
 #include "MessageBoxes.h"
+#include "iDragDrop.h"
 #include "iFiles.h"
+#include "iScanQueue.h"
 #include "ui_FontPage.h"
 #include "ui_Main.h"
 
@@ -94,9 +96,11 @@ void TMainForm::CreateObjects() {
   FFontFiles->SetOnLog([this](const std::string& line) { AddMessage(line); });
   FListModel = std::make_unique<TFontListModel>(*FFontFiles);
   LB->setModel(FListModel.get());
+  CreateDropObjects();
 }
 
 void TMainForm::FreeObjects() {
+  FreeDropObjects();  // first: no scan may outlive the list it fills
   LB->setModel(nullptr);
   FListModel.reset();
   FFontFiles.reset();
@@ -156,9 +160,12 @@ void TMainForm::FormCloseQuery() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+  const std::exception_ptr scanError = TakeRunningScan();
   FormCloseQuery();
   SaveFiles();
   event->accept();
+  if (scanError)
+    std::rethrow_exception(scanError);  // to the error box, once the window has been saved
 }
 
 void TMainForm::SaveFiles() {

@@ -2,11 +2,12 @@
 // settings meet. Each concern lives in a source file of its own: Main.cpp (life, lists, message
 // pane, Misc menu), MainSettings.cpp, MainFontPage.cpp (the list view and its batch
 // operations, the FONT page's buttons), MainFontMenus.cpp (the File and Font menus),
-// MainMarks.cpp (the mark pop-up).
+// MainMarks.cpp (the mark pop-up), MainDrop.cpp (drops and files opened with the program).
 #pragma once
 
 #include <QMainWindow>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +30,8 @@ namespace glyphdeck {
 
 class TFontListModel;
 class TFontListView;
+class TScanQueue;
+class TShellDrop;
 
 class TMainForm : public QMainWindow {
  public:
@@ -57,6 +60,10 @@ class TMainForm : public QMainWindow {
   void ForEachItem(TItemAction action, std::int32_t value);
   // Selects exactly the rows for which the action gives true, in one step.
   void SelectWhere(TItemAction action, std::int32_t value);
+
+  // Files and folders opened with the program (its command line, a later start): scanned and
+  // added as a drop of them is.
+  void OpenFiles(const std::vector<std::string>& paths);
 
  protected:
   // Uninstalls every installed entry, then writes the list file and the settings.
@@ -131,6 +138,18 @@ class TMainForm : public QMainWindow {
   void MenuMarkClearClick();
   void MenuMarkUsageClick();
 
+  // Drops and files opened with the program (MainDrop.cpp).
+  void CreateDropObjects();
+  void FreeDropObjects();
+  void FilesDropped(std::vector<std::string> files, std::vector<std::string> folders,
+                    QWidget* target, QPoint point);
+  void AddDroppedFiles(std::vector<std::string> found);
+  // The commands that would change or replace the list being filled wait for the scan.
+  void ScanningChanged(bool scanning);
+  // For the close: stops a running scan and adds what it found; returns the exception that
+  // ended its walk, if one did.
+  std::exception_ptr TakeRunningScan();
+
   IFontTable& FFonts;
   IShell& FShell;
   const std::string FSettingsFolder;
@@ -147,6 +166,9 @@ class TMainForm : public QMainWindow {
   bool FTryAsIs = false;
   // The start's list, read while the window was being made; used by the first load only.
   TListFileReader* FListReadAhead;
+  std::unique_ptr<TScanQueue> FScans;
+  std::unique_ptr<TShellDrop> FShellDrop;
+  std::vector<std::string> FDropFiles;  // what the latest scan found
 };
 
 }  // namespace glyphdeck

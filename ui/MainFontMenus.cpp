@@ -8,6 +8,7 @@
 #include "Info.h"
 #include "Main.h"
 #include "MessageBoxes.h"
+#include "iScanQueue.h"
 #include "ui_Main.h"
 
 namespace glyphdeck {
@@ -47,7 +48,7 @@ void TMainForm::MenuFontClick() {
   FForm->MenuDirectory->setEnabled(oneSelected);
   const bool hasRows = FListModel->rowCount() > 0;
   FForm->MenuUninsAll->setEnabled(hasRows);
-  FForm->MenuClearAll->setEnabled(hasRows);
+  FForm->MenuClearAll->setEnabled(hasRows && !FScans->Scanning());
 }
 
 void TMainForm::MenuJunkClashClick() {

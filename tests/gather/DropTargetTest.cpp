@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDropEvent>
 #include <QListView>
 #include <QMimeData>
 #include <filesystem>
@@ -27,42 +26,6 @@ struct TDrop {
   QWidget* Target = nullptr;
   QPoint Point;
 };
-
-// What the drag's source learns: whether the drag was taken in, whether the drop was, and as
-// which action.
-struct TDragOutcome {
-  bool Entered = false;
-  bool Dropped = false;
-  Qt::DropAction Action = Qt::IgnoreAction;
-};
-
-TDragOutcome Drag(QWidget& widget, const QMimeData& data, Qt::DropActions actions,
-                  Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  const QPoint point(20, 10);
-  TDragOutcome outcome;
-  QDragEnterEvent enter(point, actions, &data, Qt::LeftButton, modifiers);
-  QApplication::sendEvent(&widget, &enter);
-  outcome.Entered = enter.isAccepted();
-  if (!outcome.Entered)
-    return outcome;
-  QDragMoveEvent move(point, actions, &data, Qt::LeftButton, modifiers);
-  QApplication::sendEvent(&widget, &move);
-  QDropEvent drop(point, actions, &data, Qt::LeftButton, modifiers);
-  QApplication::sendEvent(&widget, &drop);
-  outcome.Dropped = drop.isAccepted();
-  outcome.Action = drop.dropAction();
-  return outcome;
-}
-
-std::unique_ptr<QMimeData> UriList(const QByteArray& lines) {
-  auto data = std::make_unique<QMimeData>();
-  data->setData(QStringLiteral("text/uri-list"), lines);
-  return data;
-}
-
-QByteArray UrlLine(const std::string& path) {
-  return FileUrl(path).toEncoded() + "\r\n";
-}
 
 class DropTargetTest : public testing::Test {
  protected:

@@ -2,14 +2,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <memory>
+
+#include "FileUrl.h"
 
 namespace glyphdeck::test {
 
@@ -47,6 +51,34 @@ void ClickAsUser(QWidget& widget, const QPoint& pos, Qt::MouseButton button,
                  Qt::KeyboardModifiers modifiers) {
   QWidget* window = widget.window();
   QTest::mouseClick(window->windowHandle(), button, modifiers, widget.mapTo(window, pos));
+}
+
+TDragOutcome Drag(QWidget& widget, const QMimeData& data, Qt::DropActions actions,
+                  Qt::KeyboardModifiers modifiers) {
+  const QPoint point(20, 10);
+  TDragOutcome outcome;
+  QDragEnterEvent enter(point, actions, &data, Qt::LeftButton, modifiers);
+  QApplication::sendEvent(&widget, &enter);
+  outcome.Entered = enter.isAccepted();
+  if (!outcome.Entered)
+    return outcome;
+  QDragMoveEvent move(point, actions, &data, Qt::LeftButton, modifiers);
+  QApplication::sendEvent(&widget, &move);
+  QDropEvent drop(point, actions, &data, Qt::LeftButton, modifiers);
+  QApplication::sendEvent(&widget, &drop);
+  outcome.Dropped = drop.isAccepted();
+  outcome.Action = drop.dropAction();
+  return outcome;
+}
+
+std::unique_ptr<QMimeData> UriList(const QByteArray& lines) {
+  auto data = std::make_unique<QMimeData>();
+  data->setData(QStringLiteral("text/uri-list"), lines);
+  return data;
+}
+
+QByteArray UrlLine(const std::string& path) {
+  return FileUrl(path).toEncoded() + "\r\n";
 }
 
 std::vector<std::string> MessageLines(const QWidget& mainWindow) {

@@ -1,13 +1,17 @@
-// What the UI tests share: the application object, waiting on the event loop, and answering
-// modal message boxes.
+// What the UI tests share: the application object, waiting on the event loop, answering
+// modal message boxes, and the drag events of a file manager's drag.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QPoint>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+class QMimeData;
 
 namespace glyphdeck::test {
 
@@ -42,6 +46,24 @@ class TBoxAnswerer {
 // brings a context menu request.
 void ClickAsUser(QWidget& widget, const QPoint& pos, Qt::MouseButton button = Qt::LeftButton,
                  Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// What the drag's source learns: whether the drag was taken in, whether the drop was, and as
+// which action.
+struct TDragOutcome {
+  bool Entered = false;
+  bool Dropped = false;
+  Qt::DropAction Action = Qt::IgnoreAction;
+};
+
+// Drags data onto the widget and drops it there, as the window system delivers a drag from
+// another program: enter, move, drop, all at (20, 10).
+TDragOutcome Drag(QWidget& widget, const QMimeData& data, Qt::DropActions actions,
+                  Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// A drag's data holding lines as its text/uri-list.
+std::unique_ptr<QMimeData> UriList(const QByteArray& lines);
+// The path's file URL and a CR LF, as a uri-list line.
+QByteArray UrlLine(const std::string& path);
 
 // The lines of the main window's message pane, without their time stamps.
 std::vector<std::string> MessageLines(const class QWidget& mainWindow);
