@@ -12,7 +12,9 @@
 #include "Info.h"
 #include "MessageBoxes.h"
 #include "iFiles.h"
+#include "ui_KanaPage.h"
 #include "ui_Main.h"
+#include "ui_StepPage.h"
 
 namespace glyphdeck {
 namespace {
@@ -82,7 +84,9 @@ void TMainForm::PlaceMessagePane() {
 void TMainForm::FormCreate() {
   setWindowTitle(QString::fromStdString(ApplicationTitle()) + "-" + windowTitle());
   FForm->Page->setCurrentIndex(0);
+  SetUpPages();
   CreateObjects();
+  FillCharsetList();
   LoadSettings();
 }
 
