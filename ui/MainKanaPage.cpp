@@ -15,11 +15,12 @@ namespace {
 
 constexpr int kVowelKeys[] = {Qt::Key_A, Qt::Key_E, Qt::Key_I, Qt::Key_O, Qt::Key_U};
 
-// The entry of the memo's family. The form's font is a list of families, so any of them
-// counts, and so does the face it resolves to.
+// The entry of the memo's family. Until a family is applied the memo has the form's font, a
+// list of families: any of them counts, and so does the face it resolves to.
 int ListedFamily(const QComboBox& fonts, const QWidget& memo) {
   QStringList families = memo.font().families();
-  families << memo.fontInfo().family();
+  if (families == FormFont().families())
+    families << memo.fontInfo().family();
   for (const QString& family : families) {
     if (const int index = fonts.findText(family, Qt::MatchFixedString); index >= 0)
       return index;

@@ -102,6 +102,10 @@ TRomajiComboBox::TRomajiComboBox(QWidget* parent)
   setLineEdit(FEdit);
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
+  // Qt picks the entry that equals the text when Enter is pressed or the field loses the
+  // focus; here an entry is picked from the list only.
+  disconnect(FEdit, &QLineEdit::returnPressed, this, nullptr);
+  disconnect(FEdit, &QLineEdit::editingFinished, this, nullptr);
   connect(FEdit, &QLineEdit::textEdited, this, &TRomajiComboBox::Edited);
   connect(this, &QComboBox::activated, this, &TRomajiComboBox::Edited);
 }

@@ -13,7 +13,8 @@ class TRomajiComboBox : public QComboBox {
   Q_OBJECT
 
  public:
-  // Entries are added by the program only: Enter adds nothing, and nothing is completed.
+  // Entries are added by the program only: Enter adds or picks nothing, and nothing is
+  // completed.
   explicit TRomajiComboBox(QWidget* parent = nullptr);
 
   // The edit text with the pending composition at the cursor.
