@@ -13,11 +13,9 @@ struct TCharset {
   const char* Language;  // a fontconfig language tag; nullptr where the set names no script
 };
 
-inline constexpr int DefaultCharset = 1;
-
 inline constexpr std::array<TCharset, 17> CharsetTable = {{
     {"ANSI_CHARSET", 0, "en"},
-    {"DEFAULT_CHARSET", DefaultCharset, nullptr},
+    {"DEFAULT_CHARSET", 1, nullptr},
     {"SYMBOL_CHARSET", 2, nullptr},
     {"MAC_CHARSET", 77, nullptr},
     {"SHIFTJIS_CHARSET", 128, "ja"},

@@ -2,6 +2,7 @@
 // user's choice, with a history of typed texts for the run.
 #include <QPlainTextEdit>
 #include <algorithm>
+#include <initializer_list>
 
 #include "DisplayText.h"
 #include "FormFonts.h"
@@ -56,10 +57,8 @@ void PickNone(QComboBox& box, const QString& text) {
 void TMainForm::SetUpKanaPage() {
   Ui::KanaPage& page = *FKanaPage;
   for (QWidget* control :
-       {static_cast<QWidget*>(page.ComboFonts), static_cast<QWidget*>(page.CmbKana),
-        static_cast<QWidget*>(page.MemoKana)}) {
+       std::initializer_list<QWidget*>{page.ComboFonts, page.CmbKana, page.MemoKana})
     control->setFont(FormFont());
-  }
   page.BtnAddHistory->setIcon(HistoryGlyph(true));
   page.BtnRmvHistory->setIcon(HistoryGlyph(false));
   connect(page.ComboFonts, &QComboBox::activated, this, &TMainForm::ComboFontsChange);

@@ -3,6 +3,7 @@
 // in its family, and its mark on the toolbar.
 #include <QButtonGroup>
 #include <QPlainTextEdit>
+#include <initializer_list>
 
 #include "CharsetTable.h"
 #include "DisplayText.h"
@@ -100,10 +101,9 @@ void TMainForm::EnterStepPage() {
   FStepIndex = 0;
   FStepInstalled = false;
   const bool hasEntries = FFontFiles->Count() > 0;
-  for (QWidget* control : {static_cast<QWidget*>(page.SbPrev), static_cast<QWidget*>(page.SbNext),
-                           static_cast<QWidget*>(page.ToolPostIt)}) {
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{page.SbPrev, page.SbNext, page.ToolPostIt})
     control->setEnabled(hasEntries);
-  }
   ApplySampleFont();
   page.EdtFontName->clear();
   if (hasEntries)

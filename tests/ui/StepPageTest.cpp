@@ -105,9 +105,9 @@ TEST_F(StepPageTest, StartsAsDesignedAndShowsNothingForAnEmptyList) {
 
 TEST_F(StepPageTest, StepsWrapAtBothEndsAndEachEntryStartsAgainAtTheFirst) {
   MakeFonts({{Font("wrap-a.ttf"), {"Wrap Ay"}},
-             {Font("wrap-b.ttf"), {"Wrap Bee"}},
+             {Font("見本-b.ttf"), {"見本 Bee"}},
              {Font("wrap-c.ttf"), {"Wrap Cee"}}});
-  Start({{-1, Font("wrap-a.ttf")}, {-1, Font("wrap-b.ttf")}, {-1, Font("wrap-c.ttf")}});
+  Start({{-1, Font("wrap-a.ttf")}, {-1, Font("見本-b.ttf")}, {-1, Font("wrap-c.ttf")}});
   ShowPage(kStepPage);
   EXPECT_EQ(Shown(), "wrap-a.ttf");
   EXPECT_EQ(ShownColour(), kTemporary);
@@ -119,13 +119,14 @@ TEST_F(StepPageTest, StepsWrapAtBothEndsAndEachEntryStartsAgainAtTheFirst) {
   } clicks[] = {
       {"SbPrev", "wrap-c.ttf"},  // before the first: the last
       {"SbNext", "wrap-a.ttf"},  // after the last: the first
-      {"SbNext", "wrap-b.ttf"},
+      {"SbNext", "見本-b.ttf"},
   };
   for (const auto& click : clicks) {
     Click(click.Button);
     EXPECT_EQ(Shown(), click.Shown) << click.Button;
     EXPECT_EQ(InstalledCount(), 1) << click.Button;
   }
+  EXPECT_EQ(SampleFamily(), "見本 Bee") << "family names are UTF-8";
   ShowPage(kFontPage);
   EXPECT_EQ(InstalledCount(), 0);
   ShowPage(kStepPage);
@@ -134,7 +135,7 @@ TEST_F(StepPageTest, StepsWrapAtBothEndsAndEachEntryStartsAgainAtTheFirst) {
               ElementsAre("[  OK  ]INSTALL wrap-a.ttf/Wrap Ay", "[  OK  ]UNINSTALL wrap-a.ttf",
                           "[  OK  ]INSTALL wrap-c.ttf/Wrap Cee", "[  OK  ]UNINSTALL wrap-c.ttf",
                           "[  OK  ]INSTALL wrap-a.ttf/Wrap Ay", "[  OK  ]UNINSTALL wrap-a.ttf",
-                          "[  OK  ]INSTALL wrap-b.ttf/Wrap Bee", "[  OK  ]UNINSTALL wrap-b.ttf",
+                          "[  OK  ]INSTALL 見本-b.ttf/見本 Bee", "[  OK  ]UNINSTALL 見本-b.ttf",
                           "[  OK  ]INSTALL wrap-a.ttf/Wrap Ay"));
 }
 
