@@ -1,10 +1,10 @@
 // Presses "Nxt" on the STEP page n times over a list of n generated fonts, the window painted
 // after each step (each step releases the previous font, installs the next and draws the
 // sample in it), and in the same run times n bare TFontFile::Install/Uninstall pairs of the
-// same files: what a step cannot avoid. Runs in a private home and font configuration like
-// the tests, with the session folder on a tmpfs as a desktop session has it; the
-// configuration holds the fonts of the program's packages and, if asked, generated system
-// fonts.
+// same files: what a step cannot avoid (and, for reference, the same pairs with the window
+// painted after each). Runs in a private home and font configuration like the tests, with
+// the session folder on a tmpfs as a desktop session has it; the configuration holds the
+// fonts of the program's packages and, if asked, generated system fonts.
 //
 //   step_page [n=200] [system_fonts=0]
 #include <stdlib.h>
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
 
   RemoveLeftoverSessionFonts();
   QApplication app(argc, argv);
-  std::vector<double> stepTimes, clickTimes, repaintTimes, floorTimes;
+  std::vector<double> stepTimes, clickTimes, repaintTimes, floorTimes, paintedPairTimes;
   {
     TSessionFontTable table;
     test::NullShell shell;
@@ -157,6 +157,15 @@ int main(int argc, char** argv) {
       entry->Uninstall();
       floorTimes.push_back(MillisecondsSince(start));
     }
+    // The same pairs with the window painted after each, the FONT page shown: what any
+    // installation costs on screen, whichever page shows it.
+    for (auto& entry : entries) {
+      const auto start = Clock::now();
+      entry->Install();
+      entry->Uninstall();
+      form.repaint();
+      paintedPairTimes.push_back(MillisecondsSince(start));
+    }
     table.WaitForFontCaches();
   }
   const double stepMs = Median(stepTimes), floorMs = Median(floorTimes);
@@ -164,8 +173,8 @@ int main(int argc, char** argv) {
       "generated system fonts: %d; packaged font folders: %d of 2; session folder on a "
       "tmpfs: %s\n",
       systemFonts, packaged, runtime.OnTmpfs() ? "yes" : "no");
-  std::printf("step parts (medians): click_ms=%.2f unchanged_repaint_ms=%.2f\n", Median(clickTimes),
-              Median(repaintTimes));
+  std::printf("medians: click_ms=%.2f unchanged_repaint_ms=%.2f pair_and_repaint_ms=%.2f\n",
+              Median(clickTimes), Median(repaintTimes), Median(paintedPairTimes));
   std::printf("step n=%d step_median_ms=%.2f step_p95_ms=%.2f floor_median_ms=%.2f ratio=%.2f\n", n,
               stepMs, Percentile95(stepTimes), floorMs, stepMs / floorMs);
   return 0;
