@@ -59,8 +59,8 @@ void TMainForm::SetUpKanaPage() {
   for (QWidget* control :
        std::initializer_list<QWidget*>{page.ComboFonts, page.CmbKana, page.MemoKana})
     control->setFont(FormFont());
-  page.BtnAddHistory->setIcon(HistoryGlyph(true));
-  page.BtnRmvHistory->setIcon(HistoryGlyph(false));
+  page.BtnAddHistory->setIcon(AddHistoryGlyph());
+  page.BtnRmvHistory->setIcon(RemoveHistoryGlyph());
   connect(page.ComboFonts, &QComboBox::activated, this, &TMainForm::ComboFontsChange);
   connect(page.TrackSize01, &QSlider::valueChanged, this, &TMainForm::ComboFontsChange);
   connect(page.CmbKana, &TRomajiComboBox::Edited, this, &TMainForm::CmbKanaChange);

@@ -79,8 +79,8 @@ void TMainForm::SetUpStepPage() {
   Ui::StepPage& page = *FStepPage;
   page.EdtFontName->setFont(FormFont());
   page.MemSample->setFont(FormFont());
-  page.SbPrev->setIcon(StepGlyph(false));
-  page.SbNext->setIcon(StepGlyph(true));
+  page.SbPrev->setIcon(PrevGlyph());
+  page.SbNext->setIcon(NextGlyph());
   connect(page.SbPrev, &QToolButton::clicked, this, &TMainForm::SbPrevClick);
   connect(page.SbNext, &QToolButton::clicked, this, &TMainForm::SbNextClick);
   connect(page.MarkButtons, &QButtonGroup::buttonClicked, this,

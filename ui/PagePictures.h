@@ -6,10 +6,12 @@
 
 namespace glyphdeck {
 
-// A triangle pointing left (back) or right (forward).
-QIcon StepGlyph(bool forward);
+// Triangles pointing left (Prv) and right (Nxt).
+QIcon PrevGlyph();
+QIcon NextGlyph();
 
-// A plus (add to the history) or a minus (remove from it).
-QIcon HistoryGlyph(bool add);
+// A plus (add to the history) and a minus (remove from it).
+QIcon AddHistoryGlyph();
+QIcon RemoveHistoryGlyph();
 
 }  // namespace glyphdeck
