@@ -16,7 +16,8 @@ QString InstalledFamily(const QStringList& wanted, const QFont& fallback) {
     if (QFontDatabase::hasFamily(family))
       return family;
   }
-  return QFontInfo(fallback).family();
+  const QString resolved = QFontInfo(fallback).family();
+  return resolved.isEmpty() ? fallback.family() : resolved;  // no font at all
 }
 
 }  // namespace
@@ -26,7 +27,8 @@ QFont FormFont() {
       InstalledFamily({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"),
                        QStringLiteral("Noto Sans Mono CJK JP")},
                       QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  QFont font(family);
+  QFont font;
+  font.setFamilies({family});
   font.setStyleHint(QFont::Monospace);
   font.setPixelSize(13);
   return font;
@@ -34,7 +36,8 @@ QFont FormFont() {
 
 QFont PageFont() {
   static const QString family = InstalledFamily({QStringLiteral("Arial")}, QApplication::font());
-  QFont font(family);
+  QFont font;
+  font.setFamilies({family});
   font.setBold(true);
   font.setPixelSize(11);
   return font;

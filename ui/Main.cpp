@@ -16,7 +16,9 @@
 #include "iFiles.h"
 #include "iScanQueue.h"
 #include "ui_FontPage.h"
+#include "ui_KanaPage.h"
 #include "ui_Main.h"
+#include "ui_StepPage.h"
 
 namespace glyphdeck {
 namespace {
@@ -84,7 +86,9 @@ void TMainForm::FormCreate() {
   listColours.setColor(QPalette::Base, QColor(238, 238, 238));
   LB->setPalette(listColours);
   FForm->Page->setCurrentIndex(0);
+  SetUpPages();
   CreateObjects();
+  FillCharsetList();
   LoadSettings();
 }
 

@@ -22,8 +22,10 @@
 #include "iPlatform.h"
 
 namespace Ui {
-class MainForm;
 class FontPage;
+class KanaPage;
+class MainForm;
+class StepPage;
 }  // namespace Ui
 
 namespace glyphdeck {
@@ -149,6 +151,41 @@ class TMainForm : public QMainWindow {
   // For the close: stops a running scan and adds what it found; returns the exception that
   // ended its walk, if one did.
   std::exception_ptr TakeRunningScan();
+
+  // Page switching and the KANA and STEP pages (MainPages.cpp, MainKanaPage.cpp,
+  // MainStepPage.cpp).
+  void SetUpPages();
+  void PageChanging(int activePage);
+  void PageChange();
+  // The one place where a widget of the pages is given a font of an installed family.
+  void ShowInFamily(QWidget& widget, const QFont& font);
+  void SetUpStepPage();
+  void FillCharsetList();
+  void EnterStepPage();
+  void ApplySampleFont();
+  void TrackSize02Change();
+  void ShowStepFont();
+  // Uninstalls the shown entry if the STEP page installed it.
+  void ReleaseStepFont();
+  void StepPrev();
+  void StepNext();
+  void SbPrevClick();
+  void SbNextClick();
+  void ToolButton1Click(const QWidget& button);
+  void SetUpKanaPage();
+  void EnterKanaPage();
+  void ApplyKanaFont();
+  void ComboFontsChange();
+  void CmbKanaChange();
+  void CmbKanaKeyUp(int key);
+  void BtnAddHistoryClick();
+  void BtnRmvHistoryClick();
+
+  std::unique_ptr<Ui::StepPage> FStepPage;
+  std::unique_ptr<Ui::KanaPage> FKanaPage;
+  int FShownPage = 0;  // the page that the next page change leaves
+  int FStepIndex = 0;
+  bool FStepInstalled = false;
 
   IFontTable& FFonts;
   IShell& FShell;

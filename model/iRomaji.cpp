@@ -1,0 +1,163 @@
+#include "iRomaji.h"
+
+#include <array>
+#include <map>
+#include <utility>
+
+namespace glyphdeck {
+namespace {
+
+constexpr char kVowels[] = "aiueo";
+
+// A consonant (or none) and its kana before a, i, u, e and o.
+struct TRow {
+  const char* Romaji;
+  std::array<const char*, 5> Kana;
+};
+
+constexpr std::array<const char*, 5> kSmallVowels = {"ぁ", "ぃ", "ぅ", "ぇ", "ぉ"};
+constexpr std::array<const char*, 5> kSmallY = {"ゃ", "ぃ", "ゅ", "ぇ", "ょ"};
+
+constexpr TRow kRows[] = {
+    {"", {"あ", "い", "う", "え", "お"}},
+    {"k", {"か", "き", "く", "け", "こ"}},
+    {"g", {"が", "ぎ", "ぐ", "げ", "ご"}},
+    {"s", {"さ", "し", "す", "せ", "そ"}},
+    {"z", {"ざ", "じ", "ず", "ぜ", "ぞ"}},
+    {"j", {"じゃ", "じ", "じゅ", "じぇ", "じょ"}},
+    {"t", {"た", "ち", "つ", "て", "と"}},
+    {"d", {"だ", "ぢ", "づ", "で", "ど"}},
+    {"n", {"な", "に", "ぬ", "ね", "の"}},
+    {"h", {"は", "ひ", "ふ", "へ", "ほ"}},
+    {"f", {"ふぁ", "ふぃ", "ふ", "ふぇ", "ふぉ"}},
+    {"b", {"ば", "び", "ぶ", "べ", "ぼ"}},
+    {"p", {"ぱ", "ぴ", "ぷ", "ぺ", "ぽ"}},
+    {"m", {"ま", "み", "む", "め", "も"}},
+    {"y", {"や", "い", "ゆ", "いぇ", "よ"}},
+    {"r", {"ら", "り", "る", "れ", "ろ"}},
+    {"w", {"わ", "うぃ", "う", "うぇ", "を"}},
+    {"sh", {"しゃ", "し", "しゅ", "しぇ", "しょ"}},
+    {"ch", {"ちゃ", "ち", "ちゅ", "ちぇ", "ちょ"}},
+    {"ts", {"つぁ", "つぃ", "つ", "つぇ", "つぉ"}},
+    {"x", kSmallVowels},
+    {"l", kSmallVowels},
+    {"xy", kSmallY},
+    {"ly", kSmallY},
+};
+
+// The y-sounds: the i-kana of the consonant followed by a small ya, i, yu, e or yo.
+constexpr std::pair<const char*, const char*> kYSounds[] = {
+    {"ky", "き"}, {"gy", "ぎ"}, {"sy", "し"}, {"zy", "じ"}, {"jy", "じ"},
+    {"ty", "ち"}, {"cy", "ち"}, {"dy", "ぢ"}, {"ny", "に"}, {"hy", "ひ"},
+    {"by", "び"}, {"py", "ぴ"}, {"my", "み"}, {"ry", "り"},
+};
+
+constexpr std::pair<const char*, const char*> kOthers[] = {
+    {"nn", "ん"},   {"n'", "ん"},  {"xtu", "っ"}, {"xtsu", "っ"}, {"ltu", "っ"},
+    {"ltsu", "っ"}, {"xwa", "ゎ"}, {"lwa", "ゎ"}, {"-", "－"},
+};
+
+const std::map<std::string, std::string, std::less<>>& Syllables() {
+  static const auto syllables = [] {
+    std::map<std::string, std::string, std::less<>> table;
+    for (int v = 0; v < 5; ++v) {
+      for (const TRow& row : kRows)
+        table.emplace(std::string(row.Romaji) + kVowels[v], row.Kana[v]);
+      for (const auto& [romaji, kana] : kYSounds)
+        table.emplace(std::string(romaji) + kVowels[v], std::string(kana) + kSmallY[v]);
+    }
+    for (const auto& [romaji, kana] : kOthers)
+      table.emplace(romaji, kana);
+    return table;
+  }();
+  return syllables;
+}
+
+bool StartsSyllable(std::string_view letters) {
+  const auto& table = Syllables();
+  const auto next = table.lower_bound(letters);
+  return next != table.end() && next->first.starts_with(letters);
+}
+
+bool IsLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool Composes(char c) {
+  return IsLetter(c) || c == '-' || c == '\'';
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z')
+      c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+bool IsConsonant(char lower) {
+  return lower >= 'a' && lower <= 'z' &&
+         std::string_view(kVowels).find(lower) == std::string_view::npos;
+}
+
+}  // namespace
+
+std::string TRomajiComposer::Type(std::string_view character) {
+  if (character.size() == 1 && Composes(character[0])) {
+    FPending += character[0];
+    Resolve();
+    return {};
+  }
+  return Finish() + std::string(character);
+}
+
+void TRomajiComposer::Resolve() {
+  while (!FPending.empty()) {
+    const std::string letters = Lower(FPending);
+    if (const auto found = Syllables().find(letters); found != Syllables().end()) {
+      FKana += found->second;
+      FPending.clear();
+      return;
+    }
+    if (StartsSyllable(letters))
+      return;
+    // The letters can no longer make a syllable: the first of them ends here.
+    if (letters[0] == 'n') {
+      FKana += "ん";  // before a consonant other than y
+    } else if (letters[0] == letters[1] && IsConsonant(letters[0])) {
+      FKana += "っ";  // a doubled consonant
+    } else {
+      FKana += FPending[0];
+    }
+    FPending.erase(0, 1);
+  }
+}
+
+std::string TRomajiComposer::Confirm() {
+  return std::exchange(FKana, {});
+}
+
+std::string TRomajiComposer::Finish() {
+  std::string all = std::exchange(FKana, {});
+  all += Lower(FPending) == "n" ? std::string("ん") : FPending;
+  FPending.clear();
+  return all;
+}
+
+bool TRomajiComposer::Backspace() {
+  if (!FPending.empty()) {
+    FPending.pop_back();
+    return true;
+  }
+  if (FKana.empty())
+    return false;
+  // Drop the UTF-8 continuation bytes with their lead byte.
+  std::size_t end = FKana.size() - 1;
+  while (end > 0 && (static_cast<unsigned char>(FKana[end]) & 0xC0) == 0x80)
+    --end;
+  FKana.erase(end);
+  return true;
+}
+
+}  // namespace glyphdeck
