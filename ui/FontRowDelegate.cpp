@@ -6,6 +6,7 @@
 #include <QStyleOptionFocusRect>
 
 #include "FontListModel.h"
+#include "QtFontFallbacks.h"
 
 namespace glyphdeck {
 namespace {
@@ -46,6 +47,7 @@ void TFontRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   if (const QString family = index.data(TFontListModel::PreviewFamilyRole).toString();
       !family.isEmpty()) {
     font.setFamilies({family});
+    PrepareFontFallbacks(font, text);  // the number and the square may be drawn by others
   }
   painter->setFont(font);
   painter->setPen(Qt::black);

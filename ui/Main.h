@@ -21,6 +21,8 @@
 #include "iListFile.h"
 #include "iPlatform.h"
 
+class QPlainTextEdit;
+
 namespace Ui {
 class FontPage;
 class KanaPage;
@@ -157,8 +159,8 @@ class TMainForm : public QMainWindow {
   void SetUpPages();
   void PageChanging(int activePage);
   void PageChange();
-  // The one place where a widget of the pages is given a font of an installed family.
-  void ShowInFamily(QWidget& widget, const QFont& font);
+  // The one place where a text of the pages is given a font of an installed family.
+  void ShowInFamily(QPlainTextEdit& widget, const QFont& font);
   void SetUpStepPage();
   void FillCharsetList();
   void EnterStepPage();

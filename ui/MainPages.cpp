@@ -1,9 +1,11 @@
 // Page switching: the four top-level menus serve the FONT page only, and the STEP page lets go
 // of its installation before another page is entered.
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 
 #include "Main.h"
+#include "QtFontFallbacks.h"
 #include "ui_KanaPage.h"
 #include "ui_Main.h"
 #include "ui_StepPage.h"
@@ -64,7 +66,10 @@ void TMainForm::PageChange() {
   }
 }
 
-void TMainForm::ShowInFamily(QWidget& widget, const QFont& font) {
+void TMainForm::ShowInFamily(QPlainTextEdit& widget, const QFont& font) {
+  // Qt would otherwise look for the family's fallback fonts itself when the text is first
+  // drawn, in time that grows with the square of the system's fonts.
+  PrepareFontFallbacks(font, widget.toPlainText());
   widget.setFont(font);
 }
 
