@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListView>
@@ -364,17 +365,22 @@ TEST_F(FontPageTest, TryAsIsDrawsAnInstalledRowInItsOwnFamily) {
   EXPECT_DOUBLE_EQ(darkShare(0), installedBefore);
 }
 
+// The text of the tooltip on screen, as it reads; empty when none is shown.
+QString ShownHint() {
+  QTextDocument shown;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* label = qobject_cast<QLabel*>(window); label != nullptr && label->isVisible())
+      shown.setHtml(label->text());
+  }
+  return QToolTip::isVisible() ? shown.toPlainText() : QString();
+}
+
 TEST_F(FontPageTest, TheHintOfARowIsItsInfoTextAsPlainText) {
   StartWith({{"<b>x&amp;.ttf", -1}});
   const auto hintAt = [this](QPoint pos) {
     QHelpEvent event(QEvent::ToolTip, pos, LB()->viewport()->mapToGlobal(pos));
     QApplication::sendEvent(LB()->viewport(), &event);
-    QTextDocument shown;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (auto* label = qobject_cast<QLabel*>(window); label != nullptr && label->isVisible())
-        shown.setHtml(label->text());
-    }
-    return QToolTip::isVisible() ? shown.toPlainText() : QString();
+    return ShownHint();
   };
   const QString hint = hintAt(RowRect(0).center());
   EXPECT_TRUE(hint.startsWith("FONT名:" + QString::fromStdString(Path("<b>x&amp;.ttf")) + "\n"))
@@ -382,6 +388,29 @@ TEST_F(FontPageTest, TheHintOfARowIsItsInfoTextAsPlainText) {
   EXPECT_TRUE(hint.endsWith("追加数:0\n追加名:")) << hint.toStdString();
   hintAt(QPoint(5, RowRect(0).bottom() + 20));
   EXPECT_TRUE(WaitFor([] { return !QToolTip::isVisible(); })) << "none below the last row";
+}
+
+// Counts the tooltip requests that reach the object it watches.
+class TTooltipRequests : public QObject {
+ public:
+  int Count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    Count += event->type() == QEvent::ToolTip;
+    return false;
+  }
+};
+
+TEST_F(FontPageTest, TheHintIsAskedForAgainEverySecondWhileThePointerRests) {
+  StartWith({{"rest.ttf", -1}});
+  TTooltipRequests requests;
+  LB()->viewport()->installEventFilter(&requests);
+  QCursor::setPos(LB()->viewport()->mapToGlobal(RowRect(0).center()));
+  ASSERT_TRUE(WaitFor([] { return !ShownHint().isEmpty(); }));
+  const int shown = requests.Count;
+  QTest::qWait(2500);
+  EXPECT_GE(requests.Count - shown, 2) << "so that it follows the entry (an installation)";
 }
 
 TEST_F(FontPageTest, NewRowsAtTheEndLeaveTheSelectionAlone) {
