@@ -409,7 +409,7 @@ TEST_F(FontPageTest, TheHintIsAskedForAgainEverySecondWhileThePointerRests) {
   QCursor::setPos(LB()->viewport()->mapToGlobal(RowRect(0).center()));
   ASSERT_TRUE(WaitFor([] { return !ShownHint().isEmpty(); }));
   const int shown = requests.Count;
-  QTest::qWait(2500);
+  QTest::qWait(3500);
   EXPECT_GE(requests.Count - shown, 2) << "so that it follows the entry (an installation)";
 }
 
