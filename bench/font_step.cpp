@@ -12,7 +12,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -23,6 +22,7 @@
 #include "BenchFonts.h"
 #include "NullPlatform.h"
 #include "QtFontFallbacks.h"
+#include "SessionFolder.h"
 #include "SessionFontTable.h"
 #include "Stopwatch.h"
 #include "iFont.h"
@@ -33,6 +33,7 @@ using namespace glyphdeck;
 using bench::Clock;
 using bench::Median;
 using bench::MillisecondsSince;
+using bench::Percentile95;
 
 const QString kLatinSample = QStringLiteral(
     "The quick brown fox jumps over the lazy dog 0123456789\n"
@@ -42,11 +43,6 @@ const QString kMixedSample = QString::fromUtf8(
     "The quick brown fox jumps over the lazy dog 0123456789\n"
     "いろはにほへと ちりぬるを わかよたれそ つねならむ\n"
     "カタカナの見本 漢字の見本 Glyphdeck で試す書体");
-
-double P95(std::vector<double> times) {
-  std::sort(times.begin(), times.end());
-  return times[times.size() * 95 / 100];
-}
 
 class TStepper {
  public:
@@ -113,6 +109,7 @@ int main(int argc, char** argv) {
   const int systemFonts = argc > 3 ? std::atoi(argv[3]) : 0;
   constexpr int kUnpreparedSteps = 3;
   test::IsolatedEnvironment isolation;
+  bench::PrintSessionFolder();
   bench::AddMachineFonts(isolation);
   if (argc > 3)
     bench::AddSystemFonts(isolation, argv[2]);
@@ -138,7 +135,7 @@ int main(int argc, char** argv) {
       "font-step n=%d system_fonts=%d floor_median_ms=%.2f latin_median_ms=%.2f "
       "latin_p95_ms=%.2f mixed_median_ms=%.2f mixed_p95_ms=%.2f mixed_unprepared_ms=%.1f "
       "latin_ratio=%.2f mixed_ratio=%.2f\n",
-      n, systemFonts, floorMs, Median(latin), P95(latin), Median(mixed), P95(mixed),
-      Median(unprepared), Median(latin) / floorMs, Median(mixed) / floorMs);
+      n, systemFonts, floorMs, Median(latin), Percentile95(latin), Median(mixed),
+      Percentile95(mixed), Median(unprepared), Median(latin) / floorMs, Median(mixed) / floorMs);
   return 0;
 }

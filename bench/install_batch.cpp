@@ -21,6 +21,7 @@
 #include "BenchFonts.h"
 #include "IsolatedEnvironment.h"
 #include "NullPlatform.h"
+#include "SessionFolder.h"
 #include "SessionFontTable.h"
 #include "Stopwatch.h"
 #include "iFont.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
   const int n = argc > 1 ? std::atoi(argv[1]) : 300;
   const int systemFonts = argc > 3 ? std::atoi(argv[3]) : 0;
   test::IsolatedEnvironment isolation;
+  bench::PrintSessionFolder();
   if (argc > 3)
     bench::AddSystemFonts(isolation, argv[2]);
   const std::string folder = isolation.WorkDir() + "/fonts";

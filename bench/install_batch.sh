@@ -7,6 +7,7 @@
 # growth is install_ms with the system fonts over install_ms without, ratio is install_ms with
 # the system fonts over one fc-scan of the batch in the same configuration.
 set -euo pipefail
+source "$(dirname "$0")/session_tmpfs.sh"
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
 n=${1:-300}
@@ -14,10 +15,15 @@ system=${SYSTEM_FONTS:-4000}
 runs=${RUNS:-3}
 
 bash scripts/build.sh >/dev/null
-source bench/session_tmpfs.sh
 source bench/system_fonts.sh
 conf=$(system_fonts_conf "$system")
-run() { on_session_tmpfs "$build/bench/install_batch" "$@" | tail -n 1; }
+# Runs the program with its other lines on stderr; prints its last line.
+run() {
+  local output
+  output=$("$build/bench/install_batch" "$@")
+  sed '$d' <<<"$output" >&2
+  tail -n 1 <<<"$output"
+}
 without=() with=()
 for ((i = 0; i < runs; i++)); do
   without+=("$(run "$n")")

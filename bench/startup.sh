@@ -4,27 +4,34 @@
 # bare Qt window started and quit the same way, plus the least a list load must do (a small
 # program that reads the list file and lists each folder it names once). Each program runs
 # once to warm up, then they take turns RUNS times (default 11), so that all meet the machine
-# in the same state; the medians are compared. Everything runs with HOME and the XDG folders in a temporary
-# folder. The last line holds the figures.
+# in the same state; the medians are compared. Everything runs with HOME and the XDG folders in
+# temporary folders, the runtime folder on a tmpfs (session_tmpfs.sh). The last line holds the
+# figures.
 set -euo pipefail
+source "$(dirname "$0")/session_tmpfs.sh"
 cd "$(dirname "$0")/.."
 bash scripts/build.sh >/dev/null
 build=${BUILD_DIR:-build}
 entries=${ENTRIES:-30000}
 runs=${RUNS:-11}
 
-# Not under /tmp, whose session folder the program refuses: the user's runtime folder (a
-# tmpfs, as users have it), else the build folder.
-root=$(mktemp -d "${XDG_RUNTIME_DIR:-$(cd "$build" && pwd)}/glyphdeck-startup-XXXXXX")
-trap 'rm -rf "$root"' EXIT
+# The home and the list's files on the disk, as users have them (not under /tmp: the
+# program refuses a runtime folder below it), the runtime folder in the tmpfs of
+# session_tmpfs.sh.
+root=$(mktemp -d "$(cd "$build" && pwd)/glyphdeck-startup-XXXXXX")
+runtime=$root
+if session_private_tmpfs "${XDG_RUNTIME_DIR:-}"; then runtime=$XDG_RUNTIME_DIR; fi
+runtime=$(mktemp -d "$runtime/glyphdeck-startup-XXXXXX")
+trap 'rm -rf "$root" "$runtime"' EXIT
 export HOME=$root/home
 export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache
 export XDG_DATA_HOME=$HOME/.local/share XDG_STATE_HOME=$HOME/.local/state
-export XDG_RUNTIME_DIR=$root/runtime
+export XDG_RUNTIME_DIR=$runtime
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 unset DBUS_SESSION_BUS_ADDRESS
 mkdir -p "$XDG_CONFIG_HOME/glyphdeck" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME" "$root/fonts"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+echo "session folder $XDG_RUNTIME_DIR/glyphdeck on a tmpfs: $(
+  [ "$(stat -f -c %T "$XDG_RUNTIME_DIR")" = tmpfs ] && echo yes || echo no)"
 # Both programs read the fonts of a designer's machine: SYSTEM_FONTS (default 4,000) generated ones.
 source bench/system_fonts.sh
 mkdir -p "$XDG_CONFIG_HOME/fontconfig/conf.d"

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Builds and runs the STEP page benchmark: step_page [n=200] [system_fonts=0]. Its last line
-# holds the figures.
+# Builds and runs the STEP page benchmark (step_page.cpp) with N (default 200) steps and
+# SYSTEM_FONTS (default 4,000) generated system fonts, the session folder on a tmpfs; its last
+# line holds the figures.
 set -euo pipefail
+source "$(dirname "$0")/session_tmpfs.sh"
 cd "$(dirname "$0")/.."
 bash scripts/build.sh >/dev/null
-"${BUILD_DIR:-build}/bench/step_page" "$@"
+source bench/system_fonts.sh
+system=${SYSTEM_FONTS:-4000}
+"${BUILD_DIR:-build}/bench/step_page" "${1:-200}" "$(system_fonts_conf "$system")" "$system"

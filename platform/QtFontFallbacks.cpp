@@ -5,6 +5,7 @@
 #include <qpa/qplatformintegration.h>
 #include <QFontInfo>
 #include <QSet>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -24,17 +25,54 @@ std::set<QChar::Script> ScriptsOf(const QString& text) {
   return scripts;
 }
 
-// The names under which a family of the database is found: its name and its aliases.
-QSet<QString> KnownFamilyNames(const QFontDatabasePrivate& db) {
-  QSet<QString> names;
-  names.reserve(db.count);
-  for (int i = 0; i < db.count; ++i) {
-    names.insert(db.families[i]->name.toCaseFolded());
-    for (const QString& alias : db.families[i]->aliases)
-      names.insert(alias.toCaseFolded());
+// Qt's fontconfig database sorts a script's fallback fonts for the script's language, so
+// scripts of one language get one list: kanji the common script's (the user's own language),
+// katakana the hiragana one's (Japanese).
+QChar::Script ScriptOfSameList(QChar::Script script) {
+  switch (script) {
+    case QChar::Script_Han:
+      return QChar::Script_Common;
+    case QChar::Script_Katakana:
+      return QChar::Script_Hiragana;
+    default:
+      return script;
   }
-  return names;
 }
+
+// The names under which Qt's database finds a family, its name and its aliases, compared
+// without regard to case as Qt compares them. Fallback names come from fontconfig spelt as
+// the database has them, so the case-folded names are made only for a name that is not.
+class TKnownFamilies {
+ public:
+  explicit TKnownFamilies(const QFontDatabasePrivate& db) : FDb(db) {
+    FNames.reserve(db.count);
+    ForEachName([this](const QString& name) { FNames.insert(name); });
+  }
+
+  bool Contains(const QString& name) {
+    if (FNames.contains(name))
+      return true;
+    if (!FFoldedNames) {
+      FFoldedNames.emplace();
+      ForEachName([this](const QString& known) { FFoldedNames->insert(known.toCaseFolded()); });
+    }
+    return FFoldedNames->contains(name.toCaseFolded());
+  }
+
+ private:
+  template <typename Visit>
+  void ForEachName(Visit visit) const {
+    for (int i = 0; i < FDb.count; ++i) {
+      visit(FDb.families[i]->name);
+      for (const QString& alias : FDb.families[i]->aliases)
+        visit(alias);
+    }
+  }
+
+  const QFontDatabasePrivate& FDb;
+  QSet<QString> FNames;
+  std::optional<QSet<QString>> FFoldedNames;
+};
 
 }  // namespace
 
@@ -46,18 +84,24 @@ void PrepareFontFallbacks(const QFont& font, const QString& text) {
   QFont::StyleHint styleHint = font.styleHint();
   if (styleHint == QFont::AnyStyle && resolved.fixedPitch())
     styleHint = QFont::TypeWriter;
-  std::optional<QSet<QString>> known;
+  std::optional<TKnownFamilies> known;
+  std::map<QChar::Script, QStringList> lists;  // by the script whose list it is
   for (const QChar::Script script : ScriptsOf(text)) {
     const QtFontFallbacksCacheKey key{resolved.family(), font.style(), styleHint, script};
     if (db->fallbacksCache.contains(key))
       continue;
-    if (!known)
-      known = KnownFamilyNames(*db);
-    QStringList fallbacks =
-        QGuiApplicationPrivate::platformIntegration()->fontDatabase()->fallbacksForFamily(
-            key.family, key.style, key.styleHint, key.script);
-    fallbacks.removeIf([&](const QString& name) { return !known->contains(name.toCaseFolded()); });
-    db->fallbacksCache.insert(key, new QStringList(std::move(fallbacks)));
+    const QChar::Script same = ScriptOfSameList(script);
+    auto list = lists.find(same);
+    if (list == lists.end()) {
+      if (!known)
+        known.emplace(*db);
+      QStringList fallbacks =
+          QGuiApplicationPrivate::platformIntegration()->fontDatabase()->fallbacksForFamily(
+              key.family, key.style, key.styleHint, same);
+      fallbacks.removeIf([&](const QString& name) { return !known->Contains(name); });
+      list = lists.emplace(same, std::move(fallbacks)).first;
+    }
+    db->fallbacksCache.insert(key, new QStringList(list->second));
   }
 }
 

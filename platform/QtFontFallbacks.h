@@ -14,11 +14,12 @@ namespace glyphdeck {
 
 // Hands Qt the fallback lists of the font's family for the scripts of the text, the same
 // lists Qt would find (the same fontconfig sort, the same filter), found with one fontconfig
-// sort and one pass each: about 10 ms a script at 4,000 system fonts. Call it before text is
-// first drawn in a family, with the text to be drawn (a sample, a preview, a list row); once
-// the lists are there it costs a few microseconds. It serves a font of one family that Qt's
-// database has, as an installed family is; Qt finds the lists of other fonts (a list of
-// families, a family it lacks), and of lists not prepared, itself when it needs them.
+// sort and one pass for each language the scripts ask for (kanji shares the common script's,
+// katakana the hiragana one's): about 7 ms a language at 4,000 system fonts. Call it before
+// text is first drawn in a family, with the text to be drawn (a sample, a preview, a list
+// row); once the lists are there it costs a few microseconds. It serves a font of one family
+// that Qt's database has, as an installed family is; Qt finds the lists of other fonts (a
+// list of families, a family it lacks), and of lists not prepared, itself when it needs them.
 void PrepareFontFallbacks(const QFont& font, const QString& text);
 
 }  // namespace glyphdeck

@@ -1,4 +1,5 @@
 // Fallback lists prepared for Qt are the ones Qt would find itself, under the keys it looks for.
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <QtGui/private/qfontdatabase_p.h>
@@ -36,15 +37,32 @@ void Draw(const QFont& font, const QString& text) {
   painter.drawText(10, 40, text);
 }
 
+// The lists of the family's Japanese scripts put the Japanese family first, so that a list
+// made for the wrong language shows.
+void PreferJapaneseFamilyForJapanese() {
+  const char rule[] =
+      "<fontconfig><match target=\"pattern\">"
+      "<test name=\"family\"><string>Glyph Fallback</string></test>"
+      "<test name=\"lang\" compare=\"contains\"><string>ja</string></test>"
+      "<edit name=\"family\" mode=\"append\" binding=\"strong\">"
+      "<string>Glyph Fallback Japanese</string></edit>"
+      "</match></fontconfig>";
+  ASSERT_TRUE(FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(),
+                                             reinterpret_cast<const FcChar8*>(rule), FcTrue));
+}
+
 TEST(FontFallbacksTest, PreparedListsAreTheOnesQtFindsUnderTheKeysItAsksFor) {
   MakeFonts({{Isolation().WorkDir() + "/fallback.ttf", {"Glyph Fallback"}},
-             {Isolation().WorkDir() + "/mono.ttf", {"Glyph Fallback Other"}}});
+             {Isolation().WorkDir() + "/mono.ttf", {"Glyph Fallback Other"}},
+             {Isolation().WorkDir() + "/japanese.ttf", {"Glyph Fallback Japanese"}}});
+  PreferJapaneseFamilyForJapanese();
   TSessionFontTable table;
   NullShell shell;
-  TFontFile entry(Isolation().WorkDir() + "/fallback.ttf", table, shell);
-  TFontFile other(Isolation().WorkDir() + "/mono.ttf", table, shell);
-  ASSERT_TRUE(entry.Install());
-  ASSERT_TRUE(other.Install());
+  std::vector<std::unique_ptr<TFontFile>> entries;
+  for (const char* name : {"/fallback.ttf", "/mono.ttf", "/japanese.ttf"}) {
+    entries.push_back(std::make_unique<TFontFile>(Isolation().WorkDir() + name, table, shell));
+    ASSERT_TRUE(entries.back()->Install());
+  }
   // Letters the family has, a square it lacks (the common script), and three Japanese scripts.
   const QString text = QString::fromUtf8("Ab ■ あい アイ 漢字");
   auto& cache = QFontDatabasePrivate::instance()->fallbacksCache;
@@ -55,6 +73,11 @@ TEST(FontFallbacksTest, PreparedListsAreTheOnesQtFindsUnderTheKeysItAsksFor) {
     PrepareFontFallbacks(font, text);
     const TLists prepared = ListsAddedSince(before);
     EXPECT_EQ(prepared.size(), 4);
+    for (const auto& [key, list] : prepared) {
+      const bool japanese =
+          key.script == QChar::Script_Hiragana || key.script == QChar::Script_Katakana;
+      EXPECT_EQ(list.indexOf("Glyph Fallback Japanese") == 0, japanese) << key.script;
+    }
     for (const auto& [key, list] : prepared)
       cache.remove(key);
 
