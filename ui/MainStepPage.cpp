@@ -11,6 +11,7 @@
 #include "LanguageFamily.h"
 #include "Main.h"
 #include "PagePictures.h"
+#include "StepSample.h"
 #include "ui_StepPage.h"
 
 namespace glyphdeck {
@@ -81,6 +82,12 @@ void TMainForm::SetUpStepPage() {
   Ui::StepPage& page = *FStepPage;
   page.EdtFontName->setFont(FormFont());
   page.MemSample->setFont(FormFont());
+  page.MemSample->setPlainText(StepSampleText());
+  QFont legend = PageFont();  // bold Arial
+  for (QLabel* label : {page.LblAlready, page.LblFailed, page.LblTemp})
+    label->setFont(legend);
+  legend.setBold(false);
+  page.CmbCharSet->setFont(legend);
   page.SbPrev->setIcon(PrevGlyph());
   page.SbNext->setIcon(NextGlyph());
   connect(page.SbPrev, &QToolButton::clicked, this, &TMainForm::SbPrevClick);
