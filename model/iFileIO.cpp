@@ -158,7 +158,9 @@ TFileResult ReadWholeFile(const std::string& path, std::string& bytes, bool& mis
   return {};
 }
 
-TFileResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
+TFileResult WriteFileAtomically(const std::string& path, std::string_view bytes,
+                                TDurability durability) {
+  const bool flushed = durability == TDurability::Flushed;
   std::string target;
   if (TFileResult found = FinalTarget(path, target); !found)
     return found;
@@ -172,7 +174,8 @@ TFileResult WriteFileAtomically(const std::string& path, std::string_view bytes)
   if (fd.Get() < 0)
     return TFileResult::Failed(errno);
   int error = 0;
-  if (::fchmod(fd.Get(), mode) != 0 || !WriteAll(fd.Get(), bytes) || ::fsync(fd.Get()) != 0) {
+  if (::fchmod(fd.Get(), mode) != 0 || !WriteAll(fd.Get(), bytes) ||
+      (flushed && ::fsync(fd.Get()) != 0)) {
     error = errno;
   }
   if (fd.Close() != 0 && error == 0)
@@ -183,9 +186,11 @@ TFileResult WriteFileAtomically(const std::string& path, std::string_view bytes)
     ::unlink(temp.c_str());
     return TFileResult::Failed(error);
   }
-  TFd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.Get() >= 0)
-    ::fsync(dir.Get());
+  if (flushed) {
+    TFd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() >= 0)
+      ::fsync(dir.Get());
+  }
   return {};
 }
 

@@ -28,11 +28,16 @@ inline constexpr std::size_t kConfigFileLimit = std::size_t{1} << 20;
 TFileResult ReadWholeFile(const std::string& path, std::string& bytes, bool& missing,
                           std::size_t limit = kConfigFileLimit);
 
-// Writes the bytes to a temporary file beside the file, flushes it to disk and renames it over
-// the file, so the file is always either the old or the new one. A symbolic link is written
-// through: its final target is replaced and the link stays. The old file's permission bits
-// are kept; a new file gets those the umask leaves.
-TFileResult WriteFileAtomically(const std::string& path, std::string_view bytes);
+// Whether a write waits for the disk: a file that only lives while a run uses it has nothing
+// to lose in a crash, and a flush can cost more than everything else a start does.
+enum class TDurability { Flushed, ForThisRun };
+
+// Writes the bytes to a temporary file beside the file, flushes it to disk (unless it is for
+// this run only) and renames it over the file, so the file is always either the old or the
+// new one. A symbolic link is written through: its final target is replaced and the link
+// stays. The old file's permission bits are kept; a new file gets those the umask leaves.
+TFileResult WriteFileAtomically(const std::string& path, std::string_view bytes,
+                                TDurability durability = TDurability::Flushed);
 
 // Removes in the folder the temporary files that writes cut short by a crash or a kill left:
 // only regular files of the user's own that carry WriteFileAtomically's naming.

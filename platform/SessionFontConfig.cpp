@@ -93,7 +93,9 @@ void EnsureSessionFontConfig(const std::string& fontFolder) {
     return;
   std::error_code error;
   std::filesystem::create_directories(std::string(FolderPart(path)), error);
-  const TFileResult written = WriteFileAtomically(path, text);
+  // The file names the session folder only while this run uses it, and after a crash the next
+  // start removes it: it needs no flush to the disk.
+  const TFileResult written = WriteFileAtomically(path, text, TDurability::ForThisRun);
   if (!written) {
     throw std::runtime_error("Cannot write the font configuration " + path + ": " + written.Reason);
   }
