@@ -5,9 +5,6 @@
 // configuration holds the system fonts of the fontconfig file given (see system_fonts.sh).
 //
 //   install_batch [N [SYSTEM_FONTS_CONF COUNT]]
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -19,14 +16,13 @@
 #include <vector>
 
 #include "BenchFonts.h"
+#include "CommandTime.h"
 #include "IsolatedEnvironment.h"
 #include "NullPlatform.h"
 #include "SessionFolder.h"
 #include "SessionFontTable.h"
 #include "Stopwatch.h"
 #include "iFont.h"
-
-extern char** environ;
 
 namespace {
 
@@ -37,22 +33,7 @@ using bench::MillisecondsSince;
 
 // Runs fc-scan over the folder with its output thrown away; returns its wall time.
 double FcScanMs(const std::string& folder) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  std::string program = "fc-scan", format = "--format=%{family}\n", target = folder;
-  char* argv[] = {program.data(), format.data(), target.data(), nullptr};
-  const auto start = Clock::now();
-  pid_t pid = 0;
-  if (::posix_spawnp(&pid, "fc-scan", &actions, nullptr, argv, environ) != 0)
-    std::abort();
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  const double ms = MillisecondsSince(start);
-  posix_spawn_file_actions_destroy(&actions);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    std::abort();
-  return ms;
+  return bench::CommandMs({"fc-scan", "--format=%{family}\n", folder});
 }
 
 }  // namespace

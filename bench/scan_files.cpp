@@ -2,9 +2,7 @@
 // offscreen, and compares the whole scan with `find <tree> -type f` over the same warm tree
 // (the least a walk must do). Runs in a private home like the tests.
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -15,12 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "CommandTime.h"
 #include "IsolatedEnvironment.h"
 #include "Stopwatch.h"
 #include "iExtensions.h"
 #include "iFileScan.h"
-
-extern char** environ;
 
 namespace {
 
@@ -46,22 +43,7 @@ void MakeTree(const std::string& root, int files, int folders) {
 
 // Runs find over the tree with its output thrown away; returns its wall time.
 double FindMs(const std::string& root) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  std::string program = "find", target = root, type = "-type", file = "f";
-  char* argv[] = {program.data(), target.data(), type.data(), file.data(), nullptr};
-  const auto start = Clock::now();
-  pid_t pid = 0;
-  if (::posix_spawnp(&pid, "find", &actions, nullptr, argv, environ) != 0)
-    std::abort();
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  const double ms = MillisecondsSince(start);
-  posix_spawn_file_actions_destroy(&actions);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    std::abort();
-  return ms;
+  return bench::CommandMs({"find", root, "-type", "f"});
 }
 
 // A whole scan with its dialog, from the call until the found paths are handed over.
