@@ -22,6 +22,8 @@ std::string JoinedHorizontalFamilies(const std::vector<std::string>& families) {
   return joined;
 }
 
+const std::string kNoNames;
+
 }  // namespace
 
 TFontFile::TFontFile(std::string fileName, IFontTable& fonts, IShell& shell)
@@ -32,12 +34,6 @@ TFontFile::~TFontFile() {
   if (FInstalled)
     Uninstall();
 }
-
-namespace {
-
-const std::string kNoNames;
-
-}  // namespace
 
 int TFontFile::AddCount() const {
   return FLast ? FLast->AddCount : 0;

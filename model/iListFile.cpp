@@ -85,11 +85,6 @@ TListFileContents ReadListFile(const std::string& path) {
 TListFileReader::TListFileReader(std::string path)
     : FPath(std::move(path)), FAhead(std::async(std::launch::async, ReadListFile, FPath)) {}
 
-TListFileReader::~TListFileReader() {
-  if (FAhead.valid())
-    FAhead.wait();
-}
-
 TListFileContents TListFileReader::Read(const std::string& path) {
   if (FAhead.valid() && path == FPath)
     return FAhead.get();

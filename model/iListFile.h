@@ -37,16 +37,11 @@ inline constexpr std::size_t kListFileLimit = std::size_t{64} << 20;
 TListFileContents ReadListFile(const std::string& path);
 
 // One list file read ahead on a thread of its own, so that the reading overlaps other work.
+// Its destruction waits for a reading still under way.
 class TListFileReader {
  public:
-  // Reads nothing ahead.
-  TListFileReader() = default;
   // Starts reading path.
   explicit TListFileReader(std::string path);
-  // Waits for a reading still under way.
-  ~TListFileReader();
-  TListFileReader(const TListFileReader&) = delete;
-  TListFileReader& operator=(const TListFileReader&) = delete;
 
   // ReadListFile of path: the contents read ahead the first time path is the one started
   // with, else read now.

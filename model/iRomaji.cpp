@@ -4,6 +4,8 @@
 #include <map>
 #include <utility>
 
+#include "iText.h"
+
 namespace glyphdeck {
 namespace {
 
@@ -87,15 +89,6 @@ bool Composes(char c) {
   return IsLetter(c) || c == '-' || c == '\'';
 }
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z')
-      c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
-}
-
 bool IsConsonant(char lower) {
   return lower >= 'a' && lower <= 'z' &&
          std::string_view(kVowels).find(lower) == std::string_view::npos;
@@ -114,7 +107,7 @@ std::string TRomajiComposer::Type(std::string_view character) {
 
 void TRomajiComposer::Resolve() {
   while (!FPending.empty()) {
-    const std::string letters = Lower(FPending);
+    const std::string letters = LowerAscii(FPending);
     if (const auto found = Syllables().find(letters); found != Syllables().end()) {
       FKana += found->second;
       FPending.clear();
@@ -140,7 +133,7 @@ std::string TRomajiComposer::Confirm() {
 
 std::string TRomajiComposer::Finish() {
   std::string all = std::exchange(FKana, {});
-  all += Lower(FPending) == "n" ? std::string("ん") : FPending;
+  all += LowerAscii(FPending) == "n" ? std::string("ん") : FPending;
   FPending.clear();
   return all;
 }

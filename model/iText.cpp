@@ -22,6 +22,15 @@ std::string UpperAscii(std::string_view text) {
   return result;
 }
 
+std::string LowerAscii(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) {
+    if (c >= 'A' && c <= 'Z')
+      c = static_cast<char>(c - 'A' + 'a');
+  }
+  return result;
+}
+
 std::size_t TAsciiCaselessHash::operator()(std::string_view text) const noexcept {
   std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
   for (const char c : text) {

@@ -9,6 +9,8 @@ namespace glyphdeck {
 
 // Letters a to z upper-cased; every other byte kept.
 std::string UpperAscii(std::string_view text);
+// Letters A to Z lower-cased; every other byte kept.
+std::string LowerAscii(std::string_view text);
 
 // Hashing and equality of texts compared with a to z upper-cased, for hash containers.
 struct TAsciiCaselessHash {

@@ -18,11 +18,15 @@ bool IsFile(const std::string& path) {
 
 }  // namespace
 
+std::string ConfigurationFolder() {
+  return ConfigHome() + "/glyphdeck/";
+}
+
 std::string SettingsFolder() {
   const std::string exeFolder(FolderPart(AppExePath()));
   if (!exeFolder.empty() && IsFile(SettingsFileName(exeFolder)))
     return exeFolder;
-  return ConfigHome() + "/glyphdeck/";
+  return ConfigurationFolder();
 }
 
 std::string SettingsFileName(const std::string& folder) {

@@ -8,9 +8,12 @@
 
 namespace glyphdeck {
 
-// The folder of the settings and list files, ending in "/": the executable's folder when it
-// holds the settings file already (a portable copy), else $XDG_CONFIG_HOME/glyphdeck/
+// The program's folder in the user's configuration, ending in "/": $XDG_CONFIG_HOME/glyphdeck/
 // (~/.config/glyphdeck/ when XDG_CONFIG_HOME is unset or not an absolute path).
+std::string ConfigurationFolder();
+
+// The folder of the settings and list files, ending in "/": the executable's folder when it
+// holds the settings file already (a portable copy), else ConfigurationFolder().
 // Needs SetAppExePath.
 std::string SettingsFolder();
 

@@ -1,15 +1,14 @@
 #include "FileUrlPath.h"
 
 #include <QByteArray>
-#include <algorithm>
+
+#include "iText.h"
 
 namespace glyphdeck {
 namespace {
 
 bool EqualCaseBlind(std::string_view text, std::string_view lower) {
-  return std::ranges::equal(text, lower, [](char a, char b) {
-    return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
-  });
+  return LowerAscii(text) == lower;
 }
 
 }  // namespace

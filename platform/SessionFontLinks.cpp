@@ -81,7 +81,7 @@ std::string TSessionFontLinks::Add(const std::string& fullPath) {
     Remove(folderName);
     return {};
   }
-  return FFolder + "/" + folderName + "/" + linkName;
+  return PathOf(folderName) + "/" + linkName;
 }
 
 void TSessionFontLinks::Remove(const std::string& folderName) {

@@ -19,6 +19,8 @@ class TSessionFontLinks {
   TSessionFontLinks& operator=(const TSessionFontLinks&) = delete;
 
   const std::string& Folder() const { return FFolder; }
+  // The path of a per-font folder.
+  std::string PathOf(const std::string& folderName) const { return FFolder + "/" + folderName; }
 
   // The per-font folder of a file (16 hex digits of the SHA-1 of its full path, so files of
   // the same name in different folders never meet).

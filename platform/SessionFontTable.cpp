@@ -43,7 +43,7 @@ void RemoveLeftoverSessionFonts() {
   links.MarkChanged();
   TSessionFontCache cache(links.Folder());
   for (const auto& folder : removed)
-    cache.FolderChanged(links.Folder() + "/" + folder, false);
+    cache.FolderChanged(links.PathOf(folder), false);
 }
 
 TSessionFontTable::TSessionFontTable() : FLinks(SessionFontFolder()), FCache(FLinks.Folder()) {
@@ -82,7 +82,7 @@ TAddedFonts TSessionFontTable::AddFontResource(const std::string& path) {
 
   TSessionFamilies& families = Families();  // the session's families before this file's
   const std::string folderName = TSessionFontLinks::FolderName(fullPath);
-  const std::string folder = FLinks.Folder() + "/" + folderName;
+  const std::string folder = FLinks.PathOf(folderName);
   FChangedFolders[folder] = false;
   const std::string link = FLinks.Add(fullPath);
   if (link.empty())
@@ -111,7 +111,7 @@ void TSessionFontTable::Withdraw(const TAddedFile& added) {
   if (qGuiApp != nullptr)
     RemoveQtAppFont(added.FontId, QString::fromStdString(added.Link), alone);
   FLinks.Remove(added.Folder);
-  FChangedFolders[FLinks.Folder() + "/" + added.Folder] = false;
+  FChangedFolders[FLinks.PathOf(added.Folder)] = false;
 }
 
 void TSessionFontTable::BroadcastFontChange() {

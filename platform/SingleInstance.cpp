@@ -9,10 +9,9 @@
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
-#include <system_error>
 
+#include "AppFolders.h"
 #include "RuntimeFolder.h"
-#include "XdgFolders.h"
 
 namespace glyphdeck {
 namespace {
@@ -20,14 +19,13 @@ namespace {
 // The program's own name for its lock, the same for every copy and version.
 constexpr char kInstanceGuid[] = "{6D1B8E4C-3A57-4F2E-9C0B-7E85A1D4F3B6}";
 
-// The program's folder in the user's configuration. The fontconfig include file lies in
-// that configuration too, so every run that would write the include locks this folder.
-std::string ConfigurationFolder() {
-  const std::string folder = ConfigHome() + "/glyphdeck";
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error)
-    throw std::runtime_error("Cannot create the folder " + folder + ": " + error.message());
+// The program's folder in the user's configuration, made when missing. The fontconfig
+// include file lies in that configuration too, so every run that would write the include
+// locks this folder.
+std::string LockedConfigurationFolder() {
+  const std::string folder = ConfigurationFolder();
+  if (const TFileResult made = CreateFolder(folder); !made)
+    throw std::runtime_error("Cannot create the folder " + folder + ": " + made.Reason);
   return folder;
 }
 
@@ -35,7 +33,7 @@ std::string ConfigurationFolder() {
 
 TSingleInstance::TSingleInstance(const std::string& settingsFolder) {
   try {
-    FOwnsConfiguration = Lock(ConfigurationFolder(), false);
+    FOwnsConfiguration = Lock(LockedConfigurationFolder(), false);
     FAlreadyRunning =
         !FOwnsConfiguration || !Lock(RuntimeFolder(), false) || !Lock(settingsFolder, true);
   } catch (const std::runtime_error& error) {

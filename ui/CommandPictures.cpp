@@ -70,6 +70,27 @@ void PaintExit(QPainter& painter) {
   painter.drawLine(QPointF(11, 11), QPointF(14, 8));
 }
 
+void PaintStepTriangle(QPainter& painter, bool pointingRight) {
+  painter.setPen(QPen(Qt::black, 1));
+  painter.setBrush(QColor(0x00, 0x00, 0x80));
+  if (!pointingRight) {
+    painter.translate(kSize, 0);
+    painter.scale(-1, 1);
+  }
+  const QPointF corners[] = {{3.5, 2.5}, {12.5, 8}, {3.5, 13.5}};
+  painter.drawPolygon(corners, 3);
+}
+
+// A bar in the colour inside a black outline; with the upright bar, a plus.
+void PaintHistoryBars(QPainter& painter, const QColor& colour, bool upright) {
+  painter.fillRect(2, 6, 12, 4, Qt::black);
+  if (upright)
+    painter.fillRect(6, 2, 4, 12, Qt::black);
+  painter.fillRect(3, 7, 10, 2, colour);
+  if (upright)
+    painter.fillRect(7, 3, 2, 10, colour);
+}
+
 void Paint(QPainter& painter, TCommandPicture picture) {
   switch (picture) {
     case TCommandPicture::Install:
@@ -112,6 +133,16 @@ void Paint(QPainter& painter, TCommandPicture picture) {
       break;
     case TCommandPicture::Directory:
       PaintFolder(painter);
+      break;
+    case TCommandPicture::Previous:
+    case TCommandPicture::Next:
+      PaintStepTriangle(painter, picture == TCommandPicture::Next);
+      break;
+    case TCommandPicture::AddToHistory:
+      PaintHistoryBars(painter, QColor(0x00, 0x80, 0x00), true);
+      break;
+    case TCommandPicture::RemoveFromHistory:
+      PaintHistoryBars(painter, QColor(0xC0, 0x00, 0x00), false);
       break;
   }
 }

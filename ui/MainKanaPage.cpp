@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "CommandPictures.h"
 #include "DisplayText.h"
 #include "FormFonts.h"
 #include "Main.h"
-#include "PagePictures.h"
 #include "iKana.h"
 #include "ui_KanaPage.h"
 
@@ -16,13 +16,9 @@ namespace {
 
 constexpr int kVowelKeys[] = {Qt::Key_A, Qt::Key_E, Qt::Key_I, Qt::Key_O, Qt::Key_U};
 
-// The entry of the memo's family. Until a family is applied the memo has the form's font, a
-// list of families: any of them counts, and so does the face it resolves to.
+// The entry of the memo's family (any of its families, the first listed).
 int ListedFamily(const QComboBox& fonts, const QWidget& memo) {
-  QStringList families = memo.font().families();
-  if (families == FormFont().families())
-    families << memo.fontInfo().family();
-  for (const QString& family : families) {
+  for (const QString& family : memo.font().families()) {
     if (const int index = fonts.findText(family, Qt::MatchFixedString); index >= 0)
       return index;
   }
@@ -59,8 +55,8 @@ void TMainForm::SetUpKanaPage() {
   for (QWidget* control :
        std::initializer_list<QWidget*>{page.ComboFonts, page.CmbKana, page.MemoKana})
     control->setFont(FormFont());
-  page.BtnAddHistory->setIcon(AddHistoryGlyph());
-  page.BtnRmvHistory->setIcon(RemoveHistoryGlyph());
+  page.BtnAddHistory->setIcon(CommandIcon(TCommandPicture::AddToHistory));
+  page.BtnRmvHistory->setIcon(CommandIcon(TCommandPicture::RemoveFromHistory));
   connect(page.ComboFonts, &QComboBox::activated, this, &TMainForm::ComboFontsChange);
   connect(page.TrackSize01, &QSlider::valueChanged, this, &TMainForm::ComboFontsChange);
   connect(page.CmbKana, &TRomajiComboBox::Edited, this, &TMainForm::CmbKanaChange);

@@ -6,11 +6,11 @@
 #include <initializer_list>
 
 #include "CharsetTable.h"
+#include "CommandPictures.h"
 #include "DisplayText.h"
 #include "FormFonts.h"
 #include "LanguageFamily.h"
 #include "Main.h"
-#include "PagePictures.h"
 #include "StepSample.h"
 #include "ui_StepPage.h"
 
@@ -88,8 +88,8 @@ void TMainForm::SetUpStepPage() {
     label->setFont(legend);
   legend.setBold(false);
   page.CmbCharSet->setFont(legend);
-  page.SbPrev->setIcon(PrevGlyph());
-  page.SbNext->setIcon(NextGlyph());
+  page.SbPrev->setIcon(CommandIcon(TCommandPicture::Previous));
+  page.SbNext->setIcon(CommandIcon(TCommandPicture::Next));
   connect(page.SbPrev, &QToolButton::clicked, this, &TMainForm::SbPrevClick);
   connect(page.SbNext, &QToolButton::clicked, this, &TMainForm::SbNextClick);
   connect(page.MarkButtons, &QButtonGroup::buttonClicked, this,

@@ -5,19 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "NullPlatform.h"
 #include "iFont.h"
 #include "iPlatform.h"
 
 namespace glyphdeck::test {
 
 inline const std::string kInstalledFamily = "Glyph Installed";
-
-class NullShell : public IShell {
- public:
-  void ShellOpen(const std::string&) override {}
-  void ShellProperties(const std::string&) override {}
-  void ShowInFolder(const std::string&) override {}
-};
 
 // Collects the log lines of the entries it is attached to.
 class LogLines {
