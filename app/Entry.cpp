@@ -8,22 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "AppFolders.h"
-#include "Application.h"
-#include "ApplicationBus.h"
-#include "DesktopShell.h"
-#include "DisplayText.h"
-#include "ExePath.h"
 #include "FileArguments.h"
-#include "ListMenu.h"
-#include "Main.h"
-#include "MessageBoxes.h"
 #include "QuitWhenIdle.h"
-#include "SessionFontConfig.h"
-#include "SessionFontTable.h"
-#include "SingleInstance.h"
-#include "TerminationSignals.h"
-#include "iFiles.h"
+#include "model/iAppFiles.h"
+#include "model/iFiles.h"
+#include "platform/desktop/AppFolders.h"
+#include "platform/desktop/ApplicationBus.h"
+#include "platform/desktop/DesktopShell.h"
+#include "platform/desktop/ExePath.h"
+#include "platform/desktop/SingleInstance.h"
+#include "platform/desktop/TerminationSignals.h"
+#include "platform/fonts/SessionFontConfig.h"
+#include "platform/fonts/SessionFontTable.h"
+#include "ui/mainwindow/Application.h"
+#include "ui/mainwindow/Main.h"
+#include "ui/shared/DisplayText.h"
+#include "ui/shared/MessageBoxes.h"
 
 namespace glyphdeck {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "IsolatedEnvironment.h"
-#include "TestFonts.h"
-#include "iPlatform.h"
+#include "model/iPlatform.h"
+#include "tests/support/IsolatedEnvironment.h"
+#include "tests/support/TestFonts.h"
 
 namespace glyphdeck::bench {
 

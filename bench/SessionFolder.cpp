@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "RuntimeFolder.h"
+#include "platform/desktop/RuntimeFolder.h"
 
 namespace glyphdeck::bench {
 

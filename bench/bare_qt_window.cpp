@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-#include "QuitWhenIdle.h"
+#include "app/QuitWhenIdle.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

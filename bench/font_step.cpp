@@ -20,12 +20,12 @@
 #include <vector>
 
 #include "BenchFonts.h"
-#include "NullPlatform.h"
-#include "QtFontFallbacks.h"
 #include "SessionFolder.h"
-#include "SessionFontTable.h"
 #include "Stopwatch.h"
-#include "iFont.h"
+#include "model/iFont.h"
+#include "platform/fonts/QtFontFallbacks.h"
+#include "platform/fonts/SessionFontTable.h"
+#include "tests/support/NullPlatform.h"
 
 namespace {
 

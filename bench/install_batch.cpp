@@ -17,12 +17,12 @@
 
 #include "BenchFonts.h"
 #include "CommandTime.h"
-#include "IsolatedEnvironment.h"
-#include "NullPlatform.h"
 #include "SessionFolder.h"
-#include "SessionFontTable.h"
 #include "Stopwatch.h"
-#include "iFont.h"
+#include "model/iFont.h"
+#include "platform/fonts/SessionFontTable.h"
+#include "tests/support/IsolatedEnvironment.h"
+#include "tests/support/NullPlatform.h"
 
 namespace {
 

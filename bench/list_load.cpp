@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "NullPlatform.h"
 #include "Stopwatch.h"
-#include "iFontList.h"
+#include "model/iFontList.h"
+#include "tests/support/NullPlatform.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "Application.h"
-#include "IsolatedEnvironment.h"
-#include "Main.h"
-#include "NullPlatform.h"
 #include "Stopwatch.h"
-#include "iFiles.h"
+#include "model/iFiles.h"
+#include "tests/support/IsolatedEnvironment.h"
+#include "tests/support/NullPlatform.h"
+#include "ui/mainwindow/Application.h"
+#include "ui/mainwindow/Main.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "CommandTime.h"
-#include "IsolatedEnvironment.h"
 #include "Stopwatch.h"
-#include "iExtensions.h"
-#include "iFileScan.h"
+#include "gather/iFileScan.h"
+#include "model/iExtensions.h"
+#include "tests/support/IsolatedEnvironment.h"
 
 namespace {
 

@@ -16,14 +16,15 @@
 #include <string>
 #include <vector>
 
-#include "AppFolders.h"
 #include "BenchFonts.h"
-#include "Main.h"
-#include "NullPlatform.h"
 #include "SessionFolder.h"
-#include "SessionFontTable.h"
 #include "Stopwatch.h"
-#include "iFiles.h"
+#include "model/iAppFiles.h"
+#include "model/iFiles.h"
+#include "platform/desktop/AppFolders.h"
+#include "platform/fonts/SessionFontTable.h"
+#include "tests/support/NullPlatform.h"
+#include "ui/mainwindow/Main.h"
 
 namespace {
 

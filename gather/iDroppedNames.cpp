@@ -1,6 +1,6 @@
 #include "iDroppedNames.h"
 
-#include "iFileTimes.h"
+#include "model/iFileTimes.h"
 
 namespace glyphdeck {
 

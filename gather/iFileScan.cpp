@@ -2,9 +2,10 @@
 
 #include <QWidget>
 
-#include "iExtensions.h"
-#include "iText.h"
 #include "iWalkFolder.h"
+#include "model/iExtensions.h"
+#include "model/iFileIO.h"
+#include "model/iText.h"
 
 namespace glyphdeck {
 namespace {

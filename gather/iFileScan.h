@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "ScanFile.h"
 #include "iDroppedNames.h"
+#include "ui/scan/ScanFile.h"
 
 class QWidget;
 

@@ -114,9 +114,4 @@ bool WalkFolder(const std::string& folder, const TWalkFileEvent& onFile,
   return TWalk(onFile, onFolder).Walk(AT_FDCWD, folder.c_str(), folder);
 }
 
-bool IsRegularFile(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 }  // namespace glyphdeck

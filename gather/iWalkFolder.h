@@ -22,7 +22,4 @@ using TWalkFolderEvent = std::function<void(const std::string& folderName, bool&
 bool WalkFolder(const std::string& folder, const TWalkFileEvent& onFile,
                 const TWalkFolderEvent& onFolder);
 
-// A regular file, after links.
-bool IsRegularFile(const std::string& path);
-
 }  // namespace glyphdeck

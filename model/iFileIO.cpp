@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "iText.h"
@@ -156,6 +157,18 @@ TFileResult ReadWholeFile(const std::string& path, std::string& bytes, bool& mis
     }
   }
   return {};
+}
+
+bool IsRegularFile(std::string_view path) {
+  struct stat st {};
+  return !path.empty() && path.find('\0') == std::string_view::npos &&
+         ::stat(std::string(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+TFileResult CreateFolder(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return error ? TFileResult::Failed(error.value()) : TFileResult{};
 }
 
 TFileResult WriteFileAtomically(const std::string& path, std::string_view bytes,

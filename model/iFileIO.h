@@ -39,6 +39,13 @@ enum class TDurability { Flushed, ForThisRun };
 TFileResult WriteFileAtomically(const std::string& path, std::string_view bytes,
                                 TDurability durability = TDurability::Flushed);
 
+// A regular file, after links. A FIFO or a device under a font's name would block or swamp
+// whoever opens it, so nothing else counts as an existing file.
+bool IsRegularFile(std::string_view path);
+
+// Creates the folder and the folders above it where they are missing.
+TFileResult CreateFolder(const std::string& folder);
+
 // Removes in the folder the temporary files that writes cut short by a crash or a kill left:
 // only regular files of the user's own that carry WriteFileAtomically's naming.
 void RemoveInterruptedWrites(const std::string& folder);

@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "iFileIO.h"
 #include "iText.h"
 
 namespace glyphdeck {
@@ -17,14 +18,6 @@ namespace {
 // for; a folder's size in bytes is a rough upper bound of its entry count times 16.
 constexpr std::size_t kListingThreshold = 16;
 constexpr std::size_t kEntriesPerAskedPath = 32;
-
-// Only a regular file counts: a FIFO or a device under a font's name would block or swamp
-// whoever opens it.
-bool ExistingFile(std::string_view path) {
-  struct stat st {};
-  return !path.empty() && path.find('\0') == std::string_view::npos &&
-         ::stat(std::string(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
 
 enum class TFolderLookup { EachPath, Listing, NothingThere };
 
@@ -72,7 +65,7 @@ void ProbeFolder(const std::string& folder, const std::vector<std::size_t>& inde
   }
   if (lookup == TFolderLookup::EachPath || !ReadListing(folder, types)) {
     for (const std::size_t i : indexes)
-      exists[i] = ExistingFile(paths[i]);
+      exists[i] = IsRegularFile(paths[i]);
     return;
   }
   for (std::size_t k = 0; k < indexes.size(); ++k) {
@@ -83,7 +76,7 @@ void ProbeFolder(const std::string& folder, const std::vector<std::size_t>& inde
         break;
       case DT_LNK:
       case DT_UNKNOWN:  // a file system that does not tell the type
-        exists[i] = ExistingFile(paths[i]);
+        exists[i] = IsRegularFile(paths[i]);
         break;
       default:  // not listed, a folder, a FIFO, a device, a socket
         exists[i] = false;

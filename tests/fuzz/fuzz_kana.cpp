@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "iKana.h"
+#include "model/iKana.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "NullPlatform.h"
-#include "iFontList.h"
+#include "model/iFontList.h"
+#include "tests/support/NullPlatform.h"
 
 namespace {
 

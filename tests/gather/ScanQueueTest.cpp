@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <stdexcept>
 
-#include "GatherTestSupport.h"
-#include "UiTestSupport.h"
-#include "iExtensions.h"
-#include "iScanQueue.h"
+#include "gather/iScanQueue.h"
+#include "model/iExtensions.h"
+#include "tests/support/GatherTestSupport.h"
+#include "tests/ui/support/UiTestSupport.h"
 
 namespace glyphdeck::test {
 namespace {

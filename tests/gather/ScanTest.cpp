@@ -10,12 +10,12 @@
 #include <filesystem>
 #include <optional>
 
-#include "FileAccessGuard.h"
-#include "GatherTestSupport.h"
-#include "ScanFile.h"
-#include "UiTestSupport.h"
-#include "iExtensions.h"
-#include "iFileScan.h"
+#include "gather/iFileScan.h"
+#include "model/iExtensions.h"
+#include "tests/support/FileAccessGuard.h"
+#include "tests/support/GatherTestSupport.h"
+#include "tests/ui/support/UiTestSupport.h"
+#include "ui/scan/ScanFile.h"
 
 namespace glyphdeck::test {
 namespace {

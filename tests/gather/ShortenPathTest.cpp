@@ -5,9 +5,9 @@
 #include <QFontMetrics>
 #include <QStringList>
 
-#include "IsolatedEnvironment.h"
-#include "TestFonts.h"
-#include "iShortenPath.h"
+#include "gather/iShortenPath.h"
+#include "tests/support/IsolatedEnvironment.h"
+#include "tests/support/TestFonts.h"
 
 namespace glyphdeck::test {
 namespace {

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "GatherTestSupport.h"
-#include "iWalkFolder.h"
+#include "gather/iWalkFolder.h"
+#include "tests/support/GatherTestSupport.h"
 
 namespace glyphdeck::test {
 namespace {

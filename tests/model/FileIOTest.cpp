@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <set>
 
-#include "IsolatedEnvironment.h"
-#include "iFileIO.h"
+#include "model/iFileIO.h"
+#include "tests/support/IsolatedEnvironment.h"
 
 namespace glyphdeck {
 namespace {
@@ -72,6 +72,18 @@ TEST(FileIO, TheSizeBoundHoldsForAFileThatDoesNotTellItsSize) {
   EXPECT_TRUE(bytes.empty());
   EXPECT_TRUE(ReadWholeFile("/proc/self/maps", bytes, missing));
   EXPECT_FALSE(bytes.empty());
+}
+
+TEST(FileIO, CreateFolderMakesTheMissingFoldersAndReportsFailure) {
+  const std::string folder = test::Isolation().WorkDir() + "/a/b/c/";
+  EXPECT_TRUE(CreateFolder(folder));
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_TRUE(CreateFolder(folder));
+
+  test::WriteFile(test::Isolation().WorkDir() + "/file", "");
+  const TFileResult result = CreateFolder(test::Isolation().WorkDir() + "/file/sub/");
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.Reason, "Not a directory");
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "FakePlatform.h"
-#include "IsolatedEnvironment.h"
-#include "iFont.h"
+#include "model/iFont.h"
+#include "tests/support/FakePlatform.h"
+#include "tests/support/IsolatedEnvironment.h"
 
 namespace glyphdeck {
 namespace {

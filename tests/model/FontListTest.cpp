@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
-#include "FakePlatform.h"
-#include "FileAccessGuard.h"
-#include "IsolatedEnvironment.h"
-#include "iFontList.h"
+#include "model/iFontList.h"
+#include "tests/support/FakePlatform.h"
+#include "tests/support/FileAccessGuard.h"
+#include "tests/support/IsolatedEnvironment.h"
 
 namespace glyphdeck {
 namespace {

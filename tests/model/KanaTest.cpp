@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "iKana.h"
+#include "model/iKana.h"
 
 namespace glyphdeck {
 namespace {

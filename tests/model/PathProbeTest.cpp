@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "IsolatedEnvironment.h"
-#include "iPathProbe.h"
+#include "model/iPathProbe.h"
+#include "tests/support/IsolatedEnvironment.h"
 
 namespace glyphdeck {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "iRomaji.h"
+#include "model/iRomaji.h"
 
 namespace glyphdeck {
 namespace {

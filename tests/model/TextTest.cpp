@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "iExtensions.h"
-#include "iFiles.h"
-#include "iText.h"
+#include "model/iExtensions.h"
+#include "model/iFiles.h"
+#include "model/iText.h"
 
 namespace glyphdeck {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "iPlatform.h"
+#include "model/iPlatform.h"
 
 namespace glyphdeck::test {
 

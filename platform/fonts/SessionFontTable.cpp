@@ -1,0 +1,134 @@
+#include "SessionFontTable.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <QGuiApplication>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "FontFaces.h"
+#include "QtAppFonts.h"
+#include "SessionFontConfig.h"
+#include "platform/desktop/RuntimeFolder.h"
+
+namespace glyphdeck {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The link's target: the path made absolute (empty when that fails).
+std::string FullPath(const std::string& path) {
+  std::error_code error;
+  std::string fullPath = fs::absolute(path, error).string();
+  return error ? std::string() : fullPath;
+}
+
+}  // namespace
+
+std::string SessionFontFolder() {
+  // Spelt as fontconfig spells the folder, which names its caches after the spelling.
+  const std::string folder = fs::path(RuntimeFolder() + "/fonts").lexically_normal().string();
+  EnsurePrivateFolder(folder);
+  return folder;
+}
+
+void RemoveLeftoverSessionFonts() {
+  TSessionFontLinks links(SessionFontFolder());
+  const std::vector<std::string> removed = links.FolderNames();
+  if (removed.empty())
+    return;
+  for (const auto& folder : removed)
+    links.Remove(folder);
+  links.MarkChanged();
+  TSessionFontCache cache(links.Folder());
+  for (const auto& folder : removed)
+    cache.FolderChanged(links.PathOf(folder), false);
+}
+
+TSessionFontTable::TSessionFontTable() : FLinks(SessionFontFolder()), FCache(FLinks.Folder()) {
+  if (qGuiApp == nullptr)
+    throw std::logic_error("TSessionFontTable needs a QGuiApplication");
+  EnsureSessionFontConfig(FLinks.Folder());
+  // This program has its own additions as application fonts. Were its fontconfig
+  // configuration to reload by itself (which Qt lets it do when it lists the fonts again), it
+  // would read them from the session font folder as well, and go on listing a removed font
+  // until its next reload.
+  FcConfigSetRescanInterval(FcConfigGetCurrent(), 0);
+}
+
+TSessionFontTable::~TSessionFontTable() {
+  for (const auto& [path, added] : FAdded)
+    Withdraw(added);
+  FAdded.clear();
+  BroadcastFontChange();
+}
+
+TSessionFamilies& TSessionFontTable::Families() {
+  if (!FFamilies)
+    FFamilies.emplace(QtFontFamilies());
+  return *FFamilies;
+}
+
+TAddedFonts TSessionFontTable::AddFontResource(const std::string& path) {
+  const std::string fullPath = FullPath(path);
+  if (const auto found = FAdded.find(fullPath); found != FAdded.end()) {
+    ++found->second.Additions;
+    return {found->second.Faces, {}};
+  }
+  const int faces = fullPath.empty() ? 0 : CountFontFaces(fullPath);
+  if (faces == 0)
+    return {};
+
+  TSessionFamilies& families = Families();  // the session's families before this file's
+  const std::string folderName = TSessionFontLinks::FolderName(fullPath);
+  const std::string folder = FLinks.PathOf(folderName);
+  FChangedFolders[folder] = false;
+  const std::string link = FLinks.Add(fullPath);
+  if (link.empty())
+    return {};
+  QStringList fileFamilies;
+  const int fontId = AddQtAppFont(QString::fromStdString(link), fileFamilies);
+  if (fontId < 0) {
+    FLinks.Remove(folderName);
+    return {};
+  }
+  FAdded.emplace(fullPath, TAddedFile{fontId, faces, 1, folderName, link, fileFamilies});
+  FChangedFolders[folder] = true;
+  return {faces, families.Add(fileFamilies)};
+}
+
+void TSessionFontTable::RemoveFontResource(const std::string& path) {
+  const auto found = FAdded.find(FullPath(path));
+  if (found == FAdded.end() || --found->second.Additions > 0)
+    return;
+  Withdraw(found->second);
+  FAdded.erase(found);
+}
+
+void TSessionFontTable::Withdraw(const TAddedFile& added) {
+  const bool alone = Families().Remove(added.Families);
+  if (qGuiApp != nullptr)
+    RemoveQtAppFont(added.FontId, QString::fromStdString(added.Link), alone);
+  FLinks.Remove(added.Folder);
+  FChangedFolders[FLinks.PathOf(added.Folder)] = false;
+}
+
+void TSessionFontTable::BroadcastFontChange() {
+  if (FChangedFolders.empty())
+    return;
+  FLinks.MarkChanged();
+  for (const auto& [folder, present] : FChangedFolders)
+    FCache.FolderChanged(folder, present);
+  FChangedFolders.clear();
+}
+
+void TSessionFontTable::WaitForFontCaches() {
+  FCache.Wait();
+}
+
+std::vector<std::string> TSessionFontTable::ScreenFonts() {
+  return Families().Names();
+}
+
+}  // namespace glyphdeck

@@ -1,0 +1,90 @@
+// The session's font table on Linux desktops: a font file added here is drawn by this
+// program at once (a Qt application font) and is listed by the session's other programs (a
+// symbolic link in the session font folder, which fontconfig reads through an include file).
+//
+// Order at program start:
+//   1. RemoveLeftoverSessionFonts(), before the QApplication exists and so before anything
+//      reads fontconfig's font list (which would still hold an ended run's fonts);
+//   2. construct the QApplication;
+//   3. construct TSessionFontTable;
+//   4. destroy every TFontFile, then the table, then the QApplication.
+#pragma once
+
+#include <QStringList>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "SessionFamilies.h"
+#include "SessionFontCache.h"
+#include "SessionFontLinks.h"
+#include "model/iPlatform.h"
+
+namespace glyphdeck {
+
+// RuntimeFolder() + "/fonts", created (mode 0700) when missing. Throws std::runtime_error
+// with a message for the user when the folder is not private to the user.
+std::string SessionFontFolder();
+
+// Removes every link (and per-font folder) in the session font folder: what an earlier run
+// left there when it was killed. Only one instance runs at a time, so each of them belongs
+// to a run that has ended. Throws like SessionFontFolder.
+void RemoveLeftoverSessionFonts();
+
+class TSessionFontTable : public IFontTable {
+ public:
+  // Needs the QGuiApplication (or QApplication). Creates the session font folder and writes
+  // the fontconfig include file that names it when that file is missing or different.
+  // Throws std::runtime_error with a message for the user when either is not possible.
+  TSessionFontTable();
+  // Takes back whatever is still added.
+  ~TSessionFontTable() override;
+  TSessionFontTable(const TSessionFontTable&) = delete;
+  TSessionFontTable& operator=(const TSessionFontTable&) = delete;
+
+  // Links the file into the session font folder as <folder>/<hash of the path>/<file name>
+  // and registers the link as an application font, which this program can draw in at once.
+  // The file must be a regular file of at most kMostFontFaces faces (FontFaces.h). The
+  // families it brings are those Qt registers its faces under; they are compared with the
+  // session's families as TSessionFamilies keeps them, so that an addition costs what the
+  // file has, whatever the number of system fonts. A second addition of the same file only
+  // counts; each RemoveFontResource takes back one.
+  TAddedFonts AddFontResource(const std::string& path) override;
+  // Unregisters the file (without rebuilding Qt's font database where no other font shares
+  // its families; see QtAppFonts.h) and removes its link.
+  void RemoveFontResource(const std::string& path) override;
+  // Moves the session font folder's time, so the session's programs see the change at their
+  // next fontconfig check, and has fontconfig's caches of what changed brought up to date
+  // (on the cache thread; see TSessionFontCache). This program's font database follows every
+  // addition and removal at once (Qt announces each through fontDatabaseChanged).
+  void BroadcastFontChange() override;
+  // The families of Qt's font database when the table first looked (at its first addition
+  // or listing), with those of the files added since and without those removed, as UTF-8.
+  std::vector<std::string> ScreenFonts() override;
+
+  // Returns once fontconfig's caches reflect every broadcast change (the destructor waits too).
+  void WaitForFontCaches();
+
+ private:
+  struct TAddedFile {
+    int FontId;
+    int Faces;
+    int Additions;
+    std::string Folder;  // the per-font folder that holds the link
+    std::string Link;
+    QStringList Families;
+  };
+
+  void Withdraw(const TAddedFile& added);
+  TSessionFamilies& Families();
+
+  TSessionFontLinks FLinks;
+  std::map<std::string, TAddedFile> FAdded;  // by full path
+  // Per-font folders (full paths) changed since the last broadcast: true present, false removed.
+  std::map<std::string, bool> FChangedFolders;
+  TSessionFontCache FCache;
+  std::optional<TSessionFamilies> FFamilies;
+};
+
+}  // namespace glyphdeck

@@ -1,0 +1,334 @@
+// The program entry as a whole: a second start is refused or hands its files to the running
+// window, the files named at the start are added, and a termination signal ends a run the
+// normal way. Each test runs RunGlyphdeck, which makes its own application; what a
+// test does inside the run starts from a Qt pre-routine, called when that application is made.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "app/Entry.h"
+#include "model/iFiles.h"
+#include "platform/desktop/SingleInstance.h"
+#include "platform/fonts/SessionFontConfig.h"
+#include "platform/fonts/SessionFontTable.h"
+#include "tests/platform/desktop/PrivateSessionBus.h"
+#include "tests/support/GatherTestSupport.h"
+#include "tests/support/IsolatedEnvironment.h"
+#include "tests/support/ScopedVariable.h"
+#include "tests/support/TestFonts.h"
+#include "tests/ui/support/UiTestSupport.h"
+#include "ui/mainwindow/Main.h"
+
+namespace glyphdeck::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// The session bus through which a second start reaches the running window.
+class SessionBus : public testing::Environment {
+ public:
+  void SetUp() override { FBus = std::make_unique<PrivateSessionBus>(Isolation().Root() + "/bus"); }
+  void TearDown() override { FBus.reset(); }
+
+ private:
+  std::unique_ptr<PrivateSessionBus> FBus;
+};
+
+const testing::Environment* const kSessionBus = testing::AddGlobalTestEnvironment(new SessionBus);
+
+std::function<void()> gInsideTheRun;
+// Every message box of the run, answered, so that an unexpected one fails a test instead of
+// holding it up.
+std::vector<TSeenBox> gBoxes;
+
+void StartInsideTheRun() {
+  AnswerMessageBoxes(*qApp, gBoxes);
+  if (gInsideTheRun)
+    gInsideTheRun();
+}
+
+int RunTheProgram(std::vector<std::string> arguments = {}) {
+  static const bool added = (qAddPreRoutine(StartInsideTheRun), true);  // Qt keeps every one
+  (void)added;
+  arguments.insert(arguments.begin(), "glyphdeck");
+  std::vector<char*> argv;
+  for (std::string& argument : arguments)
+    argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  return RunGlyphdeck(static_cast<int>(arguments.size()), argv.data());
+}
+
+// The working folder for the rest of a scope.
+class ScopedWorkingFolder {
+ public:
+  explicit ScopedWorkingFolder(const std::string& folder)
+      : FFormer(std::filesystem::current_path()) {
+    std::filesystem::create_directories(folder);
+    std::filesystem::current_path(folder);
+  }
+  ~ScopedWorkingFolder() { std::filesystem::current_path(FFormer); }
+  ScopedWorkingFolder(const ScopedWorkingFolder&) = delete;
+  ScopedWorkingFolder& operator=(const ScopedWorkingFolder&) = delete;
+
+ private:
+  const std::filesystem::path FFormer;
+};
+
+std::string SettingsFolder() {
+  return Isolation().ConfigHome() + "/glyphdeck/";
+}
+
+std::string SettingsFile() {
+  return SettingsFolder() + AppBaseName() + ".ini";
+}
+
+// The main window once it is on screen.
+TMainForm* ShownMainForm() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* form = dynamic_cast<TMainForm*>(window);
+    if (form != nullptr && form->isVisible())
+      return form;
+  }
+  return nullptr;
+}
+
+// What to do inside the run: the action once the main window is on screen.
+std::function<void()> WhenShown(std::function<void(TMainForm&)> action) {
+  return [action = std::move(action)] {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, [poll, action] {
+      if (TMainForm* form = ShownMainForm()) {
+        poll->stop();
+        action(*form);
+      }
+    });
+    poll->start(10);
+  };
+}
+
+// Runs action on every turn of the event loop until it returns true, or for at most 10 s;
+// then closes the window, which ends the run.
+void PollThenClose(TMainForm& form, std::function<bool()> action) {
+  auto* poll = new QTimer(&form);
+  const auto stopAt = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  QObject::connect(poll, &QTimer::timeout, [poll, &form, action = std::move(action), stopAt] {
+    if (action() || std::chrono::steady_clock::now() > stopAt) {
+      poll->stop();
+      form.close();
+    }
+  });
+  poll->start(10);
+}
+
+std::vector<std::string> Paths(const TFontFileList& list) {
+  std::vector<std::string> paths;
+  for (std::size_t i = 0; i < list.Count(); ++i)
+    paths.push_back(list.Files(i).FileName());
+  return paths;
+}
+
+// The running instance's session, or another runtime folder with the same configuration:
+// both would share the include file and the list files, so both starts are refused. A start
+// with files whose running copy has no window on the bus to take them is refused alike.
+TEST(EntryTest, ASecondStartIsRefusedWithTheMessage) {
+  const std::string otherRuntime = Isolation().WorkDir() + "/other-runtime";
+  std::filesystem::create_directories(otherRuntime);
+  std::filesystem::permissions(otherRuntime, std::filesystem::perms::owner_all);
+  const std::string font = Isolation().WorkDir() + "/refused.ttf";
+  WriteFile(font, "");
+  const struct {
+    std::string Runtime;
+    std::vector<std::string> Arguments;
+  } cases[] = {
+      {Isolation().RuntimeDir(), {}}, {otherRuntime, {}}, {Isolation().RuntimeDir(), {font}}};
+  for (const auto& [runtime, arguments] : cases) {
+    SCOPED_TRACE(runtime + " with " + std::to_string(arguments.size()) + " argument(s)");
+    TSingleInstance running(SettingsFolder());
+    ASSERT_FALSE(running.Failed()) << running.FailureReason();
+    const ScopedVariable variable("XDG_RUNTIME_DIR", runtime);
+    gBoxes.clear();
+    gInsideTheRun = WhenShown([](TMainForm& form) { form.close(); });  // were it to run
+
+    EXPECT_EQ(RunTheProgram(arguments), 0);
+    ASSERT_EQ(gBoxes.size(), 1u);
+    EXPECT_EQ(gBoxes[0].Caption, "情報");
+    EXPECT_EQ(gBoxes[0].Text, "already booted. bye bye...");
+    EXPECT_FALSE(std::filesystem::exists(SettingsFile())) << "no main window was made";
+  }
+}
+
+// The include file that an earlier run left names the refused folder: it goes as well, so
+// that the session's programs stop reading fonts from there.
+TEST(EntryTest, AnUnsafeRuntimeFolderIsRefusedWithTheReason) {
+  const std::string runtime = Isolation().RuntimeDir() + "/glyphdeck";
+  std::filesystem::create_directories(runtime);
+  std::filesystem::permissions(runtime, std::filesystem::perms::all);
+  WriteFile(SessionFontConfigPath(), "<fontconfig><dir>" + runtime + "/fonts</dir></fontconfig>\n");
+
+  EXPECT_EQ(RunTheProgram(), EXIT_FAILURE);
+  ASSERT_EQ(gBoxes.size(), 1u);
+  EXPECT_EQ(gBoxes[0].Text,
+            QString::fromStdString("Refusing to use " + runtime + ": other users can open it."));
+  EXPECT_FALSE(std::filesystem::exists(SessionFontConfigPath()));
+  EXPECT_FALSE(std::filesystem::exists(SettingsFile())) << "no main window was made";
+}
+
+// As a drop of them would be: the files first in their order, then what the folders hold;
+// relative names from the working folder, bytes as given.
+TEST(EntryTest, TheFilesNamedAtTheStartAreAddedToTheList) {
+  const std::string folder = Isolation().WorkDir() + "/named";
+  for (const char* name : {"a.ttf", "\xFF\xFE.otf", "tree/b.ttc", "notes.txt"})
+    WriteFile(folder + "/" + name, "");
+  const ScopedWorkingFolder working(folder);
+  std::vector<std::string> found;
+  gInsideTheRun = WhenShown([&found](TMainForm& form) {
+    PollThenClose(form, [&found, &form] {
+      found = Paths(form.FontFiles());
+      return found.size() == 3;
+    });
+  });
+
+  EXPECT_EQ(RunTheProgram({"tree", "a.ttf", folder + "/\xFF\xFE.otf", "notes.txt", ""}), 0);
+  EXPECT_THAT(found,
+              ElementsAre(folder + "/a.ttf", folder + "/\xFF\xFE.otf", folder + "/tree/b.ttc"));
+  EXPECT_EQ(ReadFile(SettingsFolder() + AppBaseName() + "MenuListWhite.dat"),
+            "-1\t" + folder + "/a.ttf\r\n-1\t" + folder + "/\xFF\xFE.otf\r\n-1\t" + folder +
+                "/tree/b.ttc\r\n");
+  EXPECT_THAT(gBoxes, testing::IsEmpty());
+}
+
+// The real program started a second time, in a folder of its own, with a relative name.
+TEST(EntryTest, ASecondStartHandsItsFilesToTheRunningWindowAndEndsWithoutABox) {
+  const std::string folder = Isolation().WorkDir() + "/second";
+  WriteFile(folder + "/second.ttf", "");
+  std::vector<std::string> found;
+  int secondExit = -1;
+  gInsideTheRun = WhenShown([&](TMainForm& form) {
+    auto* second = new QProcess(&form);
+    second->setWorkingDirectory(QString::fromStdString(folder));
+    QObject::connect(second, &QProcess::finished, [&secondExit](int code) { secondExit = code; });
+    second->start(QStringLiteral(GLYPHDECK_TEST_EXECUTABLE), {QStringLiteral("second.ttf")});
+    PollThenClose(form, [&] {
+      found = Paths(form.FontFiles());
+      return secondExit >= 0 && !found.empty();
+    });
+  });
+
+  EXPECT_EQ(RunTheProgram(), 0);
+  EXPECT_EQ(secondExit, 0) << "a box would have held it up";
+  EXPECT_THAT(found, ElementsAre(folder + "/second.ttf"));
+  EXPECT_THAT(gBoxes, testing::IsEmpty());
+}
+
+class TerminationTest : public testing::TestWithParam<int> {};
+
+TEST_P(TerminationTest, UninstallsAndSavesAsAClosedWindowDoes) {
+  const std::string font = Isolation().WorkDir() + "/term.ttf";
+  MakeFont(font, {"Terminated Face"});
+  gInsideTheRun = WhenShown([&font](TMainForm& form) {
+    form.FontFiles().AddFile(font)->Install();
+    ::raise(GetParam());
+  });
+
+  EXPECT_EQ(RunTheProgram(), 0);
+  const std::string prefix = SettingsFolder() + AppBaseName();
+  EXPECT_EQ(ReadFile(prefix + "MenuListWhite.dat"), "-1\t" + font + "\r\n");
+  EXPECT_THAT(ReadFile(prefix + ".ini"), HasSubstr("[MenuListWhite]\nCaption=White\n"));
+  EXPECT_THAT(
+      std::vector(std::filesystem::recursive_directory_iterator(SessionFontFolder()),
+                  std::filesystem::recursive_directory_iterator()),
+      testing::Each(testing::Property(&std::filesystem::directory_entry::is_directory, true)))
+      << "no font link is left";
+  EXPECT_FALSE(std::filesystem::exists(SessionFontConfigPath())) << "the include goes too";
+}
+
+// The scan's dialog, which no one else may close, does not keep the window open.
+TEST(EntryTest, ATerminationDuringAScanAddsWhatWasFoundAndSaves) {
+  const std::string folder = Isolation().WorkDir() + "/scanned";
+  WriteFile(folder + "/found.ttf", "");
+  bool leftOpen = false;
+  gInsideTheRun = WhenShown([&](TMainForm& form) {
+    form.OpenFiles(std::vector<std::string>(100000, folder));
+    auto* poll = new QTimer(&form);
+    QObject::connect(poll, &QTimer::timeout, [&form, &leftOpen, poll] {
+      const TScanFileForm* dialog = ShownScanDialog();
+      if (dialog == nullptr ||
+          dialog->findChild<QLabel*>(QStringLiteral("LblCount"))->text() == "LblCount") {
+        return;
+      }
+      poll->stop();
+      ::raise(SIGTERM);
+      QTimer::singleShot(5000, &form, [&form, &leftOpen] {
+        leftOpen = true;
+        form.close();
+      });
+    });
+    poll->start(10);
+  });
+
+  EXPECT_EQ(RunTheProgram(), 0);
+  EXPECT_FALSE(leftOpen);
+  EXPECT_EQ(ReadFile(SettingsFolder() + AppBaseName() + "MenuListWhite.dat"),
+            "-1\t" + folder + "/found.ttf\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(EntryTest, TerminationTest, testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return std::string(sigabbrev_np(info.param));
+                         });
+
+// Started with nohup, the program outlives its terminal as the starter asked.
+TEST(EntryTest, AHangupIgnoredAtStartStaysIgnored) {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  struct sigaction former {};
+  ::sigaction(SIGHUP, &ignore, &former);
+  bool stayedOpen = false;
+  gInsideTheRun = WhenShown([&stayedOpen](TMainForm& form) {
+    ::raise(SIGHUP);
+    QTimer::singleShot(100, &form, [&stayedOpen, &form] {
+      stayedOpen = form.isVisible();
+      form.close();
+    });
+  });
+
+  EXPECT_EQ(RunTheProgram(), 0);
+  EXPECT_TRUE(stayedOpen);
+  ::sigaction(SIGHUP, &former, nullptr);
+}
+
+// Without XDG_RUNTIME_DIR the session's fonts go to a folder of the user's own that outlives
+// the session, so the include file that names it lives no longer than the run: a killed
+// run's is gone before the next one makes its application, and this run's when it ends.
+TEST(EntryTest, WithoutARuntimeFolderTheIncludeLastsOnlyForTheRun) {
+  const ScopedVariable unset("XDG_RUNTIME_DIR", nullptr);
+  const std::string fallback = Isolation().Home() + "/.cache/glyphdeck/fonts";
+  WriteFile(SessionFontConfigPath(), "<fontconfig><dir>" + fallback + "</dir></fontconfig>\n");
+  bool includeAtStart = true;
+  std::string includeWhileShown;
+  const auto whenShown = WhenShown([&includeWhileShown](TMainForm& form) {
+    includeWhileShown = ReadFile(SessionFontConfigPath());
+    form.close();
+  });
+  gInsideTheRun = [&] {
+    includeAtStart = std::filesystem::exists(SessionFontConfigPath());
+    whenShown();
+  };
+
+  EXPECT_EQ(RunTheProgram(), 0);
+  EXPECT_FALSE(includeAtStart);
+  EXPECT_THAT(includeWhileShown, HasSubstr("<dir>" + fallback + "</dir>"));
+  EXPECT_FALSE(std::filesystem::exists(SessionFontConfigPath()));
+}
+
+}  // namespace
+}  // namespace glyphdeck::test

@@ -1,0 +1,204 @@
+// The shell actions against a private session bus with a stand-in file manager, and a stub
+// xdg-open first on PATH.
+#include "platform/desktop/DesktopShell.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QGuiApplication>
+#include <QThread>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <system_error>
+
+#include "PrivateSessionBus.h"
+#include "tests/support/IsolatedEnvironment.h"
+
+namespace glyphdeck {
+namespace {
+
+using test::Isolation;
+using testing::HasSubstr;
+
+const std::string kFileManager = "org.freedesktop.FileManager1";
+
+std::string XdgOpenRecordPath() {
+  return Isolation().Root() + "/xdg-open.txt";
+}
+std::string FileManagerRecordPath() {
+  return Isolation().Root() + "/file-manager.txt";
+}
+
+// What a child wrote to path, once it is there (empty when it never comes).
+std::string AwaitRecord(const std::string& path) {
+  for (int attempt = 0; attempt < 500 && !std::filesystem::exists(path); ++attempt) {
+    QThread::msleep(20);
+  }
+  return std::filesystem::exists(path) ? test::ReadFile(path) : std::string();
+}
+
+// The message of what action throws; empty when it throws nothing.
+std::string ErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+  return {};
+}
+
+// The desktop of every test here, for the whole process (Qt keeps its session bus connection
+// for the life of the process).
+class ShellDesktop : public testing::Environment {
+ public:
+  void SetUp() override {
+    // The offscreen platform has no desktop services; the VNC platform (on a free port) has
+    // Qt's generic Unix ones, which start xdg-open as on a desktop.
+    ::setenv("QT_QPA_PLATFORM", "vnc:port=0", 1);
+    ::setenv("PATH", (std::string(GLYPHDECK_TEST_STUB_DIR ":") + std::getenv("PATH")).c_str(), 1);
+    ::setenv("GLYPHDECK_TEST_XDG_OPEN_RECORD", XdgOpenRecordPath().c_str(), 1);
+    gBus = std::make_unique<test::PrivateSessionBus>(Isolation().Root() + "/bus");
+    static int argc = 1;
+    static char name[] = "platform_shell_tests";
+    static char* argv[] = {name, nullptr};
+    FApplication = std::make_unique<QGuiApplication>(argc, argv);
+  }
+
+  void TearDown() override {
+    FApplication.reset();
+    gBus.reset();
+  }
+
+  static inline std::unique_ptr<test::PrivateSessionBus> gBus;
+
+ private:
+  std::unique_ptr<QGuiApplication> FApplication;
+};
+
+const testing::Environment* const kShellDesktop =
+    testing::AddGlobalTestEnvironment(new ShellDesktop);
+
+class DesktopShellTest : public testing::Test {
+ protected:
+  void TearDown() override {
+    FFileManager.kill();
+    FFileManager.waitForFinished();
+    ShellDesktop::gBus->SetActivatable(kFileManager, "");
+    std::filesystem::remove(XdgOpenRecordPath());
+    std::filesystem::remove(FileManagerRecordPath());
+  }
+
+  // The file manager, running now or started by the bus on the first call.
+  void ProvideFileManager(bool running) {
+    if (!running) {
+      ShellDesktop::gBus->SetActivatable(
+          kFileManager, GLYPHDECK_TEST_FAKE_FILE_MANAGER " " + FileManagerRecordPath());
+      return;
+    }
+    FFileManager.start(QStringLiteral(GLYPHDECK_TEST_FAKE_FILE_MANAGER),
+                       {QString::fromStdString(FileManagerRecordPath())});
+    ASSERT_TRUE(FFileManager.waitForReadyRead(10000));
+    ASSERT_EQ(FFileManager.readLine(), "ready\n");
+  }
+
+  static std::string XdgOpenRecord() { return AwaitRecord(XdgOpenRecordPath()); }
+  static std::string FileManagerRecord() { return AwaitRecord(FileManagerRecordPath()); }
+
+  // A file whose name has a space, a "%" and a byte that is not UTF-8.
+  static std::string OddlyNamedFile() {
+    const std::string path = Isolation().WorkDir() + "/a b%\xE9.ttf";
+    test::WriteFile(path, "font");
+    return path;
+  }
+  static std::string OddlyNamedFileUrl() {
+    return "file://" + Isolation().WorkDir() + "/a%20b%25%E9.ttf";
+  }
+
+  int FRequestFailures = 0;
+  TDesktopShell FShell{[this] { ++FRequestFailures; }};
+  QProcess FFileManager;
+};
+
+TEST_F(DesktopShellTest, PathReachesXdgOpenAsFileUrlOfItsBytes) {
+  const std::string path = OddlyNamedFile();
+  FShell.ShellOpen(path);
+  const std::string record = XdgOpenRecord();
+  EXPECT_EQ(record, OddlyNamedFileUrl() + "\n");
+  const QByteArray encodedPath = QByteArray::fromStdString(record).mid(7).chopped(1);
+  EXPECT_EQ(QByteArray::fromPercentEncoding(encodedPath).toStdString(), path);
+  EXPECT_EQ(FRequestFailures, 0);
+}
+
+TEST_F(DesktopShellTest, LinksReachXdgOpenWithTheirEncodingKept) {
+  const struct {
+    std::string link;
+    std::string passed;
+  } cases[] = {
+      {"https://example.org/find?q=a%20b&lang=ja", "https://example.org/find?q=a%20b&lang=ja"},
+      {"MailTo:someone@example.org?subject=from%20%5Bglyphdeck%5D%20user",
+       "mailto:someone@example.org?subject=from%20%5Bglyphdeck%5D%20user"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.link);
+    FShell.ShellOpen(c.link);
+    EXPECT_EQ(XdgOpenRecord(), c.passed + "\n");
+    std::filesystem::remove(XdgOpenRecordPath());
+  }
+  EXPECT_EQ(FRequestFailures, 0);
+}
+
+TEST_F(DesktopShellTest, LinkThatIsNoUrlIsReportedAsFailedRequest) {
+  FShell.ShellOpen("http://[example.org/");
+  EXPECT_EQ(FRequestFailures, 1);
+}
+
+class FileManagerCallTest : public DesktopShellTest,
+                            public testing::WithParamInterface<std::tuple<bool, bool>> {};
+
+// Parameters: which action (properties or folder), and whether the file manager is running
+// already or started by the bus.
+TEST_P(FileManagerCallTest, ReachesFileManagerWithFileUri) {
+  const auto [properties, running] = GetParam();
+  ProvideFileManager(running);
+  const std::string path = OddlyNamedFile();
+  if (properties) {
+    FShell.ShellProperties(path);
+  } else {
+    FShell.ShowInFolder(path);
+  }
+  EXPECT_EQ(FileManagerRecord(), std::string(properties ? "ShowItemProperties" : "ShowItems") +
+                                     " ass " + OddlyNamedFileUrl() + "\n");
+  EXPECT_FALSE(std::filesystem::exists(XdgOpenRecordPath()));
+}
+
+INSTANTIATE_TEST_SUITE_P(, FileManagerCallTest, testing::Combine(testing::Bool(), testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) ? "Properties" : "Folder") +
+                                  (std::get<1>(info.param) ? "Running" : "Started");
+                         });
+
+TEST_F(DesktopShellTest, PropertiesOfDeletedFileThrowsNoSuchFile) {
+  ProvideFileManager(true);
+  try {
+    FShell.ShellProperties(Isolation().WorkDir() + "/gone.ttf");
+    ADD_FAILURE() << "no error";
+  } catch (const std::system_error& error) {
+    EXPECT_EQ(error.code(), std::errc::no_such_file_or_directory);
+    EXPECT_THAT(error.what(), HasSubstr("No such file or directory"));
+  }
+}
+
+TEST_F(DesktopShellTest, PropertiesWithoutFileManagerThrowsTheBusReason) {
+  const std::string path = OddlyNamedFile();
+  EXPECT_THAT(ErrorOf([&] { FShell.ShellProperties(path); }), HasSubstr(kFileManager));
+}
+
+TEST_F(DesktopShellTest, FolderWithoutFileManagerOpensFolderWithTrailingSlash) {
+  FShell.ShowInFolder(Isolation().WorkDir() + "/sub dir/font.ttf");
+  EXPECT_EQ(XdgOpenRecord(), "file://" + Isolation().WorkDir() + "/sub%20dir/\n");
+}
+
+}  // namespace
+}  // namespace glyphdeck

@@ -1,0 +1,15 @@
+// Stands in for a second start of the program with file arguments: hands them to the instance
+// that owns the name given first, and ends with 0 when that instance answered.
+#include <QCoreApplication>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/ApplicationBus.h"
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  if (argc < 2)
+    return 2;
+  const std::vector<std::string> paths(argv + 2, argv + argc);
+  return glyphdeck::OpenInRunningInstance(QString::fromLatin1(argv[1]), paths) ? 0 : 1;
+}

@@ -1,0 +1,36 @@
+// What the font table tests share: one Qt application (offscreen) whose fontconfig
+// configuration holds one font already, the family kInstalledFamily in the test's font folder.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/iFont.h"
+#include "model/iPlatform.h"
+#include "tests/support/NullPlatform.h"
+
+namespace glyphdeck::test {
+
+inline const std::string kInstalledFamily = "Glyph Installed";
+
+// Collects the log lines of the entries it is attached to.
+class LogLines {
+ public:
+  void Attach(TFontFile& entry) {
+    entry.SetOnLog([this](const std::string& line) { Lines.push_back(line); });
+  }
+  std::string Last() const { return Lines.empty() ? "" : Lines.back(); }
+
+  std::vector<std::string> Lines;
+};
+
+// Everything below the session font folder (links and per-font folders), as paths relative
+// to it, sorted.
+std::vector<std::string> SessionFolderEntries();
+
+// The families that a separate process, fc-list with this process's environment, lists.
+std::vector<std::string> FamiliesListedByFcList();
+
+bool Contains(const std::vector<std::string>& names, const std::string& name);
+
+}  // namespace glyphdeck::test

@@ -1,0 +1,369 @@
+// The session font table with the real Qt font database and the real fontconfig, through the
+// model's installation where the behaviour is what the user sees.
+#include <fontconfig/fontconfig.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "FontTestEnvironment.h"
+#include "model/iFont.h"
+#include "platform/fonts/SessionFontConfig.h"
+#include "platform/fonts/SessionFontTable.h"
+#include "tests/support/IsolatedEnvironment.h"
+#include "tests/support/TestFonts.h"
+
+namespace glyphdeck::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class SessionFontTableTest : public testing::Test {
+ protected:
+  std::string Work(const std::string& name) const { return Isolation().WorkDir() + "/" + name; }
+
+  std::unique_ptr<TFontFile> Entry(const std::string& path) {
+    auto entry = std::make_unique<TFontFile>(path, Table, Shell);
+    Log.Attach(*entry);
+    return entry;
+  }
+
+  TSessionFontTable Table;
+  NullShell Shell;
+  LogLines Log;
+};
+
+struct InstallCase {
+  const char* Name;
+  std::vector<std::string> Families;  // of the file; a collection when more than one
+  std::string FileName;
+  std::string Line;  // the Install line
+  int AddCount;
+};
+
+void PrintTo(const InstallCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
+class InstallLineTest : public SessionFontTableTest,
+                        public testing::WithParamInterface<InstallCase> {};
+
+TEST_P(InstallLineTest, ReportsWhatTheFileAdds) {
+  const InstallCase& c = GetParam();
+  MakeFont(Work(c.FileName), c.Families);
+  auto entry = Entry(Work(c.FileName));
+
+  EXPECT_TRUE(entry->Install());
+  EXPECT_EQ(Log.Last(), c.Line);
+  EXPECT_EQ(entry->AddCount(), c.AddCount);
+  EXPECT_EQ(entry->FontName(), entry->AddedNames().substr(0, entry->AddedNames().find(',')));
+
+  entry->Uninstall();
+  EXPECT_EQ(Log.Last(), "[  OK  ]UNINSTALL " + c.FileName);
+  EXPECT_THAT(SessionFolderEntries(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, InstallLineTest,
+    testing::Values(InstallCase{"NameWithSpaces",
+                                {"Glyph Two Words"},
+                                "two words.ttf",
+                                "[  OK  ]INSTALL two words.ttf/Glyph Two Words",
+                                1},
+                    InstallCase{"CollectionInListOrder",
+                                {"Glyph Pair Zeta", "Glyph Pair Alpha"},
+                                "pair.ttc",
+                                "[  OK  ]INSTALL pair.ttc/Glyph Pair Alpha,Glyph Pair Zeta",
+                                2},
+                    InstallCase{"OnlyLetterCaseDiffers",
+                                {"GLYPH INSTALLED"},
+                                "upper.ttf",
+                                "[  OK  ]INSTALL upper.ttf/",
+                                1},
+                    InstallCase{"VerticalFamilyLeftOut",
+                                {"Glyph Upright", "@Glyph Upright"},
+                                "vert.ttc",
+                                "[  OK  ]INSTALL vert.ttc/Glyph Upright",
+                                2},
+                    InstallCase{"AlreadyInstalledFamily",
+                                {kInstalledFamily},
+                                "again.ttf",
+                                "[  OK  ]INSTALL again.ttf/",
+                                1}),
+    [](const testing::TestParamInfo<InstallCase>& info) { return info.param.Name; });
+
+TEST_F(SessionFontTableTest, InstalledFontIsDrawnAtOnceAndGoneAfterUninstall) {
+  MakeFont(Work("box.ttf"), {"Glyph Box"});
+  int changes = 0;
+  QObject receiver;  // ends the connection with the test
+  QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, &receiver,
+                   [&changes] { ++changes; });
+  auto entry = Entry(Work("box.ttf"));
+
+  ASSERT_TRUE(entry->Install());
+  EXPECT_GE(changes, 1);
+  QFont font("Glyph Box");
+  font.setPixelSize(100);
+  EXPECT_EQ(QFontInfo(font).family(), "Glyph Box");
+  EXPECT_DOUBLE_EQ(QFontMetricsF(font).horizontalAdvance("A"), 60.0);  // 600 of 1000 units
+  EXPECT_TRUE(Contains(Table.ScreenFonts(), "Glyph Box"));
+
+  changes = 0;
+  entry->Uninstall();
+  EXPECT_GE(changes, 1);
+  EXPECT_NE(QFontInfo(font).family(), "Glyph Box");
+  EXPECT_FALSE(Contains(Table.ScreenFonts(), "Glyph Box"));
+}
+
+TEST_F(SessionFontTableTest, AnotherProgramListsTheFontWhileInstalled) {
+  MakeFont(Work("shared.ttf"), {"Glyph Shared"});
+  auto entry = Entry(Work("shared.ttf"));
+  ASSERT_FALSE(Contains(FamiliesListedByFcList(), "Glyph Shared"));
+
+  ASSERT_TRUE(entry->Install());
+  EXPECT_TRUE(Contains(FamiliesListedByFcList(), "Glyph Shared"));
+  EXPECT_TRUE(Contains(FamiliesListedByFcList(), kInstalledFamily));
+
+  entry->Uninstall();
+  EXPECT_FALSE(Contains(FamiliesListedByFcList(), "Glyph Shared"));
+  EXPECT_TRUE(Contains(FamiliesListedByFcList(), kInstalledFamily));
+}
+
+// The cache of a folder as another program would find it: null unless it matches the folder.
+class FontCacheReader {
+ public:
+  FontCacheReader() : FConfig(FcInitLoadConfig()) {}
+  ~FontCacheReader() { FcConfigDestroy(FConfig); }
+
+  // The families in the folder's cache, and its subfolders; false when it has no valid cache.
+  bool Read(const std::string& folder, std::vector<std::string>& families,
+            std::vector<std::string>& subfolders) {
+    FcCache* cache =
+        FcDirCacheLoad(reinterpret_cast<const FcChar8*>(folder.c_str()), FConfig, nullptr);
+    if (cache == nullptr)
+      return false;
+    FcFontSet* set = FcCacheCopySet(cache);
+    for (int i = 0; set != nullptr && i < set->nfont; ++i) {
+      FcChar8* family = nullptr;
+      if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch) {
+        families.emplace_back(reinterpret_cast<const char*>(family));
+      }
+    }
+    if (set != nullptr)
+      FcFontSetDestroy(set);
+    for (int i = 0; i < FcCacheNumSubdir(cache); ++i) {
+      subfolders.emplace_back(reinterpret_cast<const char*>(FcCacheSubdir(cache, i)));
+    }
+    FcDirCacheUnload(cache);
+    return true;
+  }
+
+ private:
+  FcConfig* FConfig;
+};
+
+TEST_F(SessionFontTableTest, FontconfigCachesOfTheSessionFolderStayCurrent) {
+  MakeFonts({{Work("one.ttf"), {"Glyph One"}}, {Work("two.ttf"), {"Glyph Two"}}});
+  auto one = Entry(Work("one.ttf"));
+  auto two = Entry(Work("two.ttf"));
+  const std::string folder = SessionFontFolder();
+  FontCacheReader reader;
+
+  ASSERT_TRUE(one->Install());
+  ASSERT_TRUE(two->Install());
+  Table.WaitForFontCaches();
+  std::vector<std::string> families, subfolders;
+  ASSERT_TRUE(reader.Read(folder, families, subfolders));
+  ASSERT_EQ(subfolders.size(), 2u);
+  std::vector<std::string> cached;
+  for (const auto& subfolder : subfolders) {
+    std::vector<std::string> none;
+    ASSERT_TRUE(reader.Read(subfolder, cached, none)) << subfolder;
+  }
+  std::sort(cached.begin(), cached.end());
+  EXPECT_THAT(cached, ElementsAre("Glyph One", "Glyph Two"));
+
+  one->Uninstall();
+  Table.WaitForFontCaches();
+  families.clear();
+  subfolders.clear();
+  ASSERT_TRUE(reader.Read(folder, families, subfolders));
+  ASSERT_EQ(subfolders.size(), 1u);
+  cached.clear();
+  std::vector<std::string> none;
+  ASSERT_TRUE(reader.Read(subfolders[0], cached, none));
+  EXPECT_THAT(cached, ElementsAre("Glyph Two"));
+}
+
+TEST_F(SessionFontTableTest, LinksAreUniquePerPathAndFollowTheBytesOfTheName) {
+  const std::string odd = Work("odd-\xff\xfe.ttf");  // not UTF-8
+  MakeFonts({{Work("a/Same.ttf"), {"Glyph Same A"}},
+             {Work("b/Same.ttf"), {"Glyph Same B"}},
+             {odd, {"Glyph Odd Name"}}});
+  auto a = Entry(Work("a/Same.ttf"));
+  auto b = Entry(Work("b/Same.ttf"));
+  auto oddEntry = Entry(odd);
+
+  ASSERT_TRUE(a->Install());
+  ASSERT_TRUE(b->Install());
+  ASSERT_TRUE(oddEntry->Install());
+  EXPECT_EQ(b->FontName(), "Glyph Same B");
+  EXPECT_EQ(oddEntry->FontName(), "Glyph Odd Name");
+  const auto links = SessionFolderEntries();
+  ASSERT_EQ(links.size(), 6u);  // three per-font folders, one link in each
+  std::vector<std::string> targets;
+  for (const auto& link : links) {
+    const auto path = std::filesystem::path(SessionFontFolder()) / link;
+    if (std::filesystem::is_symlink(path))
+      targets.push_back(std::filesystem::read_symlink(path));
+  }
+  std::sort(targets.begin(), targets.end());
+  EXPECT_THAT(targets, ElementsAre(Work("a/Same.ttf"), Work("b/Same.ttf"), odd));
+
+  a->Uninstall();
+  EXPECT_FALSE(Contains(Table.ScreenFonts(), "Glyph Same A"));
+  EXPECT_TRUE(Contains(Table.ScreenFonts(), "Glyph Same B"));
+  EXPECT_EQ(SessionFolderEntries().size(), 4u);
+}
+
+TEST_F(SessionFontTableTest, GarbageWithAFontExtensionFailsAndLeavesNothing) {
+  WriteFile(Work("garbage.ttf"), std::string(4096, '\x5a'));
+  WriteFile(Work("empty.otf"), "");
+  const auto before = Table.ScreenFonts();
+  for (const char* name : {"garbage.ttf", "empty.otf", "missing.ttf"}) {
+    auto entry = Entry(Work(name));
+    EXPECT_FALSE(entry->Install());
+    EXPECT_EQ(Log.Last(), std::string("[FAILED]INSTALL ") + name);
+    EXPECT_EQ(entry->AddCount(), 0);
+  }
+  EXPECT_THAT(SessionFolderEntries(), IsEmpty());
+  EXPECT_EQ(Table.ScreenFonts(), before);
+}
+
+TEST_F(SessionFontTableTest, RepeatedAdditionsOfOnePathAreCounted) {
+  MakeFont(Work("twice.ttf"), {"Glyph Twice"});
+  EXPECT_EQ(Table.AddFontResource(Work("twice.ttf")).Faces, 1);
+  EXPECT_EQ(Table.AddFontResource(Work("twice.ttf")).Faces, 1);
+  Table.RemoveFontResource(Work("twice.ttf"));
+  EXPECT_TRUE(Contains(Table.ScreenFonts(), "Glyph Twice"));
+  Table.RemoveFontResource(Work("twice.ttf"));
+  EXPECT_FALSE(Contains(Table.ScreenFonts(), "Glyph Twice"));
+  EXPECT_THAT(SessionFolderEntries(), IsEmpty());
+}
+
+TEST_F(SessionFontTableTest, ScreenFontsAreSortedWithoutRegardToCase) {
+  MakeFonts({{Work("lower.ttf"), {"glyph lower"}}, {Work("upper.ttf"), {"GLYPH UPPER"}}});
+  ASSERT_EQ(Table.AddFontResource(Work("upper.ttf")).Faces, 1);
+  ASSERT_EQ(Table.AddFontResource(Work("lower.ttf")).Faces, 1);
+  const auto names = Table.ScreenFonts();
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), [](const auto& a, const auto& b) {
+    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) < 0;
+  }));
+  const auto lower = std::find(names.begin(), names.end(), "glyph lower");
+  const auto upper = std::find(names.begin(), names.end(), "GLYPH UPPER");
+  ASSERT_NE(lower, names.end());
+  ASSERT_NE(upper, names.end());
+  EXPECT_LT(lower, upper);
+}
+
+// Text in the family is drawn with a font of the family: the test fonts' boxes are 600 of
+// 1000 units wide, which no fallback font matches.
+bool DrawnInItsFamily(const std::string& family) {
+  QFont font(QString::fromStdString(family));
+  font.setPixelSize(100);
+  return QFontInfo(font).family() == font.family() &&
+         QFontMetricsF(font).horizontalAdvance("A") == 60.0;
+}
+
+TEST_F(SessionFontTableTest, EachFontOfABatchIsDrawnInItsFamilyUntilItIsRemoved) {
+  std::vector<TTestFont> fonts;
+  std::vector<std::unique_ptr<TFontFile>> entries;
+  for (const char* name : {"Glyph Batch A", "Glyph Batch B", "Glyph Batch C", "Glyph Batch D"})
+    fonts.push_back({Work(std::string(name) + ".ttf"), {name}});
+  MakeFonts(fonts);
+  for (const auto& font : fonts) {
+    entries.push_back(Entry(font.Path));
+    ASSERT_TRUE(entries.back()->Install());
+  }
+  for (const auto& font : fonts)
+    EXPECT_TRUE(DrawnInItsFamily(font.Families[0])) << font.Families[0];
+
+  entries[1]->Uninstall();
+  EXPECT_FALSE(DrawnInItsFamily("Glyph Batch B"));
+  EXPECT_FALSE(Contains(Table.ScreenFonts(), "Glyph Batch B"));
+  for (const char* family : {"Glyph Batch A", "Glyph Batch C", "Glyph Batch D"}) {
+    EXPECT_TRUE(DrawnInItsFamily(family)) << family;
+    EXPECT_TRUE(Contains(Table.ScreenFonts(), family)) << family;
+  }
+}
+
+TEST_F(SessionFontTableTest, AFamilyOfTwoFilesStaysUntilBothAreRemoved) {
+  MakeFonts({{Work("twin-1.ttf"), {"Glyph Twin"}}, {Work("twin-2.ttf"), {"Glyph Twin"}}});
+  auto first = Entry(Work("twin-1.ttf"));
+  auto second = Entry(Work("twin-2.ttf"));
+  ASSERT_TRUE(first->Install());
+  ASSERT_TRUE(second->Install());
+  EXPECT_EQ(first->AddedNames(), "Glyph Twin");
+  EXPECT_EQ(second->AddedNames(), "");
+
+  second->Uninstall();  // the later file is the one Qt draws the family with
+  EXPECT_TRUE(Contains(Table.ScreenFonts(), "Glyph Twin"));
+  EXPECT_TRUE(DrawnInItsFamily("Glyph Twin"));
+  first->Uninstall();
+  EXPECT_FALSE(Contains(Table.ScreenFonts(), "Glyph Twin"));
+  EXPECT_FALSE(DrawnInItsFamily("Glyph Twin"));
+}
+
+TEST_F(SessionFontTableTest, RemovingAFileOfASystemFamilyLeavesTheSystemFont) {
+  MakeFont(Work("again.ttf"), {kInstalledFamily});
+  auto entry = Entry(Work("again.ttf"));
+  ASSERT_TRUE(entry->Install());
+  entry->Uninstall();
+  EXPECT_TRUE(Contains(Table.ScreenFonts(), kInstalledFamily));
+  EXPECT_TRUE(DrawnInItsFamily(kInstalledFamily));
+}
+
+TEST_F(SessionFontTableTest, IncludeFileIsWrittenOnlyWhenMissingOrDifferent) {
+  const std::string path = SessionFontConfigPath();
+  EXPECT_EQ(path, Isolation().ConfigHome() + "/fontconfig/conf.d/90-glyphdeck-session.conf");
+  EXPECT_THAT(ReadFile(path), HasSubstr("<dir>" + SessionFontFolder() + "</dir>"));
+  struct stat first {};
+  ASSERT_EQ(::stat(path.c_str(), &first), 0);
+
+  TSessionFontTable unchanged;
+  struct stat second {};
+  ASSERT_EQ(::stat(path.c_str(), &second), 0);
+  EXPECT_EQ(second.st_ino, first.st_ino);
+
+  WriteFile(path, "<fontconfig/>\n");
+  TSessionFontTable repaired;
+  EXPECT_THAT(ReadFile(path), HasSubstr("<dir>" + SessionFontFolder() + "</dir>"));
+}
+
+TEST(SessionFontFolderTest, FolderOpenToOthersIsRefused) {
+  const std::string runtime = Isolation().RuntimeDir() + "/glyphdeck";
+  std::filesystem::create_directories(runtime);
+  ASSERT_EQ(::chmod(runtime.c_str(), 0755), 0);
+  try {
+    TSessionFontTable table;
+    ADD_FAILURE() << "an open runtime folder was accepted";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), HasSubstr(runtime));
+    EXPECT_THAT(error.what(), HasSubstr("other users can open it"));
+  }
+  EXPECT_THROW(RemoveLeftoverSessionFonts(), std::runtime_error);
+  ::chmod(runtime.c_str(), 0700);
+}
+
+}  // namespace
+}  // namespace glyphdeck::test

@@ -1,0 +1,179 @@
+// Font files that are not what they claim, and session folders that hold what Glyphdeck did
+// not put there: each installation fails cleanly or succeeds without touching anything else.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <condition_variable>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "FontTestEnvironment.h"
+#include "model/iFont.h"
+#include "platform/fonts/FontFaces.h"
+#include "platform/fonts/SessionFontLinks.h"
+#include "platform/fonts/SessionFontTable.h"
+#include "tests/support/IsolatedEnvironment.h"
+#include "tests/support/TestFonts.h"
+
+namespace glyphdeck::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+std::string Work(const std::string& name) {
+  return Isolation().WorkDir() + "/" + name;
+}
+
+// Opens the FIFO for writing when the test has not finished within a grace time, so that a
+// reader blocked on it comes free and the test fails instead of hanging.
+class FifoUnblocker {
+ public:
+  explicit FifoUnblocker(std::string fifo)
+      : FThread([this, fifo = std::move(fifo)] {
+          std::unique_lock lock(FMutex);
+          if (FDone.wait_for(lock, std::chrono::seconds(10), [this] { return FFinished; }))
+            return;
+          FUnblocked = true;
+          const int fd = ::open(fifo.c_str(), O_WRONLY);
+          if (fd >= 0)
+            ::close(fd);
+        }) {}
+  // True when a reader had to be set free.
+  bool Finish() {
+    {
+      std::lock_guard lock(FMutex);
+      FFinished = true;
+    }
+    FDone.notify_one();
+    FThread.join();
+    return FUnblocked;
+  }
+
+ private:
+  std::mutex FMutex;
+  std::condition_variable FDone;
+  bool FFinished = false;
+  bool FUnblocked = false;
+  std::thread FThread;
+};
+
+TEST(UnsafeFontFilesTest, OnlyRegularFilesReachTheFontReaders) {
+  MakeFont(Work("real.ttf"), {"Glyph Real"});
+  ASSERT_EQ(::mkfifo(Work("fifo.ttf").c_str(), 0600), 0);
+  fs::create_symlink(Work("fifo.ttf"), Work("to-fifo.ttf"));
+  fs::create_directory(Work("folder.ttf"));
+  fs::create_symlink("/dev/zero", Work("zero.ttf"));
+  TSessionFontTable table;
+  NullShell shell;
+  for (const char* name : {"fifo.ttf", "to-fifo.ttf", "folder.ttf", "zero.ttf"}) {
+    TFontFile entry(Work(name), table, shell);
+    LogLines log;
+    log.Attach(entry);
+    FifoUnblocker unblocker(Work("fifo.ttf"));
+    EXPECT_FALSE(entry.Install()) << name;
+    EXPECT_FALSE(unblocker.Finish()) << name << " blocked the installation";
+    EXPECT_EQ(log.Last(), std::string("[FAILED]INSTALL ") + name);
+  }
+  EXPECT_THAT(SessionFolderEntries(), IsEmpty());
+  TFontFile linked(Work("real.ttf"), table, shell);  // a link to a regular file is fine
+  EXPECT_TRUE(linked.Install());
+}
+
+// A collection whose every face is the one face of `font` (its tables shared), padded so
+// that FreeType believes the count.
+std::string CollectionOf(const std::string& font, std::uint32_t faces) {
+  const auto big = [](std::uint32_t value) {
+    return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                       static_cast<char>(value >> 8), static_cast<char>(value)};
+  };
+  const std::uint32_t start = 12 + 4 * faces;
+  std::string face = font;
+  const int tables =
+      (static_cast<unsigned char>(font[4]) << 8) | static_cast<unsigned char>(font[5]);
+  for (int i = 0; i < tables; ++i) {  // table offsets count from the start of the file
+    const std::size_t at = 12 + 16 * i + 8;
+    std::uint32_t offset = 0;
+    for (int b = 0; b < 4; ++b)
+      offset = offset << 8 | static_cast<unsigned char>(font[at + b]);
+    face.replace(at, 4, big(offset + start));
+  }
+  std::string collection = "ttcf" + big(0x00010000) + big(faces);
+  for (std::uint32_t i = 0; i < faces; ++i)
+    collection += big(start);
+  return collection + face + std::string(32 * faces, '\0');
+}
+
+TEST(UnsafeFontFilesTest, ACollectionOfTooManyFacesIsRefusedBeforeAnythingReadsThem) {
+  MakeFont(Work("one.ttf"), {"Glyph Crowd"});
+  const std::string font = ReadFile(Work("one.ttf"));
+  WriteFile(Work("crowd.ttc"), CollectionOf(font, kMostFontFaces + 1));
+  WriteFile(Work("pair.ttc"), CollectionOf(font, 2));
+  TSessionFontTable table;
+  NullShell shell;
+  TFontFile crowd(Work("crowd.ttc"), table, shell);
+  LogLines log;
+  log.Attach(crowd);
+
+  EXPECT_FALSE(crowd.Install());
+  EXPECT_EQ(log.Last(), "[FAILED]INSTALL crowd.ttc");
+  EXPECT_THAT(SessionFolderEntries(), IsEmpty());
+  EXPECT_FALSE(Contains(table.ScreenFonts(), "Glyph Crowd"));
+  TFontFile pair(Work("pair.ttc"), table, shell);  // the same construction, a sane count
+  EXPECT_TRUE(pair.Install());
+  EXPECT_EQ(pair.AddCount(), 2);
+}
+
+TEST(UnsafeFontFilesTest, ALinkPlantedForAPerFontFolderIsNeverFollowed) {
+  MakeFont(Work("font.ttf"), {"Glyph Planted"});
+  const std::string victim = Work("victim");
+  fs::create_directories(victim);
+  WriteFile(victim + "/kept.txt", "kept");
+  fs::create_symlink(victim + "/kept.txt", victim + "/kept-link");
+  const std::string planted =
+      SessionFontFolder() + "/" + TSessionFontLinks::FolderName(Work("font.ttf"));
+  fs::create_symlink(victim, planted);
+  fs::create_symlink(victim, SessionFontFolder() + "/0123456789abcdef");
+
+  RemoveLeftoverSessionFonts();
+  {
+    TSessionFontTable table;
+    NullShell shell;
+    TFontFile entry(Work("font.ttf"), table, shell);
+    EXPECT_TRUE(entry.Install());
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(planted)));  // ours now, not the link
+    entry.Uninstall();
+  }
+  EXPECT_TRUE(fs::is_symlink(victim + "/kept-link"));
+  EXPECT_EQ(ReadFile(victim + "/kept.txt"), "kept");
+  fs::remove(SessionFontFolder() + "/0123456789abcdef");
+}
+
+TEST(UnsafeFontFilesTest, ALongNameThatIsNotUtf8InstallsUnderALinkWithinTheNameLimit) {
+  const std::string name = std::string(NAME_MAX - 4, '\xe9') + ".ttf";  // Latin-1 "é"s
+  MakeFont(Work(name), {"Glyph Long Name"});
+  TSessionFontTable table;
+  NullShell shell;
+  TFontFile entry(Work(name), table, shell);
+
+  ASSERT_TRUE(entry.Install());
+  EXPECT_EQ(entry.FontName(), "Glyph Long Name");
+  const auto entries = SessionFolderEntries();
+  ASSERT_THAT(entries, SizeIs(2));  // the per-font folder and its link
+  const fs::path link = fs::path(SessionFontFolder()) / entries[1];
+  EXPECT_LE(link.filename().string().size(), std::size_t{NAME_MAX});
+  EXPECT_THAT(link.filename().string(), EndsWith(".ttf"));
+  EXPECT_EQ(fs::read_symlink(link), Work(name));
+}
+
+}  // namespace
+}  // namespace glyphdeck::test

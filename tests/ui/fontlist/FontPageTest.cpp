@@ -1,0 +1,454 @@
+// The FONT page with the real session font table: the list view's rows, hints and marking
+// gestures, the buttons and the Font menu.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
+#include <filesystem>
+
+#include "tests/support/TestFonts.h"
+#include "tests/ui/support/MainWindowTest.h"
+
+namespace glyphdeck::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+class FontPageTest : public MainWindowTest {
+ protected:
+  // The test's own folder of font files.
+  static std::string Path(const std::string& name) {
+    return Font(std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "/" +
+                name);
+  }
+
+  // Starts with the White list holding the files, with their marks; files listed in fonts
+  // are generated fonts of one family each (named after the file), others empty files.
+  TMainForm& StartWith(const std::vector<std::pair<std::string, int>>& files,
+                       const std::vector<std::string>& fonts = {}) {
+    std::vector<TTestFont> generated;
+    for (const std::string& name : fonts) {
+      if (!std::filesystem::exists(Path(name)))
+        generated.push_back({Path(name), {"Page " + name.substr(0, name.find('.'))}});
+    }
+    if (!generated.empty())
+      MakeFonts(generated);
+    std::string list;
+    for (const auto& [name, mark] : files) {
+      if (std::find(fonts.begin(), fonts.end(), name) == fonts.end())
+        WriteFile(Path(name), "");
+      list += std::to_string(mark) + "\t" + Path(name) + "\r\n";
+    }
+    WriteFile(List("MenuListWhite"), list);
+    TMainForm& form = Start();
+    LB()->setFocus();
+    return form;
+  }
+
+  QListView* LB() const { return Find<QListView>("LB"); }
+  TFontFileList& Files() const { return FForm->FontFiles(); }
+
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < Files().Count(); ++i)
+      names.push_back(Files().Files(i).ShortName());
+    return names;
+  }
+  std::vector<int> Marks() const {
+    std::vector<int> marks;
+    for (std::size_t i = 0; i < Files().Count(); ++i)
+      marks.push_back(Files().Files(i).Mark());
+    return marks;
+  }
+  std::vector<int> SelectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : LB()->selectionModel()->selectedRows())
+      rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+  }
+  void Select(const std::vector<int>& rows) {
+    LB()->clearSelection();
+    for (const int row : rows)
+      LB()->selectionModel()->select(LB()->model()->index(row, 0), QItemSelectionModel::Select);
+  }
+  QRect RowRect(int row) const { return LB()->visualRect(LB()->model()->index(row, 0)); }
+  QString RowText(int row) const {
+    return LB()->model()->index(row, 0).data(Qt::DisplayRole).toString();
+  }
+
+  // Opens the mark pop-up with a right click on the row, then clicks the item as the user
+  // does, holding the modifier keys.
+  void ClickMarkItem(const char* item, Qt::KeyboardModifiers keys, int row = 0) {
+    ClickAsUser(*LB()->viewport(), RowRect(row).center(), Qt::RightButton);
+    auto* popup = Find<QMenu>("PopupMark");
+    ASSERT_TRUE(WaitFor([popup] { return popup->isVisible(); }));
+    ClickAsUser(*popup, popup->actionGeometry(Find(item)).center(), Qt::LeftButton, keys);
+    ASSERT_TRUE(WaitFor([popup] { return !popup->isVisible(); }));
+  }
+
+  void Click(const char* button) { Find<QAbstractButton>(button)->click(); }
+};
+
+TEST_F(FontPageTest, RowsShowTheirNumberInstalledStateAndName) {
+  std::vector<std::pair<std::string, int>> files;
+  for (int i = 0; i < 1001; ++i)
+    files.push_back({"f" + std::to_string(i) + ".ttf", -1});
+  StartWith(files, {"f999.ttf"});
+  ASSERT_TRUE(Files().Files(999).Install());
+  EXPECT_EQ(RowText(0), "000 □f0.ttf");
+  EXPECT_EQ(RowText(7), "007 □f7.ttf");
+  EXPECT_EQ(RowText(999), "999 ■f999.ttf");
+  EXPECT_EQ(RowText(1000), "1000 □f1000.ttf");
+  EXPECT_THAT(SelectedRows(), ElementsAre(0)) << "a load selects row 0";
+  EXPECT_EQ(LB()->currentIndex().row(), 0);
+}
+
+TEST_F(FontPageTest, MarkGesturesFollowTheModifierKeysHeldAtTheClick) {
+  struct Case {
+    const char* Name;
+    std::vector<int> MarksBefore;
+    std::vector<int> Selected;
+    std::vector<int> InstalledBefore;
+    const char* Item;
+    Qt::KeyboardModifiers Keys;
+    std::vector<int> MarksAfter;
+    std::vector<int> SelectedAfter;
+    std::vector<std::string> LogAfter;
+  };
+  const Qt::KeyboardModifiers none = Qt::NoModifier, shift = Qt::ShiftModifier,
+                              ctrl = Qt::ControlModifier;
+  const Case cases[] = {
+      {"click marks the selected rows",
+       {-1, 3, 5, -1},
+       {1, 3},
+       {},
+       "MenuMarkRed",
+       none,
+       {-1, 2, 5, 2},
+       {1, 3},
+       {}},
+      {"click with no row selected changes nothing",
+       {-1, 3, 5, -1},
+       {},
+       {},
+       "MenuMarkRed",
+       none,
+       {-1, 3, 5, -1},
+       {},
+       {}},
+      {"shift selects exactly the rows of the mark",
+       {4, 3, 4, -1},
+       {1, 3},
+       {},
+       "MenuMarkGreen",
+       shift,
+       {4, 3, 4, -1},
+       {0, 2},
+       {}},
+      {"shift with a mark no row carries deselects every row",
+       {4, 3, 4, -1},
+       {1, 3},
+       {},
+       "MenuMarkBlue",
+       shift,
+       {4, 3, 4, -1},
+       {},
+       {}},
+      {"ctrl installs every row of the mark, selected or not, an installed one skipped",
+       {6, 6, 1, 6},
+       {2},
+       {3},
+       "MenuMarkBlue",
+       ctrl,
+       {6, 6, 1, 6},
+       {2},
+       {"[  OK  ]INSTALL a.ttf/Page a", "[  OK  ]INSTALL b.ttf/Page b",
+        "[ SKIP ]ALREADY INSTALLED d.ttf"}},
+      {"shift and ctrl uninstall the installed rows of the mark, the others silent",
+       {6, 6, 1, 6},
+       {},
+       {1, 2},
+       "MenuMarkBlue",
+       shift | ctrl,
+       {6, 6, 1, 6},
+       {},
+       {"[  OK  ]UNINSTALL b.ttf"}},
+      {"mark clear clears the selected rows only, whatever the keys",
+       {6, 6, 1, 6},
+       {0, 2},
+       {},
+       "MenuMarkClear",
+       shift,
+       {-1, 6, -1, 6},
+       {0, 2},
+       {}},
+  };
+  const std::vector<std::string> names = {"a.ttf", "b.ttf", "c.ttf", "d.ttf"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::vector<std::pair<std::string, int>> files;
+    for (std::size_t i = 0; i < names.size(); ++i)
+      files.push_back({names[i], c.MarksBefore[i]});
+    StartWith(files, names);
+    for (const int row : c.InstalledBefore)
+      ASSERT_TRUE(Files().Files(static_cast<std::size_t>(row)).Install());
+    FForm->findChild<QWidget*>("MemoMsg")->setProperty("plainText", QString());
+    Select(c.Selected);
+
+    ClickMarkItem(c.Item, c.Keys);
+    EXPECT_EQ(Marks(), c.MarksAfter);
+    EXPECT_EQ(SelectedRows(), c.SelectedAfter);
+    EXPECT_EQ(Log(), c.LogAfter);
+    FForm.reset();
+    FTable->WaitForFontCaches();
+  }
+}
+
+TEST_F(FontPageTest, GesturesOnAnEmptyListChangeNothing) {
+  StartWith({});
+  for (const auto keys : {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier}) {
+    ClickAsUser(*LB()->viewport(), QPoint(20, 20), Qt::RightButton);
+    auto* popup = Find<QMenu>("PopupMark");
+    ASSERT_TRUE(WaitFor([popup] { return popup->isVisible(); }));
+    ClickAsUser(*popup, popup->actionGeometry(Find("MenuMarkRed")).center(), Qt::LeftButton, keys);
+  }
+  EXPECT_EQ(Files().Count(), 0u);
+  EXPECT_THAT(Log(), IsEmpty());
+}
+
+TEST_F(FontPageTest, ThePopupLeavesTheSelectionAndTheFocusRowAlone) {
+  StartWith({{"a.ttf", -1}, {"b.ttf", -1}, {"c.ttf", -1}});
+  Select({0, 2});
+  LB()->selectionModel()->setCurrentIndex(LB()->model()->index(2, 0),
+                                          QItemSelectionModel::NoUpdate);
+  ClickAsUser(*LB()->viewport(), RowRect(1).center(), Qt::RightButton);
+  auto* popup = Find<QMenu>("PopupMark");
+  ASSERT_TRUE(WaitFor([popup] { return popup->isVisible(); }));
+  EXPECT_THAT(SelectedRows(), ElementsAre(0, 2));
+  EXPECT_EQ(LB()->currentIndex().row(), 2);
+  popup->hide();
+
+  // So does the menu key, which the window system turns into a request of the focused list.
+  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(10, 10),
+                            LB()->mapToGlobal(QPoint(10, 10)));
+  QApplication::sendEvent(LB(), &menuKey);
+  ASSERT_TRUE(WaitFor([popup] { return popup->isVisible(); }));
+  EXPECT_THAT(SelectedRows(), ElementsAre(0, 2));
+  popup->hide();
+}
+
+TEST_F(FontPageTest, InstallAndUninstallActOnTheSelectedRows) {
+  StartWith({{"a.ttf", -1}, {"b.ttf", -1}, {"bad.ttf", -1}}, {"a.ttf", "b.ttf"});
+  Select({0, 2});
+  Click("BtnInstall");
+  Select({0, 1});
+  Click("BtnInstall");
+  Click("BtnUninst");
+  Click("BtnUninst");
+  EXPECT_THAT(Log(), ElementsAre("[  OK  ]INSTALL a.ttf/Page a", "[FAILED]INSTALL bad.ttf",
+                                 "[ SKIP ]ALREADY INSTALLED a.ttf", "[  OK  ]INSTALL b.ttf/Page b",
+                                 "[  OK  ]UNINSTALL a.ttf", "[  OK  ]UNINSTALL b.ttf"));
+  EXPECT_FALSE(Find<QAbstractButton>("BtnTrash")->isEnabled());
+}
+
+TEST_F(FontPageTest, DeleteUninstallsFirstAndKeepsTheOtherRowsInOrder) {
+  StartWith({{"a.ttf", 1}, {"b.ttf", 2}, {"c.ttf", 3}, {"d.ttf", 4}, {"e.ttf", 5}}, {"b.ttf"});
+  ASSERT_TRUE(Files().Files(1).Install());
+  Select({1, 3});
+  Click("BtnDelete");
+  EXPECT_THAT(Names(), ElementsAre("a.ttf", "c.ttf", "e.ttf"));
+  EXPECT_THAT(Marks(), ElementsAre(1, 3, 5));
+  EXPECT_THAT(Log(), ElementsAre("[  OK  ]INSTALL b.ttf/Page b", "[  OK  ]UNINSTALL b.ttf"));
+  EXPECT_EQ(LB()->model()->rowCount(), 3);
+  EXPECT_FALSE(Files().HasFileName("b.ttf")) << "a deleted name can be added again";
+
+  Select({});
+  Click("BtnDelete");
+  EXPECT_EQ(Files().Count(), 3u);
+}
+
+TEST_F(FontPageTest, ClearAllAsksFirst) {
+  StartWith({{"a.ttf", -1}, {"b.ttf", -1}}, {"a.ttf"});
+  ASSERT_TRUE(Files().Files(0).Install());
+  {
+    TBoxAnswerer answerer(QStringLiteral("いいえ(&N)"));
+    Find("MenuClearAll")->trigger();
+    ASSERT_EQ(answerer.Boxes.size(), 1u);
+    EXPECT_EQ(answerer.Boxes[0].Text, "Really?");
+  }
+  EXPECT_EQ(Files().Count(), 2u);
+  EXPECT_THAT(Log(), ElementsAre("[  OK  ]INSTALL a.ttf/Page a"));
+  {
+    TBoxAnswerer answerer(QStringLiteral("はい(&Y)"));
+    Find("MenuClearAll")->trigger();
+  }
+  EXPECT_EQ(Files().Count(), 0u);
+  EXPECT_EQ(LB()->model()->rowCount(), 0);
+  EXPECT_THAT(Log(), ElementsAre("[  OK  ]INSTALL a.ttf/Page a", "[  OK  ]UNINSTALL a.ttf"));
+}
+
+TEST_F(FontPageTest, SortsReorderTheEntriesWhileTheSelectionStaysWithThePositions) {
+  StartWith({{"c.ttf", 0}, {"B.ttf", -1}, {"a.ttf", 7}, {"d.ttf", 0}, {"e.ttf", 7}},
+            {"d.ttf", "e.ttf"});
+  ASSERT_TRUE(Files().Files(3).Install());
+  ASSERT_TRUE(Files().Files(4).Install());
+  Select({0, 1});
+  Click("BtnSortName");
+  EXPECT_THAT(Names(), ElementsAre("a.ttf", "B.ttf", "c.ttf", "d.ttf", "e.ttf"));
+  Click("BtnSortName");
+  EXPECT_THAT(Names(), ElementsAre("a.ttf", "B.ttf", "c.ttf", "d.ttf", "e.ttf"));
+  Click("BtnSortMark");
+  EXPECT_THAT(Names(), ElementsAre("a.ttf", "e.ttf", "c.ttf", "d.ttf", "B.ttf"));
+  Click("BtnSortStat");
+  EXPECT_THAT(Names(), ElementsAre("d.ttf", "e.ttf", "a.ttf", "B.ttf", "c.ttf"));
+  EXPECT_THAT(SelectedRows(), ElementsAre(0, 1));
+  EXPECT_EQ(RowText(0), "000 ■d.ttf");
+}
+
+TEST_F(FontPageTest, FontMenuEnablesWhatTheRowsAllow) {
+  struct Case {
+    std::size_t Rows;
+    std::vector<int> Selected;
+    bool FocusItems;
+    bool ListItems;
+  };
+  const Case cases[] = {
+      {0, {}, false, false}, {3, {1}, true, true}, {3, {0, 2}, false, true}, {3, {}, false, true}};
+  for (const Case& c : cases) {
+    std::vector<std::pair<std::string, int>> files;
+    for (std::size_t i = 0; i < c.Rows; ++i)
+      files.push_back({"r" + std::to_string(i) + ".ttf", -1});
+    StartWith(files);
+    auto* menu = Find<QMenu>("MenuFont");
+    Select(c.Selected);
+    menu->popup(QPoint(0, 0));
+    for (const char* item : {"MenuOpenAsIs", "MenuProperty", "MenuDirectory"})
+      EXPECT_EQ(Find(item)->isEnabled(), c.FocusItems) << item << " rows " << c.Rows;
+    for (const char* item : {"MenuUninsAll", "MenuClearAll"})
+      EXPECT_EQ(Find(item)->isEnabled(), c.ListItems) << item << " rows " << c.Rows;
+    menu->hide();
+  }
+}
+
+TEST_F(FontPageTest, TryAsIsDrawsAnInstalledRowInItsOwnFamily) {
+  StartWith({{"box.ttf", -1}, {"plain.ttf", -1}}, {"box.ttf", "plain.ttf"});
+  ASSERT_TRUE(Files().Files(0).Install());
+  // The share of dark pixels in a row's text: the test fonts draw letters as filled boxes.
+  const auto darkShare = [this](int row) {
+    const QRect rect = RowRect(row).adjusted(26, 0, 0, 0);
+    const QImage image = LB()->viewport()->grab(rect).toImage();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x)
+        dark += qGray(image.pixel(x, y)) < 128;
+    }
+    return static_cast<double>(dark) / (image.width() * image.height());
+  };
+  const double installedBefore = darkShare(0), plainBefore = darkShare(1);
+  Find("MenuTryAsIs")->trigger();
+  EXPECT_GT(darkShare(0), 2 * installedBefore) << "drawn in its boxes";
+  EXPECT_DOUBLE_EQ(darkShare(1), plainBefore) << "an entry not installed keeps the window font";
+  Find("MenuTryAsIs")->trigger();
+  EXPECT_DOUBLE_EQ(darkShare(0), installedBefore);
+}
+
+// The text of the tooltip on screen, as it reads; empty when none is shown.
+QString ShownHint() {
+  QTextDocument shown;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* label = qobject_cast<QLabel*>(window); label != nullptr && label->isVisible())
+      shown.setHtml(label->text());
+  }
+  return QToolTip::isVisible() ? shown.toPlainText() : QString();
+}
+
+TEST_F(FontPageTest, TheHintOfARowIsItsInfoTextAsPlainText) {
+  StartWith({{"<b>x&amp;.ttf", -1}});
+  const auto hintAt = [this](QPoint pos) {
+    QHelpEvent event(QEvent::ToolTip, pos, LB()->viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(LB()->viewport(), &event);
+    return ShownHint();
+  };
+  const QString hint = hintAt(RowRect(0).center());
+  EXPECT_TRUE(hint.startsWith("FONT名:" + QString::fromStdString(Path("<b>x&amp;.ttf")) + "\n"))
+      << hint.toStdString();
+  EXPECT_TRUE(hint.endsWith("追加数:0\n追加名:")) << hint.toStdString();
+  hintAt(QPoint(5, RowRect(0).bottom() + 20));
+  EXPECT_TRUE(WaitFor([] { return !QToolTip::isVisible(); })) << "none below the last row";
+}
+
+// Counts the tooltip requests that reach the object it watches.
+class TTooltipRequests : public QObject {
+ public:
+  int Count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    Count += event->type() == QEvent::ToolTip;
+    return false;
+  }
+};
+
+TEST_F(FontPageTest, TheHintIsAskedForAgainEverySecondWhileThePointerRests) {
+  StartWith({{"rest.ttf", -1}});
+  TTooltipRequests requests;
+  LB()->viewport()->installEventFilter(&requests);
+  QCursor::setPos(LB()->viewport()->mapToGlobal(RowRect(0).center()));
+  ASSERT_TRUE(WaitFor([] { return !ShownHint().isEmpty(); }));
+  const int shown = requests.Count;
+  QTest::qWait(3500);
+  EXPECT_GE(requests.Count - shown, 2) << "so that it follows the entry (an installation)";
+}
+
+TEST_F(FontPageTest, NewRowsAtTheEndLeaveTheSelectionAlone) {
+  StartWith({{"a.ttf", -1}, {"b.ttf", -1}});
+  Select({1});
+  WriteFile(Path("c.ttf"), "");
+  Files().AddFile(Path("c.ttf"));
+  FForm->RefreshList();
+  EXPECT_EQ(LB()->model()->rowCount(), 3);
+  EXPECT_THAT(SelectedRows(), ElementsAre(1));
+}
+
+TEST_F(FontPageTest, ButtonsStandInARowWithTheirCaptionsAndHints) {
+  StartWith({});
+  const std::vector<std::tuple<const char*, const char*, const char*>> buttons = {
+      {"BtnInstall", "Ins", "try to install selected font files"},
+      {"BtnUninst", "Uni", "uninstall selected font files"},
+      {"BtnSortName", "Srt", "sort by font file name"},
+      {"BtnSortStat", "Srt", "sort by installed or not"},
+      {"BtnSortMark", "Srt", "sort by kind of postit"},
+      {"BtnDelete", "Del", "delete selected font files from list"},
+      {"BtnTrash", "Trs", "trash selected font files"},
+  };
+  QWidget* previous = nullptr;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const auto& [name, caption, hint] = buttons[i];
+    auto* button = Find<QAbstractButton>(name);
+    EXPECT_EQ(button->geometry(), QRect(static_cast<int>(30 * i), 4, 30, 35)) << name;
+    EXPECT_EQ(button->text(), caption);
+    EXPECT_EQ(button->toolTip(), hint);
+    EXPECT_EQ(button->accessibleName(), hint);
+    EXPECT_FALSE(button->icon().isNull()) << name;
+    if (previous != nullptr) {
+      EXPECT_EQ(previous->nextInFocusChain(), button) << name;
+    }
+    previous = button;
+  }
+}
+
+}  // namespace
+}  // namespace glyphdeck::test

@@ -1,0 +1,206 @@
+// The KANA page over the real session font table: the families it offers, the preview of
+// typed and composed hiragana, and the history.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QTest>
+
+#include "tests/support/IsolatedEnvironment.h"
+#include "tests/support/TestFonts.h"
+#include "tests/ui/support/PageTest.h"
+#include "ui/kana/RomajiComboBox.h"
+#include "ui/shared/FormFonts.h"
+
+namespace glyphdeck::test {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::Not;
+
+class KanaPageTest : public PageTest {
+ protected:
+  TRomajiComboBox& Kana() const { return *Find<TRomajiComboBox>("CmbKana"); }
+  QLineEdit& Field() const { return *Kana().lineEdit(); }
+  QString Preview() const { return Find<QPlainTextEdit>("MemoKana")->toPlainText(); }
+  QFont PreviewFont() const { return Find<QPlainTextEdit>("MemoKana")->font(); }
+  QStringList Families() const {
+    QStringList families;
+    const auto* fonts = Find<QComboBox>("ComboFonts");
+    for (int i = 0; i < fonts->count(); ++i)
+      families << fonts->itemText(i);
+    return families;
+  }
+  QStringList History() const {
+    QStringList entries;
+    for (int i = 0; i < Kana().count(); ++i)
+      entries << Kana().itemText(i);
+    return entries;
+  }
+  // The page entered, the field focused as a click gives it.
+  void StartTyping() {
+    Start();
+    ShowPage(kKanaPage);
+    Click("CmbKana");
+  }
+  // What an input method sends: text to commit, and the composition still pending.
+  void InputMethod(const QString& commit, const QString& preedit) {
+    QInputMethodEvent event(preedit, {});
+    event.setCommitString(commit);
+    QApplication::sendEvent(&Field(), &event);
+  }
+  void Replace(const QString& text) {
+    Field().selectAll();
+    InputMethod(text, {});
+  }
+};
+
+TEST_F(KanaPageTest, OffersTheInstalledFamiliesOnEveryEntry) {
+  MakeFonts({{Font("offer.ttf"), {"Kana Offer", "@Kana Offer"}}});
+  TMainForm& form = Start({{-1, Font("offer.ttf")}});
+  ASSERT_TRUE(form.FontFiles().Files(0).Install());
+  ShowPage(kKanaPage);
+  EXPECT_THAT(Families(), AllOf(Contains("Kana Offer"), Not(Contains("@Kana Offer"))));
+  auto* fonts = Find<QComboBox>("ComboFonts");
+  // The form's family as the list spells it (a test machine may know only an alias).
+  const QString formFamily = FormFont().families().front();
+  EXPECT_EQ(fonts->currentText().compare(formFamily, Qt::CaseInsensitive), 0)
+      << "the form's family";
+  EXPECT_EQ(PreviewFont().family(), fonts->currentText());
+  EXPECT_EQ(PreviewFont().pointSize(), 20);
+
+  // The entry above the form's family: families sort case-insensitively.
+  QTest::keyClick(fonts, Qt::Key_Up);
+  ASSERT_EQ(fonts->currentText(), "Kana Offer");
+  EXPECT_EQ(PreviewFont().family(), "Kana Offer");
+  QTest::keyClick(Find<QSlider>("TrackSize01"), Qt::Key_PageUp);
+  EXPECT_EQ(PreviewFont().pointSize(), 25);
+  EXPECT_EQ(PreviewFont().family(), "Kana Offer");
+
+  ShowPage(kFontPage);
+  form.FontFiles().Files(0).Uninstall();
+  ShowPage(kKanaPage);
+  EXPECT_THAT(Families(), Not(Contains("Kana Offer")));
+  EXPECT_EQ(fonts->currentIndex(), -1);
+  EXPECT_EQ(PreviewFont().family(), "Kana Offer") << "kept when it is no longer listed";
+  EXPECT_EQ(PreviewFont().pointSize(), 25);
+}
+
+TEST_F(KanaPageTest, TypedRomajiIsPreviewedSyllableBySyllable) {
+  StartTyping();
+  const struct {
+    const char* Typed;
+    const char* Text;   // of the field
+    const char* Shown;  // with the composition
+    const char* Preview;
+  } steps[] = {
+      {"ga", "が", "が", "J"},
+      {"k", "が", "がk", "J"},
+      {"k", "が", "がっk", "JZ"},
+      {"o", "がっこ", "がっこ", "JZb"},
+      {"u", "がっこう", "がっこう", "JZb4"},
+      {"nn", "がっこう", "がっこうん", "JZb4y"},  // releasing a consonant confirms nothing
+  };
+  for (const auto& step : steps) {
+    QTest::keyClicks(&Field(), step.Typed);
+    EXPECT_EQ(Kana().currentText(), step.Text) << step.Typed;
+    EXPECT_EQ(Kana().ShownText(), step.Shown) << step.Typed;
+    EXPECT_EQ(Preview(), step.Preview) << step.Typed;
+  }
+  QTest::keyClick(&Field(), Qt::Key_Return);
+  EXPECT_EQ(Kana().currentText(), "がっこうん");
+
+  QTest::keyClicks(&Field(), "ky");
+  QTest::keyClick(&Field(), Qt::Key_Backspace);
+  EXPECT_EQ(Kana().ShownText(), "がっこうんk") << "Backspace takes pending letters one by one";
+  QTest::keyClick(&Field(), Qt::Key_Backspace);
+  QTest::keyClick(&Field(), Qt::Key_Backspace);
+  EXPECT_EQ(Kana().currentText(), "がっこう");
+  EXPECT_EQ(Preview(), "JZb4");
+  QTest::keyClicks(&Field(), "1a");
+  EXPECT_EQ(Kana().currentText(), "がっこう1あ");
+  EXPECT_EQ(Preview(), "JZb43");
+}
+
+TEST_F(KanaPageTest, AnInputMethodsCommitsAndCompositionReachThePreview) {
+  StartTyping();
+  const struct {
+    const char* Commit;
+    const char* Preedit;
+    const char* Text;
+    const char* Preview;
+  } events[] = {
+      {"", "か", "", "t"},       {"", "かん", "", "ty"},      {"かん", "", "かん", "ty"},
+      {"", "じ", "かん", "tyD"}, {"じ", "", "かんじ", "tyD"},
+  };
+  for (const auto& event : events) {
+    InputMethod(QString::fromUtf8(event.Commit), QString::fromUtf8(event.Preedit));
+    EXPECT_EQ(Kana().currentText(), event.Text) << event.Commit << event.Preedit;
+    EXPECT_EQ(Preview(), event.Preview) << event.Commit << event.Preedit;
+  }
+}
+
+TEST_F(KanaPageTest, TheHistoryKeepsTrimmedTextsNewestFirstWithoutCaselessDuplicates) {
+  StartTyping();
+  const struct {
+    const char* Text;
+    std::vector<const char*> History;
+  } adds[] = {
+      {"", {}},
+      {" \t ", {}},
+      {"か", {"か"}},
+      {" かな\t", {"かな", "か"}},
+      {"　き　", {"　き　", "かな", "か"}},  // the ideographic space is no blank
+      {"Kana", {"Kana", "　き　", "かな", "か"}},
+      {"kANA", {"Kana", "　き　", "かな", "か"}},
+      {"か", {"Kana", "　き　", "かな", "か"}},
+  };
+  for (const auto& add : adds) {
+    Replace(QString::fromUtf8(add.Text));
+    Click("BtnAddHistory");
+    QStringList expected;
+    for (const char* entry : add.History)
+      expected << QString::fromUtf8(entry);
+    EXPECT_EQ(History(), expected) << add.Text;
+    EXPECT_TRUE(Field().hasFocus()) << add.Text;
+    EXPECT_EQ(Kana().currentText(), QString::fromUtf8(add.Text)) << "the field keeps its text";
+  }
+}
+
+TEST_F(KanaPageTest, RemovingAnEntrySelectsTheOneAboveAndLeavesThePreview) {
+  StartTyping();
+  for (const char* text : {"あ", "い", "う"}) {
+    Replace(QString::fromUtf8(text));
+    Click("BtnAddHistory");
+  }
+  Click("BtnRmvHistory");
+  EXPECT_EQ(History(), QStringList({"う", "い", "あ"})) << "a typed text is no entry";
+
+  for (int i = 0; i < 3; ++i)
+    QTest::keyClick(&Field(), Qt::Key_Down);
+  ASSERT_EQ(Kana().currentText(), "あ");
+  EXPECT_EQ(Preview(), "3") << "picking an entry shows it";
+
+  Click("BtnRmvHistory");
+  EXPECT_EQ(History(), QStringList({"う", "い"}));
+  EXPECT_EQ(Kana().currentIndex(), 1);
+  EXPECT_EQ(Kana().currentText(), "い");
+  EXPECT_EQ(Preview(), "3");
+  EXPECT_TRUE(Field().hasFocus());
+
+  QTest::keyClick(&Field(), Qt::Key_Up);
+  Click("BtnRmvHistory");
+  EXPECT_EQ(History(), QStringList({"い"}));
+  EXPECT_EQ(Kana().currentIndex(), -1);
+  EXPECT_EQ(Kana().currentText(), "う");
+  EXPECT_EQ(Preview(), "4");
+}
+
+}  // namespace
+}  // namespace glyphdeck::test

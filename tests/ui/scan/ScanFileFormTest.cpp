@@ -1,0 +1,74 @@
+// The progress dialog as it is made: its controls, sizes, captions and window kind.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "ui/scan/ScanFile.h"
+
+namespace glyphdeck::test {
+namespace {
+
+TEST(ScanFileFormTest, HasTheControlsAtTheirPlacesWithTheirTexts) {
+  std::atomic<bool> aborted = false;
+  TScanFileForm form(QFont(), ".FON,.TTF", aborted);
+  form.show();
+  EXPECT_EQ(form.windowTitle(), "ScanFileForm");
+  EXPECT_EQ(form.size(), QSize(452, 127));
+  EXPECT_EQ(form.minimumSize(), form.maximumSize());
+  EXPECT_FALSE(form.isModal());
+  EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_LE(
+      (form.geometry().center() - form.screen()->availableGeometry().center()).manhattanLength(),
+      1);
+
+  struct TControl {
+    const char* Name;
+    QRect Geometry;  // empty: sized to its text
+    const char* Text;
+  };
+  const TControl labels[] = {
+      {"Label1", {}, "target extension(s)"},
+      {"LblExtensions", {72, 24, 360, 13}, ".FON,.TTF"},
+      {"Label2", {56, 40, 91, 13}, "scanning ..."},
+      {"LblDirectory", {72, 56, 360, 13}, "LblDirectory"},
+      {"LblFile", {72, 72, 360, 13}, "LblFile"},
+      {"LblCount", {56, 88, 289, 13}, "LblCount"},
+  };
+  for (const TControl& control : labels) {
+    const auto* label = form.findChild<QLabel*>(QString::fromLatin1(control.Name));
+    ASSERT_NE(label, nullptr) << control.Name;
+    EXPECT_EQ(label->text(), control.Text);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText) << control.Name;
+    EXPECT_EQ(label->geometry(), control.Geometry.isNull() ? QRect(QPoint(56, 8), label->sizeHint())
+                                                           : control.Geometry)
+        << control.Name;
+  }
+  const auto* icon = form.findChild<QLabel*>(QStringLiteral("ImgAppIcon"));
+  EXPECT_EQ(icon->geometry(), QRect(8, 8, 33, 33));
+  EXPECT_FALSE(icon->pixmap().isNull());
+
+  auto* abort = form.findChild<QPushButton*>(QStringLiteral("BtnAbort"));
+  EXPECT_EQ(abort->geometry(), QRect(368, 96, 75, 25));
+  EXPECT_EQ(abort->text(), "Abort");
+  EXPECT_FALSE(abort->icon().isNull());
+}
+
+TEST(ScanFileFormTest, AbortSetsTheFlagAndOnlyItsScanClosesIt) {
+  std::atomic<bool> aborted = false;
+  TScanFileForm form(QFont(), "", aborted);
+  form.show();
+  QTest::keyClick(&form, Qt::Key_Escape);
+  EXPECT_FALSE(form.close());
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_FALSE(aborted);
+  QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("BtnAbort")), Qt::LeftButton);
+  EXPECT_TRUE(aborted);
+  EXPECT_TRUE(form.isVisible());
+}
+
+}  // namespace
+}  // namespace glyphdeck::test

@@ -1,0 +1,274 @@
+// The STEP page over the real session font table: entering it, stepping with Prv and Nxt,
+// the colours of the states, the marks, the sample, and leaving it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+
+#include "tests/support/IsolatedEnvironment.h"
+#include "tests/support/TestFonts.h"
+#include "tests/ui/support/PageTest.h"
+#include "ui/shared/ImageList.h"
+
+namespace glyphdeck::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const QColor kAlready(0, 0, 128);
+const QColor kFailed(128, 0, 128);
+const QColor kTemporary(128, 128, 0);
+const char* const kMarkButtons[] = {"ToolButton1", "ToolButton2", "ToolButton3",
+                                    "ToolButton4", "ToolButton5", "ToolButton6",
+                                    "ToolButton7", "ToolButton8", "TbNone"};
+
+class StepPageTest : public PageTest {
+ protected:
+  QString Shown() const { return Find<QLineEdit>("EdtFontName")->text(); }
+  QColor ShownColour() const {
+    return Find<QLineEdit>("EdtFontName")->palette().color(QPalette::Text);
+  }
+  QString SampleFamily() const { return Find<QPlainTextEdit>("MemSample")->font().family(); }
+  // The name of the toolbar button that is down.
+  QString MarkDown() const {
+    for (const char* name : kMarkButtons) {
+      if (Find<QAbstractButton>(name)->isChecked())
+        return name;
+    }
+    return {};
+  }
+  int InstalledCount() const {
+    int count = 0;
+    for (std::size_t i = 0; i < FForm->FontFiles().Count(); ++i)
+      count += FForm->FontFiles().Files(i).Installed() ? 1 : 0;
+    return count;
+  }
+};
+
+TEST_F(StepPageTest, StartsAsDesignedAndShowsNothingForAnEmptyList) {
+  Start();
+  EXPECT_EQ(Find<QAbstractButton>("SbPrev")->text(), "Prv");
+  EXPECT_EQ(Find<QAbstractButton>("SbNext")->text(), "Nxt");
+  EXPECT_FALSE(Find<QAbstractButton>("SbNext")->icon().isNull());
+  EXPECT_EQ(Find<QLabel>("Label7")->text(), "FontFileName");
+  const std::pair<const char*, QColor> legends[] = {
+      {"LblAlready", kAlready}, {"LblFailed", kFailed}, {"LblTemp", kTemporary}};
+  for (const auto& [name, colour] : legends) {
+    EXPECT_EQ(Find<QLabel>(name)->palette().color(QPalette::WindowText), colour) << name;
+    EXPECT_TRUE(Find<QLabel>(name)->font().bold()) << name;
+  }
+  EXPECT_FALSE(Find("ToolPostIt")->isEnabled());
+  EXPECT_EQ(MarkDown(), "TbNone");
+  EXPECT_TRUE(Find<QAbstractButton>("ToolButton1")->icon().isNull())
+      << "the mark pictures are drawn when the page is first shown";
+
+  const auto* size = Find<QSlider>("TrackSize02");
+  EXPECT_EQ(std::vector<int>({size->minimum(), size->maximum(), size->value(), size->pageStep(),
+                              size->tickInterval()}),
+            std::vector<int>({10, 100, 10, 5, 10}));
+  EXPECT_EQ(size->tickPosition(), QSlider::TicksBothSides);
+  const auto* charSets = Find<QComboBox>("CmbCharSet");
+  ASSERT_EQ(charSets->count(), 17);
+  EXPECT_EQ(charSets->currentText(), "DEFAULT_CHARSET");
+  EXPECT_EQ(charSets->itemText(4), "SHIFTJIS_CHARSET");
+  EXPECT_EQ(charSets->itemData(4).toInt(), 128);
+  EXPECT_EQ(charSets->itemData(16).toInt(), 255);
+
+  ShowPage(kStepPage);
+  EXPECT_THAT(MenusEnabled(), ElementsAre(false, false, false, false));
+  for (const char* name : {"SbPrev", "SbNext", "ToolPostIt"})
+    EXPECT_FALSE(Find(name)->isEnabled()) << name;
+  EXPECT_TRUE(Shown().isEmpty());
+  EXPECT_THAT(Log(), IsEmpty());
+  const TImageList pictures;
+  for (int mark = 0; mark < 8; ++mark) {
+    EXPECT_EQ(Find<QAbstractButton>(kMarkButtons[mark])->icon().pixmap(16).toImage(),
+              pictures.Picture(mark).toImage())
+        << mark;
+  }
+  EXPECT_GT(Find<QPlainTextEdit>("MemSample")->verticalScrollBar()->maximum(), 0)
+      << "the sample text is long enough to scroll";
+}
+
+TEST_F(StepPageTest, StepsWrapAtBothEndsAndEachEntryStartsAgainAtTheFirst) {
+  MakeFonts({{Font("wrap-a.ttf"), {"Wrap Ay"}},
+             {Font("見本-b.ttf"), {"見本 Bee"}},
+             {Font("wrap-c.ttf"), {"Wrap Cee"}}});
+  Start({{-1, Font("wrap-a.ttf")}, {-1, Font("見本-b.ttf")}, {-1, Font("wrap-c.ttf")}});
+  ShowPage(kStepPage);
+  EXPECT_EQ(Shown(), "wrap-a.ttf");
+  EXPECT_EQ(ShownColour(), kTemporary);
+  EXPECT_EQ(SampleFamily(), "Wrap Ay");
+
+  const struct {
+    const char* Button;
+    const char* Shown;
+  } clicks[] = {
+      {"SbPrev", "wrap-c.ttf"},  // before the first: the last
+      {"SbNext", "wrap-a.ttf"},  // after the last: the first
+      {"SbNext", "見本-b.ttf"},
+  };
+  for (const auto& click : clicks) {
+    Click(click.Button);
+    EXPECT_EQ(Shown(), click.Shown) << click.Button;
+    EXPECT_EQ(InstalledCount(), 1) << click.Button;
+  }
+  EXPECT_EQ(SampleFamily(), "見本 Bee") << "family names are UTF-8";
+  ShowPage(kFontPage);
+  EXPECT_EQ(InstalledCount(), 0);
+  ShowPage(kStepPage);
+  EXPECT_EQ(Shown(), "wrap-a.ttf");
+  EXPECT_THAT(Log(),
+              ElementsAre("[  OK  ]INSTALL wrap-a.ttf/Wrap Ay", "[  OK  ]UNINSTALL wrap-a.ttf",
+                          "[  OK  ]INSTALL wrap-c.ttf/Wrap Cee", "[  OK  ]UNINSTALL wrap-c.ttf",
+                          "[  OK  ]INSTALL wrap-a.ttf/Wrap Ay", "[  OK  ]UNINSTALL wrap-a.ttf",
+                          "[  OK  ]INSTALL 見本-b.ttf/見本 Bee", "[  OK  ]UNINSTALL 見本-b.ttf",
+                          "[  OK  ]INSTALL wrap-a.ttf/Wrap Ay"));
+}
+
+TEST_F(StepPageTest, ASingleEntryIsInstalledAgainOnEveryClick) {
+  MakeFonts({{Font("single.ttf"), {"Single Face"}}});
+  Start({{-1, Font("single.ttf")}});
+  ShowPage(kStepPage);
+  for (const char* button : {"SbNext", "SbPrev", "SbNext"}) {
+    Click(button);
+    EXPECT_EQ(Shown(), "single.ttf");
+  }
+  const std::string install = "[  OK  ]INSTALL single.ttf/Single Face";
+  const std::string uninstall = "[  OK  ]UNINSTALL single.ttf";
+  EXPECT_THAT(Log(), ElementsAreArray(
+                         {install, uninstall, install, uninstall, install, uninstall, install}));
+}
+
+TEST_F(StepPageTest, AnEntryInstalledBeforeIsShownAlreadyAndLeftInstalled) {
+  MakeFonts({{Font("before.ttf"), {"Before Face"}}, {Font("after.ttf"), {"After Face"}}});
+  TMainForm& form = Start({{-1, Font("before.ttf")}, {-1, Font("after.ttf")}});
+  ASSERT_TRUE(form.FontFiles().Files(0).Install());
+  ShowPage(kStepPage);
+  EXPECT_EQ(ShownColour(), kAlready);
+  EXPECT_EQ(SampleFamily(), "Before Face");
+  Click("SbNext");
+  Click("SbNext");
+  EXPECT_EQ(ShownColour(), kAlready);
+  ShowPage(kFontPage);
+  EXPECT_TRUE(form.FontFiles().Files(0).Installed());
+  EXPECT_FALSE(form.FontFiles().Files(1).Installed());
+  EXPECT_THAT(Log(), ElementsAre(HasSubstr("INSTALL before.ttf"), HasSubstr("INSTALL after.ttf"),
+                                 "[  OK  ]UNINSTALL after.ttf"));
+}
+
+TEST_F(StepPageTest, AFailingFileIsShownFailedAndKeepsTheSampleAndTheMark) {
+  MakeFonts({{Font("good.ttf"), {"Good Face"}}, {Font("other.ttf"), {"Other Face"}}});
+  WriteFile(Font("broken.ttf"), "not a font");
+  Start({{2, Font("good.ttf")}, {-1, Font("broken.ttf")}, {5, Font("other.ttf")}});
+  ShowPage(kStepPage);
+  ASSERT_EQ(MarkDown(), "ToolButton3");
+  Click("SbNext");
+  EXPECT_EQ(Shown(), "broken.ttf");
+  EXPECT_EQ(ShownColour(), kFailed);
+  EXPECT_EQ(SampleFamily(), "Good Face");
+  EXPECT_EQ(MarkDown(), "ToolButton3");
+  Click("SbNext");
+  EXPECT_EQ(MarkDown(), "ToolButton6");
+  EXPECT_THAT(Log(), ElementsAre(HasSubstr("INSTALL good.ttf"), "[  OK  ]UNINSTALL good.ttf",
+                                 "[FAILED]INSTALL broken.ttf", "[ SKIP ]NOT INSTALLED broken.ttf",
+                                 "[  OK  ]INSTALL other.ttf/Other Face"));
+}
+
+TEST_F(StepPageTest, TheToolbarShowsAndSetsTheMarkOfTheShownEntry) {
+  MakeFonts({{Font("mark-a.ttf"), {"Mark Ay"}}, {Font("mark-b.ttf"), {"Mark Bee"}}});
+  TMainForm& form = Start({{3, Font("mark-a.ttf")}, {-1, Font("mark-b.ttf")}});
+  ShowPage(kStepPage);
+  EXPECT_EQ(MarkDown(), "ToolButton4");
+  Click("ToolButton8");
+  EXPECT_EQ(form.FontFiles().Files(0).Mark(), 7);
+  Click("SbNext");
+  EXPECT_EQ(MarkDown(), "TbNone");
+  Click("ToolButton1");
+  EXPECT_EQ(form.FontFiles().Files(1).Mark(), 0);
+  Click("TbNone");
+  EXPECT_EQ(form.FontFiles().Files(1).Mark(), NoMark);
+  Click("SbPrev");
+  EXPECT_EQ(MarkDown(), "ToolButton8");
+}
+
+TEST_F(StepPageTest, LeavingUninstallsItsEntryBeforeKanaListsTheFamiliesAndMenusServeFontOnly) {
+  MakeFonts({{Font("leave.ttf"), {"Leave Face"}}});
+  Start({{-1, Font("leave.ttf")}});
+  ShowPage(kStepPage);
+  EXPECT_THAT(MenusEnabled(), ElementsAre(false, false, false, false));
+  ShowPage(kKanaPage);
+  EXPECT_THAT(Log(), ElementsAre(HasSubstr("INSTALL leave.ttf"), "[  OK  ]UNINSTALL leave.ttf"));
+  EXPECT_EQ(Find<QComboBox>("ComboFonts")->findText("Leave Face"), -1);
+  EXPECT_THAT(MenusEnabled(), ElementsAre(false, false, false, false));
+  ShowPage(kFontPage);
+  EXPECT_THAT(MenusEnabled(), ElementsAre(true, true, true, true));
+}
+
+// The height of the tallest solid column of dark pixels: the boxes that the generated fonts
+// draw for letters are 0.7 em high.
+int TallestDarkRun(const QImage& image) {
+  int tallest = 0;
+  for (int x = 0; x < image.width(); ++x) {
+    int run = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      run = qGray(image.pixel(x, y)) < 128 ? run + 1 : 0;
+      tallest = std::max(tallest, run);
+    }
+  }
+  return tallest;
+}
+
+TEST_F(StepPageTest, TheSampleIsDrawnInTheEntrysFamilyAtTheChosenSizeAndCharacterSet) {
+  MakeFonts({{Font("sample.ttf"), {"Sample Face"}}});
+  WriteFile(Font("sample-broken.ttf"), "not a font");
+  Start({{-1, Font("sample.ttf")}, {-1, Font("sample-broken.ttf")}});
+  ShowPage(kStepPage);
+  auto* sample = Find<QPlainTextEdit>("MemSample");
+  EXPECT_EQ(QFontInfo(sample->font()).family(), "Sample Face");
+  // Within a tenth and a pixel: hinting moves the boxes' edges to the pixel grid.
+  const auto drawnAsBoxes = [sample] {
+    const double em = QFontInfo(sample->font()).pointSizeF() * sample->logicalDpiY() / 72;
+    const int drawn = TallestDarkRun(sample->viewport()->grab().toImage());
+    return std::abs(drawn - 0.7 * em) <= 0.07 * em + 1;
+  };
+  EXPECT_TRUE(drawnAsBoxes());
+
+  auto* size = Find<QSlider>("TrackSize02");
+  for (int i = 0; i < 6; ++i)
+    QTest::keyClick(size, Qt::Key_PageUp);
+  EXPECT_EQ(sample->font().pointSize(), 40);
+  EXPECT_TRUE(drawnAsBoxes());
+
+  auto* charSets = Find<QComboBox>("CmbCharSet");
+  for (int i = 0; i < 3; ++i)
+    QTest::keyClick(charSets, Qt::Key_Down);
+  ASSERT_EQ(charSets->currentText(), "SHIFTJIS_CHARSET");
+  EXPECT_EQ(sample->property("CharSet").toInt(), 128);
+  QTest::keyClick(charSets, Qt::Key_End);
+  EXPECT_EQ(sample->property("CharSet").toInt(), 255);
+  EXPECT_EQ(sample->font().pointSize(), 40);
+  EXPECT_EQ(sample->font().family(), "Sample Face");
+
+  Click("SbNext");  // the broken file: the sample keeps its family, its size and its set
+  EXPECT_EQ(sample->font().family(), "Sample Face");
+  EXPECT_FALSE(drawnAsBoxes()) << "the family was uninstalled with its entry";
+  EXPECT_EQ(sample->font().pointSize(), 40);
+  EXPECT_EQ(sample->property("CharSet").toInt(), 255);
+}
+
+}  // namespace
+}  // namespace glyphdeck::test

@@ -1,0 +1,95 @@
+#include "UiTestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+#include <memory>
+
+#include "platform/desktop/FileUrl.h"
+
+namespace glyphdeck::test {
+
+bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!condition()) {
+    if (clock.elapsed() > milliseconds)
+      return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(1);
+  }
+  return true;
+}
+
+void AnswerMessageBoxes(QObject& owner, std::vector<TSeenBox>& seen, const QString& button) {
+  auto* timer = new QTimer(&owner);
+  QObject::connect(timer, &QTimer::timeout, [&seen, button] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible())
+      return;
+    seen.push_back({box->windowTitle(), box->text()});
+    for (QAbstractButton* candidate : box->buttons()) {
+      if (candidate->text() == button) {
+        candidate->click();
+        return;
+      }
+    }
+    box->reject();
+  });
+  timer->start(10);
+}
+
+void ClickAsUser(QWidget& widget, const QPoint& pos, Qt::MouseButton button,
+                 Qt::KeyboardModifiers modifiers) {
+  QWidget* window = widget.window();
+  QTest::mouseClick(window->windowHandle(), button, modifiers, widget.mapTo(window, pos));
+}
+
+TDragOutcome Drag(QWidget& widget, const QMimeData& data, Qt::DropActions actions,
+                  Qt::KeyboardModifiers modifiers) {
+  const QPoint point(20, 10);
+  TDragOutcome outcome;
+  QDragEnterEvent enter(point, actions, &data, Qt::LeftButton, modifiers);
+  QApplication::sendEvent(&widget, &enter);
+  outcome.Entered = enter.isAccepted();
+  if (!outcome.Entered)
+    return outcome;
+  QDragMoveEvent move(point, actions, &data, Qt::LeftButton, modifiers);
+  QApplication::sendEvent(&widget, &move);
+  QDropEvent drop(point, actions, &data, Qt::LeftButton, modifiers);
+  QApplication::sendEvent(&widget, &drop);
+  outcome.Dropped = drop.isAccepted();
+  outcome.Action = drop.dropAction();
+  return outcome;
+}
+
+std::unique_ptr<QMimeData> UriList(const QByteArray& lines) {
+  auto data = std::make_unique<QMimeData>();
+  data->setData(QStringLiteral("text/uri-list"), lines);
+  return data;
+}
+
+QByteArray UrlLine(const std::string& path) {
+  return FileUrl(path).toEncoded() + "\r\n";
+}
+
+std::vector<std::string> MessageLines(const QWidget& mainWindow) {
+  std::vector<std::string> lines;
+  const auto* memo = mainWindow.findChild<QPlainTextEdit*>(QStringLiteral("MemoMsg"));
+  if (memo->document()->isEmpty())
+    return lines;
+  for (const QString& line : memo->toPlainText().split('\n')) {
+    lines.push_back(line.mid(QStringLiteral("hh:nn:ss :").size()).toStdString());
+  }
+  return lines;
+}
+
+}  // namespace glyphdeck::test

@@ -1,0 +1,57 @@
+#include "FontListModel.h"
+
+#include "ui/shared/DisplayText.h"
+
+namespace glyphdeck {
+
+TFontListModel::TFontListModel(const TFontFileList& list, QObject* parent)
+    : QAbstractListModel(parent), FList(list) {}
+
+int TFontListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : FRowCount;
+}
+
+QVariant TFontListModel::data(const QModelIndex& index, int role) const {
+  const int row = index.row();
+  if (!index.isValid() || row < 0 || static_cast<std::size_t>(row) >= FList.Count())
+    return {};
+  const TFontFile& entry = FList.Files(static_cast<std::size_t>(row));
+  switch (role) {
+    case Qt::DisplayRole:
+      return QString::asprintf("%3.3d ", row) + DisplayText(entry.StatusName());
+    case Qt::ToolTipRole:
+      return DisplayText(entry.InfoText());
+    case MarkRole:
+      return static_cast<int>(entry.Mark());
+    case PreviewFamilyRole:
+      if (FTryAsIs && entry.Installed() && !entry.FontName().empty())
+        return QString::fromStdString(entry.FontName());
+      return {};
+    default:
+      return {};
+  }
+}
+
+void TFontListModel::SetRowCount(int count) {
+  if (count > FRowCount) {
+    beginInsertRows({}, FRowCount, count - 1);
+    FRowCount = count;
+    endInsertRows();
+  } else if (count < FRowCount) {
+    beginRemoveRows({}, count, FRowCount - 1);
+    FRowCount = count;
+    endRemoveRows();
+  }
+}
+
+void TFontListModel::SetTryAsIs(bool tryAsIs) {
+  FTryAsIs = tryAsIs;
+  AllRowsChanged();
+}
+
+void TFontListModel::AllRowsChanged() {
+  if (FRowCount > 0)
+    emit dataChanged(index(0), index(FRowCount - 1));
+}
+
+}  // namespace glyphdeck

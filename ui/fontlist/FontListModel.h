@@ -1,0 +1,40 @@
+// The font list view's model: a thin view of the current TFontFileList, row i standing for
+// entry i. It stores nothing per row; its row count changes only through SetRowCount, so
+// that a list that shrank before the refresh still has its old rows, which show nothing.
+#pragma once
+
+#include <QAbstractListModel>
+
+#include "model/iFontList.h"
+
+namespace glyphdeck {
+
+class TFontListModel : public QAbstractListModel {
+ public:
+  enum TRole {
+    // The entry's mark (int, -1 for none).
+    MarkRole = Qt::UserRole,
+    // The family to draw the row in ("Try As Is" on, the entry installed with a known family);
+    // null otherwise.
+    PreviewFamilyRole,
+  };
+
+  explicit TFontListModel(const TFontFileList& list, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  // DisplayRole: "%3.3d %s" of the row and the entry's StatusName; ToolTipRole: its InfoText.
+  QVariant data(const QModelIndex& index, int role) const override;
+
+  // Grows or shrinks the rows at the end; rows that stay keep their selection.
+  void SetRowCount(int count);
+  void SetTryAsIs(bool tryAsIs);
+  // Announces that every row may show something else (a sort, a new font).
+  void AllRowsChanged();
+
+ private:
+  const TFontFileList& FList;
+  int FRowCount = 0;
+  bool FTryAsIs = false;
+};
+
+}  // namespace glyphdeck

@@ -1,0 +1,137 @@
+// The KANA page: typed hiragana shown as the keys of the JIS kana keyboard, in a family of the
+// user's choice, with a history of typed texts for the run.
+#include <QPlainTextEdit>
+#include <algorithm>
+#include <initializer_list>
+
+#include "model/iKana.h"
+#include "ui/mainwindow/Main.h"
+#include "ui/shared/CommandPictures.h"
+#include "ui/shared/DisplayText.h"
+#include "ui/shared/FormFonts.h"
+#include "ui_KanaPage.h"
+
+namespace glyphdeck {
+namespace {
+
+constexpr int kVowelKeys[] = {Qt::Key_A, Qt::Key_E, Qt::Key_I, Qt::Key_O, Qt::Key_U};
+
+// The entry of the memo's family (any of its families, the first listed).
+int ListedFamily(const QComboBox& fonts, const QWidget& memo) {
+  for (const QString& family : memo.font().families()) {
+    if (const int index = fonts.findText(family, Qt::MatchFixedString); index >= 0)
+      return index;
+  }
+  return -1;
+}
+
+// Without leading and trailing spaces and control characters; the ideographic space stays.
+QString WithoutBlanks(const QString& text) {
+  qsizetype first = 0;
+  qsizetype end = text.size();
+  while (first < end && text[first].unicode() <= u' ')
+    ++first;
+  while (end > first && text[end - 1].unicode() <= u' ')
+    --end;
+  return text.mid(first, end - first);
+}
+
+// The entry picked from the list, -1 when the text was typed.
+int PickedEntry(const QComboBox& box) {
+  const int index = box.currentIndex();
+  return index >= 0 && box.itemText(index) == box.currentText() ? index : -1;
+}
+
+// No entry picked, the text as it stands.
+void PickNone(QComboBox& box, const QString& text) {
+  box.setCurrentIndex(-1);
+  box.setEditText(text);
+}
+
+}  // namespace
+
+void TMainForm::SetUpKanaPage() {
+  Ui::KanaPage& page = *FKanaPage;
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{page.ComboFonts, page.CmbKana, page.MemoKana})
+    control->setFont(FormFont());
+  page.BtnAddHistory->setIcon(CommandIcon(TCommandPicture::AddToHistory));
+  page.BtnRmvHistory->setIcon(CommandIcon(TCommandPicture::RemoveFromHistory));
+  connect(page.ComboFonts, &QComboBox::activated, this, &TMainForm::ComboFontsChange);
+  connect(page.TrackSize01, &QSlider::valueChanged, this, &TMainForm::ComboFontsChange);
+  connect(page.CmbKana, &TRomajiComboBox::Edited, this, &TMainForm::CmbKanaChange);
+  connect(page.CmbKana, &TRomajiComboBox::KeyReleased, this, &TMainForm::CmbKanaKeyUp);
+  connect(page.BtnAddHistory, &QPushButton::clicked, this, &TMainForm::BtnAddHistoryClick);
+  connect(page.BtnRmvHistory, &QPushButton::clicked, this, &TMainForm::BtnRmvHistoryClick);
+}
+
+void TMainForm::EnterKanaPage() {
+  Ui::KanaPage& page = *FKanaPage;
+  std::vector<std::string> families;
+  ListFontFamilies(FFonts, families);
+  QStringList names;
+  names.reserve(static_cast<qsizetype>(families.size()));
+  for (const std::string& family : families)
+    names << QString::fromStdString(family);
+  page.ComboFonts->clear();
+  page.ComboFonts->addItems(names);
+  page.ComboFonts->setCurrentIndex(ListedFamily(*page.ComboFonts, *page.MemoKana));
+  ApplyKanaFont();
+}
+
+void TMainForm::ApplyKanaFont() {
+  Ui::KanaPage& page = *FKanaPage;
+  QFont font = page.MemoKana->font();
+  if (page.ComboFonts->currentIndex() >= 0)
+    font.setFamily(page.ComboFonts->currentText());
+  font.setPointSize(page.TrackSize01->value());
+  ShowInFamily(*page.MemoKana, font);
+}
+
+void TMainForm::ComboFontsChange() {
+  ApplyKanaFont();
+}
+
+void TMainForm::CmbKanaChange() {
+  const std::string keys = Utf8HiraganaToKeys(Utf8Bytes(FKanaPage->CmbKana->ShownText()));
+  FKanaPage->MemoKana->setPlainText(
+      QString::fromLatin1(keys.data(), static_cast<qsizetype>(keys.size())));
+}
+
+// The release of a vowel key ends the syllable: its kana leave the composition.
+void TMainForm::CmbKanaKeyUp(int key) {
+  if (std::find(std::begin(kVowelKeys), std::end(kVowelKeys), key) != std::end(kVowelKeys))
+    FKanaPage->CmbKana->ConfirmComposition();
+}
+
+void TMainForm::BtnAddHistoryClick() {
+  TRomajiComboBox& box = *FKanaPage->CmbKana;
+  box.FinishComposition();
+  const QString shown = box.currentText();
+  const QString text = WithoutBlanks(shown);
+  if (!text.isEmpty() && box.findText(text, Qt::MatchFixedString) < 0) {
+    const bool picked = PickedEntry(box) >= 0;
+    box.insertItem(0, text);
+    // The first entry of an empty list becomes the current one by itself.
+    if (!picked)
+      PickNone(box, shown);
+  }
+  box.setFocus();
+}
+
+void TMainForm::BtnRmvHistoryClick() {
+  TRomajiComboBox& box = *FKanaPage->CmbKana;
+  box.FinishComposition();
+  if (const int index = PickedEntry(box); index >= 0) {
+    const QString shown = box.currentText();
+    // The list picks another entry by itself; the one above is wanted, or none.
+    box.removeItem(index);
+    if (index - 1 >= 0)
+      box.setCurrentIndex(index - 1);
+    else
+      PickNone(box, shown);
+  }
+  box.setFocus();
+}
+
+}  // namespace glyphdeck

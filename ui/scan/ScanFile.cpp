@@ -1,0 +1,91 @@
+#include "ScanFile.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+
+#include "gather/iShortenPath.h"
+#include "ui_ScanFile.h"
+
+namespace glyphdeck {
+namespace {
+
+QString DisplayText(const std::string& bytes) {
+  return QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+// A white cross on a red disc; the disabled image is derived from it.
+QIcon AbortGlyph() {
+  QPixmap picture(16, 16);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(0x80, 0, 0), 1));
+  painter.setBrush(QColor(0xD0, 0x20, 0x20));
+  painter.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+  painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
+  painter.drawLine(QPointF(5.5, 5.5), QPointF(10.5, 10.5));
+  painter.drawLine(QPointF(10.5, 5.5), QPointF(5.5, 10.5));
+  return QIcon(picture);
+}
+
+}  // namespace
+
+TScanFileForm::TScanFileForm(const QFont& font, const std::string& upperExtensions,
+                             std::atomic<bool>& aborted)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowStaysOnTopHint),
+      FUpperExtensions(upperExtensions),
+      FAborted(aborted),
+      FForm(std::make_unique<Ui::ScanFileForm>()) {
+  FForm->setupUi(this);
+  setFont(font);
+  FForm->Label1->adjustSize();
+  FForm->BtnAbort->setIcon(AbortGlyph());
+  connect(FForm->BtnAbort, &QPushButton::clicked, this, [this] { BtnAbortClick(); });
+  setGeometry(
+      QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+  FormCreate();
+}
+
+TScanFileForm::~TScanFileForm() = default;
+
+void TScanFileForm::FormCreate() {
+  FForm->ImgAppIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+}
+
+void TScanFileForm::FormShow() {
+  FForm->LblExtensions->setText(DisplayText(FUpperExtensions));
+}
+
+void TScanFileForm::BtnAbortClick() {
+  FAborted = true;
+}
+
+void TScanFileForm::ShowProgress(const TScanProgress& progress) {
+  if (progress.Folder) {
+    QLabel* label = FForm->LblDirectory;
+    label->setText(
+        DisplayText(ShortenPath(*progress.Folder, label->fontMetrics(), label->width())));
+  }
+  if (progress.File) {
+    FForm->LblFile->setText(DisplayText(*progress.File));
+    FForm->LblCount->setText(QStringLiteral("%1 file(s) are found.").arg(progress.Found));
+  }
+}
+
+void TScanFileForm::showEvent(QShowEvent* event) {
+  FormShow();
+  QDialog::showEvent(event);
+}
+
+// The dialog goes with its scan: neither Escape nor the window manager closes it before.
+void TScanFileForm::closeEvent(QCloseEvent* event) {
+  event->ignore();
+}
+
+void TScanFileForm::reject() {}
+
+}  // namespace glyphdeck
