@@ -6,7 +6,7 @@
 #include <QStyleOptionFocusRect>
 
 #include "FontListModel.h"
-#include "platform/fonts/QtFontFallbacks.h"
+#include "platform/fonts/FontPreview.h"
 
 namespace glyphdeck {
 namespace {
@@ -47,7 +47,7 @@ void TFontRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   if (const QString family = index.data(TFontListModel::PreviewFamilyRole).toString();
       !family.isEmpty()) {
     font.setFamilies({family});
-    PrepareFontFallbacks(font, text);  // the number and the square may be drawn by others
+    PrepareToDraw(font, text);  // the number and the square may be drawn by others
   }
   painter->setFont(font);
   painter->setPen(Qt::black);

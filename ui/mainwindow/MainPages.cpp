@@ -5,7 +5,7 @@
 #include <QTabWidget>
 
 #include "Main.h"
-#include "platform/fonts/QtFontFallbacks.h"
+#include "platform/fonts/FontPreview.h"
 #include "ui_KanaPage.h"
 #include "ui_Main.h"
 #include "ui_StepPage.h"
@@ -69,7 +69,7 @@ void TMainForm::PageChange() {
 void TMainForm::ShowInFamily(QPlainTextEdit& widget, const QFont& font) {
   // Qt would otherwise look for the family's fallback fonts itself when the text is first
   // drawn, in time that grows with the square of the system's fonts.
-  PrepareFontFallbacks(font, widget.toPlainText());
+  PrepareToDraw(font, widget.toPlainText());
   widget.setFont(font);
 }
 

@@ -7,7 +7,7 @@
 
 #include "CharsetTable.h"
 #include "StepSample.h"
-#include "platform/fonts/LanguageFamily.h"
+#include "platform/fonts/FontPreview.h"
 #include "ui/mainwindow/Main.h"
 #include "ui/shared/CommandPictures.h"
 #include "ui/shared/DisplayText.h"
@@ -36,8 +36,8 @@ const char* CharsetLanguage(int value) {
 QStringList SampleFamilies(const QString& family, int charSet) {
   QStringList families{family};
   if (const char* language = CharsetLanguage(charSet)) {
-    if (const std::string preferred = PreferredFamilyFor(language); !preferred.empty())
-      families << QString::fromStdString(preferred);
+    if (const QString preferred = PreferredFamily(language); !preferred.isEmpty())
+      families << preferred;
   }
   families << FormFont().families();
   return families;
