@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "FileArguments.h"
-#include "QuitWhenIdle.h"
 #include "model/iAppFiles.h"
 #include "model/iFiles.h"
 #include "platform/desktop/AppFolders.h"
@@ -22,6 +21,7 @@
 #include "platform/fonts/SessionFontTable.h"
 #include "ui/mainwindow/Application.h"
 #include "ui/mainwindow/Main.h"
+#include "ui/session/ListSession.h"
 #include "ui/shared/DisplayText.h"
 #include "ui/shared/MessageBoxes.h"
 
@@ -29,18 +29,21 @@ namespace glyphdeck {
 namespace {
 
 int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead,
-                  const std::vector<std::string>& files) {
+                  const std::vector<std::string>& files, const TWindowShownEvent& onShown) {
   TSessionFontTable fonts;
   TDesktopShell shell([] { ShowInfoBox(QStringLiteral("Hi!")); });
   TMainForm form(fonts, shell, settingsFolder, &listAhead);
   // Later starts hand their files to this window. This start's go to it from the event loop,
   // as a drop's do, so that an error in their scan is shown and the window goes on.
-  const TApplicationBus bus(QGuiApplication::desktopFileName(),
-                            [&form](std::vector<std::string> paths) { form.OpenFiles(paths); });
+  const TApplicationBus bus(
+      QGuiApplication::desktopFileName(),
+      [&form](std::vector<std::string> paths) { form.Session().OpenFiles(paths); });
   if (!files.empty()) {
     QMetaObject::invokeMethod(
-        &form, [&form, &files] { form.OpenFiles(files); }, Qt::QueuedConnection);
+        &form, [&form, &files] { form.Session().OpenFiles(files); }, Qt::QueuedConnection);
   }
+  // The program ends with the main window, whatever else is open then.
+  QObject::connect(&form, &TMainForm::Closed, &QCoreApplication::quit);
   // A logout, Ctrl+C or a closed terminal closes the windows as the user would, the main
   // window's shutdown included. The main window first: it ends a running scan, whose dialog
   // refuses every other close.
@@ -49,13 +52,14 @@ int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead,
     QApplication::closeAllWindows();
   });
   form.show();
-  QuitWhenIdleIfAsked(form);
+  if (onShown)
+    onShown(form);
   return QApplication::exec();
 }
 
 }  // namespace
 
-int RunGlyphdeck(int argc, char** argv) {
+int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
   SetAppExePath(ExecutablePath());
   const std::string settingsFolder = SettingsFolder();
   TSingleInstance instance(settingsFolder);
@@ -93,7 +97,7 @@ int RunGlyphdeck(int argc, char** argv) {
   TApplication application(argc, argv);
   if (startError.empty()) {
     try {
-      return RunMainWindow(settingsFolder, listAhead, FileArguments(argc, argv));
+      return RunMainWindow(settingsFolder, listAhead, FileArguments(argc, argv), onShown);
     } catch (const std::exception& error) {
       startError = error.what();
     }

@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-#include "app/QuitWhenIdle.h"
+#include "bench/QuitWhenIdle.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

@@ -20,6 +20,7 @@
 #include "tests/support/NullPlatform.h"
 #include "ui/mainwindow/Application.h"
 #include "ui/mainwindow/Main.h"
+#include "ui/session/ListSession.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TFigures Measure(const test::IsolatedEnvironment& isolation, int n, int& argc, c
     QCoreApplication::processEvents();
     figures.BytesPerEntry =
         (static_cast<double>(ResidentBytes() - before) - static_cast<double>(pathBytes)) / n;
-    if (form.FontFiles().Count() != static_cast<std::size_t>(n))
+    if (form.Session().FontFiles().Count() != static_cast<std::size_t>(n))
       std::abort();
 
     auto* view = form.findChild<QListView*>("LB");
@@ -99,7 +100,7 @@ TFigures Measure(const test::IsolatedEnvironment& isolation, int n, int& argc, c
       form.findChild<QAbstractButton*>(button)->click();
     };
     figures.MarkMs = MedianMs(1, [&] { form.findChild<QAction*>("MenuMarkRed")->trigger(); });
-    if (form.FontFiles().Files(0).Mark() != 2)
+    if (form.Session().FontFiles().Files(0).Mark() != 2)
       std::abort();
     figures.SortNameMs = MedianMs(1, [&] { click("BtnSortName"); });
     figures.SortMarkMs = MedianMs(1, [&] { click("BtnSortMark"); });

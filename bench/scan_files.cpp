@@ -1,4 +1,4 @@
-// Scans a tree of n files in m folders (one in ten a font file) with ScanFiles and its dialog,
+// Scans a tree of n files in m folders (one in ten a font file) as a drop is, with its dialog,
 // offscreen, and compares the whole scan with `find <tree> -type f` over the same warm tree
 // (the least a walk must do). Runs in a private home like the tests.
 #include <fcntl.h>
@@ -9,15 +9,15 @@
 #include <QEventLoop>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "CommandTime.h"
 #include "Stopwatch.h"
-#include "gather/iFileScan.h"
+#include "gather/iScanQueue.h"
 #include "model/iExtensions.h"
 #include "tests/support/IsolatedEnvironment.h"
+#include "ui/scan/ScanProgressView.h"
 
 namespace {
 
@@ -46,23 +46,19 @@ double FindMs(const std::string& root) {
   return bench::CommandMs({"find", root, "-type", "f"});
 }
 
-// A whole scan with its dialog, from the call until the found paths are handed over.
+// A whole scan with its dialog, from the drop until the found paths are handed over.
 double ScanMs(const std::string& root, std::size_t& found) {
+  TScanQueue scans{std::string(FontFileExtensions)};
+  new TScanProgressView(scans, nullptr, QFont());
   QEventLoop loop;
-  std::optional<std::vector<std::string>> paths;
+  QObject::connect(&scans, &TScanQueue::Found, [&](const std::vector<std::string>& paths) {
+    found = paths.size();
+    loop.quit();
+  });
   const auto start = Clock::now();
-  const auto scan = ScanFiles(FontFileExtensions, {{}, {root}}, nullptr, QFont(),
-                              [&](std::vector<std::string> result, std::exception_ptr error) {
-                                if (error)
-                                  std::rethrow_exception(error);
-                                paths = std::move(result);
-                                loop.quit();
-                              });
-  if (!paths)
-    loop.exec();
-  const double ms = MillisecondsSince(start);
-  found = paths->size();
-  return ms;
+  scans.Add({{}, {root}});
+  loop.exec();
+  return MillisecondsSince(start);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ now_us() { echo "${EPOCHREALTIME//[.,]/}"; }
 startup_us() {
   local start output
   start=$(now_us)
-  output=$(GLYPHDECK_QUIT_WHEN_IDLE=1 "$@" 2>/dev/null)
+  output=$("$@" 2>/dev/null)
   echo $((${output##*idle_at_us=} - start))
 }
 
@@ -64,7 +64,7 @@ run_us() {
   echo $(($(now_us) - start))
 }
 
-glyphdeck=$build/app/glyphdeck bare_qt=$build/bench/bare_qt_window
+glyphdeck=$build/bench/idle/glyphdeck bare_qt=$build/bench/bare_qt_window
 list_file=$XDG_CONFIG_HOME/glyphdeck/glyphdeckMenuListWhite.dat
 list_floor=("$build/bench/list_floor" "$list_file")
 startup_us "$glyphdeck" >/dev/null

@@ -25,6 +25,7 @@
 #include "platform/fonts/SessionFontTable.h"
 #include "tests/support/NullPlatform.h"
 #include "ui/mainwindow/Main.h"
+#include "ui/session/ListSession.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "iFileScan.h"
 
-#include <QWidget>
+#include <exception>
 
 #include "iWalkFolder.h"
 #include "model/iExtensions.h"
@@ -8,134 +8,111 @@
 #include "model/iText.h"
 
 namespace glyphdeck {
-namespace {
 
-// Often enough for the eye, seldom enough that the labels cost the walk nothing.
-constexpr int kProgressIntervalMs = 33;
-
-}  // namespace
-
-TFileScan::TFileScan(std::string_view extensions, TDroppedNames dropped, const QFont& font,
-                     TEndEvent onEnd)
+TFileScan::TFileScan(std::string_view extensions, std::vector<TDroppedNames> drops,
+                     TScanStepHook stepHook)
     : FUpperExtensions(UpperAscii(extensions)),
-      FDropped(std::move(dropped)),
-      FOnEnd(std::move(onEnd)),
-      FForm(std::make_unique<TScanFileForm>(font, FUpperExtensions, FAborted)) {
-  FForm->show();
-  connect(&FProgressTimer, &QTimer::timeout, this, [this] { ShowProgress(); });
-  FProgressTimer.start(kProgressIntervalMs);
-  FWorker = std::thread([this] {
+      FDrops(std::move(drops)),
+      FStepHook(std::move(stepHook)) {
+  connect(
+      this, &TFileScan::WorkerEnded, this,
+      [this] {
+        if (FTaken)
+          return;
+        Join();
+        emit Ended(std::move(FResult));
+      },
+      Qt::QueuedConnection);
+  FWorker = std::jthread([this](std::stop_token stop) {
     try {
-      Execute();
-    } catch (...) {
-      FError = std::current_exception();
+      Execute(stop);
+    } catch (const std::exception& error) {
+      FResult.Error = error.what();
     }
-    QMetaObject::invokeMethod(
-        this, [this] { WorkerEnded(); }, Qt::QueuedConnection);
+    emit WorkerEnded();
   });
 }
 
 TFileScan::~TFileScan() {
-  FAborted = true;
+  FWorker.request_stop();
+  Join();
+}
+
+void TFileScan::Join() {
   if (FWorker.joinable())
     FWorker.join();
 }
 
-std::vector<std::string> TFileScan::AbortAndTake() {
-  FAborted = true;
-  if (FWorker.joinable())
-    FWorker.join();
-  FProgressTimer.stop();
-  FForm.reset();
-  FOnEnd = nullptr;
-  if (FError)
-    std::rethrow_exception(FError);
-  return std::move(FFound);
+bool TFileScan::TakeProgress(TScanProgress& progress) {
+  const std::lock_guard lock(FProgressLock);
+  if (!FProgressChanged)
+    return false;
+  progress = FProgress;
+  FProgressChanged = false;
+  return true;
 }
 
-void TFileScan::Execute() {
-  ScanDroppedFiles();
-  if (!FAborted)
-    ScanDroppedFolders();
+TScanResult TFileScan::StopAndTake() {
+  FWorker.request_stop();
+  Join();
+  FTaken = true;
+  return std::move(FResult);
 }
 
-void TFileScan::ScanDroppedFiles() {
-  for (const std::string& file : FDropped.Files) {
-    bool abort = false;
-    CheckFile(file, IsRegularFile(file), abort);
-    if (abort)
+void TFileScan::Execute(std::stop_token stop) {
+  for (const TDroppedNames& dropped : FDrops) {
+    ScanDroppedFiles(dropped, stop);
+    if (!stop.stop_requested())
+      ScanDroppedFolders(dropped, stop);
+    if (stop.stop_requested())
       return;
   }
 }
 
-void TFileScan::ScanDroppedFolders() {
-  const TWalkFileEvent onFile = [this](const std::string& fileName, bool isFile, bool& abort) {
-    CheckFile(fileName, isFile, abort);
+void TFileScan::ScanDroppedFiles(const TDroppedNames& dropped, std::stop_token stop) {
+  for (const std::string& file : dropped.Files) {
+    if (!NextStep(stop))
+      return;
+    CheckFile(file, IsRegularFile(file));
+  }
+}
+
+void TFileScan::ScanDroppedFolders(const TDroppedNames& dropped, std::stop_token stop) {
+  const TWalkFileEvent onFile = [&](const std::string& fileName, bool isFile, bool& abort) {
+    abort = !NextStep(stop);
+    if (!abort)
+      CheckFile(fileName, isFile);
   };
-  const TWalkFolderEvent onFolder = [this](const std::string& folderName, bool& abort) {
-    EnterFolder(folderName, abort);
+  const TWalkFolderEvent onFolder = [&](const std::string& folderName, bool& abort) {
+    abort = !NextStep(stop);
+    if (!abort)
+      EnterFolder(folderName);
   };
-  for (const std::string& folder : FDropped.Folders) {
+  for (const std::string& folder : dropped.Folders) {
     if (!WalkFolder(folder, onFile, onFolder))
       return;
   }
 }
 
-void TFileScan::CheckFile(const std::string& fileName, bool isFile, bool& abort) {
+bool TFileScan::NextStep(std::stop_token stop) const {
+  if (FStepHook)
+    FStepHook(stop);
+  return !stop.stop_requested();
+}
+
+void TFileScan::CheckFile(const std::string& fileName, bool isFile) {
   if (isFile && HasListedExtension(fileName, FUpperExtensions))
-    FFound.push_back(fileName);
-  {
-    const std::lock_guard lock(FProgressLock);
-    FProgress.File = FileNamePart(fileName);
-    FProgress.Found = FFound.size();
-    FProgressChanged = true;
-  }
-  abort = FAborted;
+    FResult.Found.push_back(fileName);
+  const std::lock_guard lock(FProgressLock);
+  FProgress.File = FileNamePart(fileName);
+  FProgress.Found = FResult.Found.size();
+  FProgressChanged = true;
 }
 
-void TFileScan::EnterFolder(const std::string& folderName, bool& abort) {
-  {
-    const std::lock_guard lock(FProgressLock);
-    FProgress.Folder = folderName;
-    FProgressChanged = true;
-  }
-  abort = FAborted;
-}
-
-void TFileScan::ShowProgress() {
-  TScanProgress progress;
-  {
-    const std::lock_guard lock(FProgressLock);
-    if (!FProgressChanged)
-      return;
-    progress = FProgress;
-    FProgressChanged = false;
-  }
-  FForm->ShowProgress(progress);
-}
-
-void TFileScan::WorkerEnded() {
-  if (!FWorker.joinable())
-    return;  // taken by AbortAndTake
-  FWorker.join();
-  FProgressTimer.stop();
-  ShowProgress();
-  FForm->hide();
-  FForm.reset();
-  // Out of the members first, since onEnd may destroy the scan.
-  const TEndEvent onEnd = std::move(FOnEnd);
-  std::vector<std::string> found = std::move(FFound);
-  onEnd(std::move(found), FError);
-}
-
-std::unique_ptr<TFileScan> ScanFiles(std::string_view extensions, TDroppedNames dropped,
-                                     QWidget* window, const QFont& font,
-                                     TFileScan::TEndEvent onEnd) {
-  if (window != nullptr) {
-    window->raise();
-    window->activateWindow();
-  }
-  return std::make_unique<TFileScan>(extensions, std::move(dropped), font, std::move(onEnd));
+void TFileScan::EnterFolder(const std::string& folderName) {
+  const std::lock_guard lock(FProgressLock);
+  FProgress.Folder = folderName;
+  FProgressChanged = true;
 }
 
 }  // namespace glyphdeck

@@ -1,77 +1,89 @@
-// One scan of dropped files and folders for font files. A worker thread tests the files and
-// walks the folders and only produces paths; the GUI thread owns the progress dialog, whose
-// labels follow the walk at most about 30 times a second.
+// One scan of dropped files and folders for font files, one drop after the other: a job whose
+// worker thread tests the files and walks the folders and only produces paths. Whoever shows its
+// progress polls TakeProgress; the result comes back through Ended on the thread that made the job.
 #pragma once
 
-#include <QFont>
 #include <QObject>
-#include <QTimer>
-#include <atomic>
-#include <exception>
 #include <functional>
-#include <memory>
 #include <mutex>
+#include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "iDroppedNames.h"
-#include "ui/scan/ScanFile.h"
-
-class QWidget;
 
 namespace glyphdeck {
 
-class TFileScan : public QObject {
- public:
-  // The end of the walk, on the GUI thread: the paths found, or the exception that ended it.
-  using TEndEvent = std::function<void(std::vector<std::string> found, std::exception_ptr error)>;
+// How far a walk has come; a member stays empty until a step of the walk sets it.
+struct TScanProgress {
+  std::optional<std::string> Folder;  // the subfolder entered last
+  std::optional<std::string> File;    // the name (without its folder) of the file looked at last
+  std::size_t Found = 0;              // the paths found so far, once a file was looked at
+};
 
-  // Shows the dialog and starts the walk. The found paths are the dropped files that are
-  // regular files with a listed extension (HasListedExtension against the upper-cased
-  // extensions), in drop order, then those of each dropped folder in walk order (WalkFolder).
-  // "Abort" ends the walk at its next step and keeps what was found. onEnd runs once the walk
-  // has ended and the dialog is gone; it may destroy the scan.
-  TFileScan(std::string_view extensions, TDroppedNames dropped, const QFont& font, TEndEvent onEnd);
-  // A walk still running is stopped at its next step and waited for; onEnd is not called.
+// What a scan found, and why it ended early when something went wrong (empty otherwise).
+struct TScanResult {
+  std::vector<std::string> Found;
+  std::string Error;
+};
+
+// Runs on the worker before each step of a walk; tests and benchmarks hold a walk with it. It
+// may wait, and should stop waiting once the token asks the walk to stop.
+using TScanStepHook = std::function<void(std::stop_token stop)>;
+
+class TFileScan : public QObject {
+  Q_OBJECT
+
+ public:
+  // Starts the worker. For each drop in turn, the found paths are its files that are regular
+  // files with a listed extension (HasListedExtension against the upper-cased extensions), in
+  // drop order, then those of each of its folders in walk order (WalkFolder).
+  TFileScan(std::string_view extensions, std::vector<TDroppedNames> drops,
+            TScanStepHook stepHook = {});
+  // A walk still running is stopped at its next step and waited for.
   ~TFileScan() override;
   TFileScan(const TFileScan&) = delete;
   TFileScan& operator=(const TFileScan&) = delete;
 
-  // Stops the walk at its next step, waits for it and closes the dialog; onEnd is not called.
-  // Returns the paths found so far, or throws the exception that ended the walk.
-  std::vector<std::string> AbortAndTake();
+  // The extensions searched for, upper-cased.
+  const std::string& UpperExtensions() const { return FUpperExtensions; }
+  // Copies the progress when it moved since the last call; false when it did not.
+  bool TakeProgress(TScanProgress& progress);
+  // "Abort": the walk ends at its next step, keeping what was found; Ended follows.
+  void RequestStop() { FWorker.request_stop(); }
+  // Stops the walk, waits for it and returns what it found; Ended is not emitted after this.
+  TScanResult StopAndTake();
+
+ signals:
+  // The walk has ended (run to its end, stopped, or failed) and its worker is joined.
+  void Ended(TScanResult result);
 
  private:
-  // The worker's part.
-  void Execute();
-  void ScanDroppedFiles();
-  void ScanDroppedFolders();
-  void CheckFile(const std::string& fileName, bool isFile, bool& abort);
-  void EnterFolder(const std::string& folderName, bool& abort);
+  // From the worker: queued to the job's own thread.
+  Q_SIGNAL void WorkerEnded();
+  void Join();
 
-  // The GUI thread's part.
-  void ShowProgress();
-  void WorkerEnded();
+  // The worker's part.
+  void Execute(std::stop_token stop);
+  void ScanDroppedFiles(const TDroppedNames& dropped, std::stop_token stop);
+  void ScanDroppedFolders(const TDroppedNames& dropped, std::stop_token stop);
+  // False once the walk is asked to stop: the step is not taken.
+  bool NextStep(std::stop_token stop) const;
+  void CheckFile(const std::string& fileName, bool isFile);
+  void EnterFolder(const std::string& folderName);
 
   const std::string FUpperExtensions;
-  const TDroppedNames FDropped;
-  std::vector<std::string> FFound;  // the worker's until it is joined
-  std::exception_ptr FError;        // likewise
-  std::atomic<bool> FAborted = false;
+  const std::vector<TDroppedNames> FDrops;
+  const TScanStepHook FStepHook;
+  TScanResult FResult;  // the worker's until it is joined
+  bool FTaken = false;
   std::mutex FProgressLock;
   TScanProgress FProgress;  // under FProgressLock
   bool FProgressChanged = false;
-  TEndEvent FOnEnd;
-  std::unique_ptr<TScanFileForm> FForm;
-  QTimer FProgressTimer;
-  std::thread FWorker;
+  std::jthread FWorker;  // last: it starts once everything it uses is made
 };
-
-// Brings window (when there is one) to the front and starts the scan.
-std::unique_ptr<TFileScan> ScanFiles(std::string_view extensions, TDroppedNames dropped,
-                                     QWidget* window, const QFont& font,
-                                     TFileScan::TEndEvent onEnd);
 
 }  // namespace glyphdeck

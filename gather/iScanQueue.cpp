@@ -1,58 +1,59 @@
 #include "iScanQueue.h"
 
+#include <utility>
+
 namespace glyphdeck {
 
-TScanQueue::TScanQueue(std::string extensions, QWidget* window, QFont font, TFoundEvent onFound,
-                       TScanningEvent onScanning)
-    : FExtensions(std::move(extensions)),
-      FWindow(window),
-      FFont(std::move(font)),
-      FOnFound(std::move(onFound)),
-      FOnScanning(std::move(onScanning)) {}
+TScanQueue::TScanQueue(std::string extensions, QObject* parent)
+    : QObject(parent), FExtensions(std::move(extensions)) {}
+
+TScanQueue::~TScanQueue() {
+  delete FScan;
+}
 
 void TScanQueue::Add(TDroppedNames dropped) {
   FWaiting.push_back(std::move(dropped));
-  if (!FScan)
+  if (FScan == nullptr)
     StartNext();
 }
 
-std::vector<std::string> TScanQueue::AbortAndTake() {
+TScanResult TScanQueue::AbortAndTake() {
   FWaiting.clear();
-  const std::unique_ptr<TFileScan> scan = std::move(FScan);
+  TFileScan* const scan = std::exchange(FScan, nullptr);
+  if (scan == nullptr)
+    return {};
+  TScanResult result = scan->StopAndTake();
+  emit ScanEnded();
   ReportScanning();
-  return scan ? scan->AbortAndTake() : std::vector<std::string>{};
+  scan->deleteLater();
+  return result;
 }
 
 void TScanQueue::StartNext() {
-  try {
-    if (!FWaiting.empty()) {
-      TDroppedNames next = std::move(FWaiting.front());
-      FWaiting.pop_front();
-      FScan = ScanFiles(FExtensions, std::move(next), FWindow, FFont,
-                        [this](std::vector<std::string> found, std::exception_ptr error) {
-                          ScanEnded(std::move(found), error);
-                        });
-    }
-  } catch (...) {
+  if (!FWaiting.empty()) {
+    FScan = new TFileScan(FExtensions, std::exchange(FWaiting, {}), FStepHook);
+    connect(FScan, &TFileScan::Ended, this, &TScanQueue::ScanOver);
     ReportScanning();
-    throw;
+    emit ScanStarted(*FScan);
+  } else {
+    ReportScanning();
   }
-  ReportScanning();
 }
 
-void TScanQueue::ScanEnded(std::vector<std::string> found, std::exception_ptr error) {
-  FScan.reset();
+void TScanQueue::ScanOver(TScanResult result) {
+  std::exchange(FScan, nullptr)->deleteLater();
+  emit ScanEnded();
   StartNext();
-  if (error)
-    std::rethrow_exception(error);
-  FOnFound(std::move(found));
+  if (!result.Error.empty())
+    emit Failed(result.Error);
+  emit Found(result.Found);
 }
 
 void TScanQueue::ReportScanning() {
   if (FReportedScanning == Scanning())
     return;
   FReportedScanning = Scanning();
-  FOnScanning(FReportedScanning);
+  emit ScanningChanged(FReportedScanning);
 }
 
 }  // namespace glyphdeck

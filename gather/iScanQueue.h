@@ -1,57 +1,59 @@
-// Drops scanned one after another: a drop that arrives during a scan waits its turn with its
-// own names, so a window never runs two scans nor a nested event loop.
+// Drops scanned one after another: a drop that arrives during a scan waits its turn, so the
+// window never runs two scans nor a nested event loop. The drops that wait are scanned together
+// by the next scan, in their order, so a flood of them costs one scan more, not one each.
 #pragma once
 
-#include <QFont>
-#include <deque>
-#include <functional>
-#include <memory>
+#include <QObject>
 #include <string>
 #include <vector>
 
 #include "iDroppedNames.h"
 #include "iFileScan.h"
 
-class QWidget;
-
 namespace glyphdeck {
 
-class TScanQueue {
+class TScanQueue : public QObject {
+  Q_OBJECT
+
  public:
-  // The paths one scan found, in found order (also after "Abort"), on the GUI thread.
-  using TFoundEvent = std::function<void(std::vector<std::string> found)>;
-  // True when the first of a row of scans starts, false when the last has ended.
-  using TScanningEvent = std::function<void(bool scanning)>;
+  // Every scan searches for the extensions.
+  explicit TScanQueue(std::string extensions, QObject* parent = nullptr);
+  // A running scan is stopped and waited for; the waiting drops are forgotten.
+  ~TScanQueue() override;
 
-  // Every scan searches for extensions, brings window (may be null) to the front and shows its
-  // dialog in font.
-  TScanQueue(std::string extensions, QWidget* window, QFont font, TFoundEvent onFound,
-             TScanningEvent onScanning);
-
-  // Scans the drop now, or once the drops before it are done. An exception that ends a scan
-  // passes on from the event loop (what that scan found is not handed on); the next drop is
-  // scanned all the same.
+  // Scans the drop now, or once the scan before it is done.
   void Add(TDroppedNames dropped);
 
   bool Scanning() const { return FScan != nullptr; }
 
   // For a window that closes: the running scan stops at its next step, the waiting drops are
-  // forgotten, and what the running scan found so far is returned instead of going to onFound.
-  std::vector<std::string> AbortAndTake();
+  // forgotten, and what the running scan found so far is returned instead of going to Found.
+  TScanResult AbortAndTake();
+
+  // For tests and benchmarks: runs before each step of every walk from now on.
+  void SetStepHook(TScanStepHook hook) { FStepHook = std::move(hook); }
+
+ signals:
+  // A scan has started; its dialog follows it until ScanEnded.
+  void ScanStarted(TFileScan& scan);
+  void ScanEnded();
+  // The paths one scan found, in found order (also after "Abort").
+  void Found(const std::vector<std::string>& paths);
+  // What ended a scan early; what it found before still comes through Found.
+  void Failed(const std::string& reason);
+  // True when the first of a row of scans starts, false when the last has ended.
+  void ScanningChanged(bool scanning);
 
  private:
   void StartNext();
-  void ScanEnded(std::vector<std::string> found, std::exception_ptr error);
+  void ScanOver(TScanResult result);
   void ReportScanning();
 
   const std::string FExtensions;
-  QWidget* const FWindow;
-  const QFont FFont;
-  const TFoundEvent FOnFound;
-  const TScanningEvent FOnScanning;
-  std::deque<TDroppedNames> FWaiting;
+  std::vector<TDroppedNames> FWaiting;
+  TScanStepHook FStepHook;
   bool FReportedScanning = false;
-  std::unique_ptr<TFileScan> FScan;  // last, so that it goes first
+  TFileScan* FScan = nullptr;  // deleted later once it has ended
 };
 
 }  // namespace glyphdeck

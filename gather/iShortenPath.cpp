@@ -1,16 +1,9 @@
 #include "iShortenPath.h"
 
-#include <QString>
-
 namespace glyphdeck {
 namespace {
 
 constexpr std::string_view kCut = ".../";
-
-int WidthOf(const std::string& text, const QFontMetrics& metrics) {
-  return metrics.horizontalAdvance(
-      QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())));
-}
 
 }  // namespace
 
@@ -36,12 +29,12 @@ void CutFirstFolder(std::string& dir) {
     dir.insert(0, 1, '/');
 }
 
-std::string ShortenPath(const std::string& path, const QFontMetrics& metrics, int maxWidth) {
+std::string ShortenPath(const std::string& path, const TTextWidth& width, int maxWidth) {
   const auto split = path.rfind('/') + 1;  // 0 when there is no "/"
   std::string dir = path.substr(0, split);
   const std::string name = path.substr(split);
   std::string result = path;
-  while (!dir.empty() && WidthOf(result, metrics) > maxWidth) {
+  while (!dir.empty() && width(result) > maxWidth) {
     if (dir == "/.../") {
       dir = kCut;
     } else {

@@ -1,16 +1,19 @@
 // A folder path shortened from the front until it fits a label, one whole folder at a time.
 #pragma once
 
-#include <QFontMetrics>
+#include <functional>
 #include <string>
 
 namespace glyphdeck {
 
-// The path itself when it fits maxWidth pixels in the metrics' font; else the first candidate
+// The width in pixels of a text (bytes) as the label shows it.
+using TTextWidth = std::function<int(const std::string& text)>;
+
+// The path itself when it is at most maxWidth wide; else the first candidate
 // that fits of: "/.../" in place of the first folder, then of one more folder each pass, then
 // ".../" and the last name, and finally the last name alone (returned also when it is still too
 // wide). For /usr/share/fonts/Sub: /.../share/fonts/Sub, /.../fonts/Sub, /.../Sub, .../Sub, Sub.
-std::string ShortenPath(const std::string& path, const QFontMetrics& metrics, int maxWidth);
+std::string ShortenPath(const std::string& path, const TTextWidth& width, int maxWidth);
 
 // One pass of ShortenPath on the folder part (which ends with "/"): the first folder after a
 // leading "/.../", ".../" or "/" goes into the "...", and a last "..." goes with it.

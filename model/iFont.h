@@ -7,10 +7,12 @@
 // whatever goes back to the file system uses FileName's bytes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "iFileTimes.h"
@@ -25,6 +27,9 @@ using TLogEvent = std::function<void(const std::string&)>;
 using TMark = std::int8_t;
 inline constexpr TMark NoMark = -1;
 inline constexpr TMark HighestMark = 7;
+// The colours' names, by mark: the mark pop-up's items and the lists are named after them.
+inline constexpr std::array<std::string_view, HighestMark + 1> MarkColourNames = {
+    "White", "Gray", "Red", "Yellow", "Green", "Cyan", "Blue", "Magenda"};
 
 class TFontFile {
  public:

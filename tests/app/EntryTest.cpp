@@ -15,7 +15,9 @@
 #include <memory>
 
 #include "app/Entry.h"
+#include "gather/iScanQueue.h"
 #include "model/iFiles.h"
+#include "model/iFontList.h"
 #include "platform/desktop/SingleInstance.h"
 #include "platform/fonts/SessionFontConfig.h"
 #include "platform/fonts/SessionFontTable.h"
@@ -26,6 +28,8 @@
 #include "tests/support/TestFonts.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "ui/mainwindow/Main.h"
+#include "ui/scan/ScanFile.h"
+#include "ui/session/ListSession.h"
 
 namespace glyphdeck::test {
 namespace {
@@ -192,7 +196,7 @@ TEST(EntryTest, TheFilesNamedAtTheStartAreAddedToTheList) {
   std::vector<std::string> found;
   gInsideTheRun = WhenShown([&found](TMainForm& form) {
     PollThenClose(form, [&found, &form] {
-      found = Paths(form.FontFiles());
+      found = Paths(form.Session().FontFiles());
       return found.size() == 3;
     });
   });
@@ -218,7 +222,7 @@ TEST(EntryTest, ASecondStartHandsItsFilesToTheRunningWindowAndEndsWithoutABox) {
     QObject::connect(second, &QProcess::finished, [&secondExit](int code) { secondExit = code; });
     second->start(QStringLiteral(GLYPHDECK_TEST_EXECUTABLE), {QStringLiteral("second.ttf")});
     PollThenClose(form, [&] {
-      found = Paths(form.FontFiles());
+      found = Paths(form.Session().FontFiles());
       return secondExit >= 0 && !found.empty();
     });
   });
@@ -235,7 +239,7 @@ TEST_P(TerminationTest, UninstallsAndSavesAsAClosedWindowDoes) {
   const std::string font = Isolation().WorkDir() + "/term.ttf";
   MakeFont(font, {"Terminated Face"});
   gInsideTheRun = WhenShown([&font](TMainForm& form) {
-    form.FontFiles().AddFile(font)->Install();
+    form.Session().FontFiles().AddFile(font)->Install();
     ::raise(GetParam());
   });
 
@@ -256,8 +260,10 @@ TEST(EntryTest, ATerminationDuringAScanAddsWhatWasFoundAndSaves) {
   const std::string folder = Isolation().WorkDir() + "/scanned";
   WriteFile(folder + "/found.ttf", "");
   bool leftOpen = false;
+  const TWalkGate gate(1);  // the second copy of the folder waits
   gInsideTheRun = WhenShown([&](TMainForm& form) {
-    form.OpenFiles(std::vector<std::string>(100000, folder));
+    form.Session().Scans().SetStepHook(gate.Hook());
+    form.Session().OpenFiles({folder, folder});
     auto* poll = new QTimer(&form);
     QObject::connect(poll, &QTimer::timeout, [&form, &leftOpen, poll] {
       const TScanFileForm* dialog = ShownScanDialog();

@@ -1,9 +1,9 @@
-// Drops scanned in turn: one that arrives during a scan waits, and a closing window takes what
-// the running scan has found.
+// Drops scanned in turn: the drops that arrive during a scan wait and are scanned together, and
+// a closing window takes what the running scan has found.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QLabel>
+#include <QCoreApplication>
 #include <stdexcept>
 
 #include "gather/iScanQueue.h"
@@ -15,71 +15,78 @@ namespace glyphdeck::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class ScanQueueTest : public testing::Test {
  protected:
   ScanQueueTest() {
     Touch(FRoot + "/a.ttf");
     Touch(FRoot + "/b/b.otf");
+    QObject::connect(&FQueue, &TScanQueue::Found,
+                     [this](const std::vector<std::string>& found) { FFound.push_back(found); });
+    QObject::connect(&FQueue, &TScanQueue::ScanningChanged,
+                     [this](bool scanning) { FScanning.push_back(scanning); });
+    QObject::connect(&FQueue, &TScanQueue::ScanStarted, [this](TFileScan&) { ++FStarted; });
+    QObject::connect(&FQueue, &TScanQueue::Failed,
+                     [this](const std::string& reason) { FFailures.push_back(reason); });
   }
-
-  // So many copies of the folder that the scan is still running when the test goes on.
-  TDroppedNames LongDrop() const { return {{}, std::vector<std::string>(100000, FRoot + "/b")}; }
 
   const std::string FRoot = FreshFolder();
   std::vector<std::vector<std::string>> FFound;
   std::vector<bool> FScanning;
-  TScanQueue FQueue{std::string(FontFileExtensions), nullptr, QFont(),
-                    [this](std::vector<std::string> found) { FFound.push_back(std::move(found)); },
-                    [this](bool scanning) { FScanning.push_back(scanning); }};
+  std::vector<std::string> FFailures;
+  int FStarted = 0;
+  TScanQueue FQueue{std::string(FontFileExtensions)};
 };
 
-TEST_F(ScanQueueTest, ADropDuringAScanWaitsItsTurn) {
+TEST_F(ScanQueueTest, DropsDuringAScanWaitAndAreScannedTogetherInTheirOrder) {
+  TWalkGate gate;
+  FQueue.SetStepHook(gate.Hook());
   FQueue.Add({{FRoot + "/a.ttf"}, {}});
-  FQueue.Add({{}, {FRoot + "/b"}});
+  ASSERT_TRUE(WaitFor([&gate] { return gate.Reached(); }));
+  for (int i = 0; i < 1000; ++i)
+    FQueue.Add({{FRoot + "/a.ttf"}, {FRoot + "/b"}});
   EXPECT_TRUE(FQueue.Scanning());
+  gate.Open();
   ASSERT_TRUE(WaitFor([this] { return FFound.size() == 2; }));
-  EXPECT_THAT(FFound, ElementsAre(ElementsAre(FRoot + "/a.ttf"), ElementsAre(FRoot + "/b/b.otf")));
+  EXPECT_THAT(FFound[0], ElementsAre(FRoot + "/a.ttf"));
+  ASSERT_EQ(FFound[1].size(), 2000u);
+  EXPECT_THAT(
+      std::vector(FFound[1].begin(), FFound[1].begin() + 4),
+      ElementsAre(FRoot + "/a.ttf", FRoot + "/b/b.otf", FRoot + "/a.ttf", FRoot + "/b/b.otf"));
+  EXPECT_EQ(FStarted, 2) << "the waiting drops share one scan";
   EXPECT_THAT(FScanning, ElementsAre(true, false));
   EXPECT_FALSE(FQueue.Scanning());
-  EXPECT_EQ(ShownScanDialog(), nullptr);
 }
 
 TEST_F(ScanQueueTest, AbortAndTakeGivesWhatTheRunningScanFoundAndForgetsTheWaitingDrops) {
-  FQueue.Add(LongDrop());
+  TWalkGate gate(1);  // the first folder walked, the second held
+  FQueue.SetStepHook(gate.Hook());
+  FQueue.Add({{}, {FRoot + "/b", FRoot + "/b"}});
   FQueue.Add({{FRoot + "/a.ttf"}, {}});
-  auto* count = ShownScanDialog()->findChild<QLabel*>(QStringLiteral("LblCount"));
-  ASSERT_TRUE(WaitFor([count] { return count->text() != "LblCount"; }));
+  ASSERT_TRUE(WaitFor([&gate] { return gate.Reached(); }));
 
-  const std::vector<std::string> found = FQueue.AbortAndTake();
-  ASSERT_FALSE(found.empty());
-  EXPECT_LT(found.size(), 100000u);
-  EXPECT_EQ(found.front(), FRoot + "/b/b.otf");
+  const TScanResult taken = FQueue.AbortAndTake();
+  EXPECT_THAT(taken.Found, ElementsAre(FRoot + "/b/b.otf"));
   EXPECT_FALSE(FQueue.Scanning());
-  EXPECT_EQ(ShownScanDialog(), nullptr);
   EXPECT_THAT(FScanning, ElementsAre(true, false));
-  WaitFor([] { return false; }, 100);
-  EXPECT_TRUE(FFound.empty());
+  gate.Open();
+  QCoreApplication::processEvents();
+  EXPECT_THAT(FFound, IsEmpty());
 }
 
-TEST_F(ScanQueueTest, AnExceptionFromTheFoundPathsHandlerIsShownAndTheNextDropIsScanned) {
-  TBoxAnswerer answerer;
-  int calls = 0;
-  std::vector<std::string> second;
-  TScanQueue queue(
-      std::string(FontFileExtensions), nullptr, QFont(),
-      [&](std::vector<std::string> found) {
-        if (++calls == 1)
-          throw std::runtime_error("Adding failed");
-        second = std::move(found);
-      },
-      [](bool) {});
-  queue.Add({{FRoot + "/a.ttf"}, {}});
-  queue.Add({{}, {FRoot + "/b"}});
-  ASSERT_TRUE(WaitFor([&] { return calls == 2 && !answerer.Boxes.empty(); }));
-  EXPECT_EQ(answerer.Boxes[0].Text, "Adding failed");
-  EXPECT_THAT(second, ElementsAre(FRoot + "/b/b.otf"));
-  EXPECT_FALSE(queue.Scanning());
+TEST_F(ScanQueueTest, AWalkThatFailsIsReportedWithWhatItFoundAndTheNextDropIsScanned) {
+  int steps = 0;
+  FQueue.SetStepHook([&steps](std::stop_token) {
+    if (++steps == 2)
+      throw std::runtime_error("The walk failed");
+  });
+  FQueue.Add({{FRoot + "/a.ttf", FRoot + "/a.ttf"}, {}});
+  ASSERT_TRUE(WaitFor([this] { return FFound.size() == 1; }));
+  FQueue.Add({{}, {FRoot + "/b"}});
+  ASSERT_TRUE(WaitFor([this] { return FFound.size() == 2; }));
+  EXPECT_THAT(FFailures, ElementsAre("The walk failed"));
+  EXPECT_THAT(FFound, ElementsAre(ElementsAre(FRoot + "/a.ttf"), ElementsAre(FRoot + "/b/b.otf")));
 }
 
 }  // namespace

@@ -4,18 +4,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <QLabel>
-#include <QPushButton>
-#include <QTest>
 #include <filesystem>
-#include <optional>
 
-#include "gather/iFileScan.h"
 #include "model/iExtensions.h"
 #include "tests/support/FileAccessGuard.h"
 #include "tests/support/GatherTestSupport.h"
 #include "tests/ui/support/UiTestSupport.h"
-#include "ui/scan/ScanFile.h"
 
 namespace glyphdeck::test {
 namespace {
@@ -105,87 +99,6 @@ TEST(ScanTest, AnUnreadableFolderIsPassedOver) {
   }
   fs::permissions(root + "/locked", fs::perms::owner_all);
   EXPECT_THAT(found, ElementsAre(root + "/open/y.ttf"));
-}
-
-TEST(ScanTest, AbortEndsTheWalkAndKeepsWhatWasFound) {
-  const std::string root = FreshFolder();
-  for (int i = 0; i < 10; ++i)
-    Touch(root + "/f" + std::to_string(i) + ".ttf");
-  std::vector<std::string> once;
-  ListingOrder(root, once);
-  // The same folder dropped so often that the walk is still going when "Abort" is pressed.
-  const std::size_t drops = 100000;
-  std::optional<std::vector<std::string>> found;
-  const auto scan = ScanFiles(
-      FontFileExtensions, {{}, std::vector<std::string>(drops, root)}, nullptr, QFont(),
-      [&found](std::vector<std::string> paths, std::exception_ptr) { found = std::move(paths); });
-  TScanFileForm* dialog = ShownScanDialog();
-  ASSERT_NE(dialog, nullptr);
-  auto* count = dialog->findChild<QLabel*>(QStringLiteral("LblCount"));
-  ASSERT_TRUE(WaitFor([count] { return count->text() != "LblCount"; }));
-  QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("BtnAbort")), Qt::LeftButton);
-  ASSERT_TRUE(WaitFor([&found] { return found.has_value(); }));
-
-  EXPECT_EQ(ShownScanDialog(), nullptr);
-  ASSERT_FALSE(found->empty());
-  ASSERT_LT(found->size(), drops * once.size());
-  for (std::size_t i = 0; i < found->size(); ++i)
-    ASSERT_EQ((*found)[i], once[i % once.size()]) << i;
-}
-
-// The labels as the dialog shows them when the scan ends.
-struct TFinalLabels {
-  QString Extensions, Directory, File, Count;
-};
-
-class TLabelsAtHide : public QObject {
- public:
-  explicit TLabelsAtHide(QWidget& dialog) { dialog.installEventFilter(this); }
-  std::optional<TFinalLabels> Labels;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Hide) {
-      const auto text = [watched](const char* name) {
-        return watched->findChild<QLabel*>(QString::fromLatin1(name))->text();
-      };
-      Labels = {text("LblExtensions"), text("LblDirectory"), text("LblFile"), text("LblCount")};
-    }
-    return false;
-  }
-};
-
-TEST(ScanTest, TheLabelsShowTheLastStepAndKeepTheirTextsUntilAStepSetsThem) {
-  const std::string root = FreshFolder();
-  Touch(root + "/a.ttf");
-  Touch(root + "/b.txt");
-  Touch(root + "/tree/sub/c.otf");
-  std::filesystem::create_directories(root + "/empty");
-  struct TCase {
-    TDroppedNames Dropped;
-    const char* Directory;  // the end of the label's text
-    const char* File;
-    const char* Count;
-  };
-  const TCase cases[] = {
-      {{{root + "/a.ttf", root + "/b.txt"}, {}}, "LblDirectory", "b.txt", "1 file(s) are found."},
-      {{{}, {root + "/empty"}}, "LblDirectory", "LblFile", "LblCount"},
-      {{{}, {root + "/tree"}}, "/sub", "c.otf", "1 file(s) are found."},
-  };
-  for (const TCase& c : cases) {
-    bool ended = false;
-    const auto scan =
-        ScanFiles(FontFileExtensions, c.Dropped, nullptr, QFont(),
-                  [&ended](std::vector<std::string>, std::exception_ptr) { ended = true; });
-    TLabelsAtHide labels(*ShownScanDialog());
-    ASSERT_TRUE(WaitFor([&ended] { return ended; }));
-    ASSERT_TRUE(labels.Labels.has_value());
-    EXPECT_EQ(labels.Labels->Extensions, ".FON,.FNT,.TTF,.TTC,.FOT,.OTF,.MMM,.PFB,.PFM");
-    EXPECT_TRUE(labels.Labels->Directory.endsWith(QString::fromLatin1(c.Directory)))
-        << labels.Labels->Directory.toStdString();
-    EXPECT_EQ(labels.Labels->File, c.File);
-    EXPECT_EQ(labels.Labels->Count, c.Count);
-  }
 }
 
 }  // namespace

@@ -51,9 +51,9 @@ TEST(ShortenPathTest, TheFirstCandidateThatFitsIsShown) {
     std::vector<std::string> all = {c.Path};
     all.insert(all.end(), c.Candidates.begin(), c.Candidates.end());
     for (std::size_t i = 0; i < all.size(); ++i) {
-      EXPECT_EQ(ShortenPath(c.Path, metrics, width(all[i])), all[i]) << c.Path << " " << i;
+      EXPECT_EQ(ShortenPath(c.Path, width, width(all[i])), all[i]) << c.Path << " " << i;
       const std::string& next = all[std::min(i + 1, all.size() - 1)];
-      EXPECT_EQ(ShortenPath(c.Path, metrics, width(all[i]) - 1), next) << c.Path << " " << i;
+      EXPECT_EQ(ShortenPath(c.Path, width, width(all[i]) - 1), next) << c.Path << " " << i;
     }
   }
 }

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <algorithm>
 #include <filesystem>
 #include <optional>
 
 #include "IsolatedEnvironment.h"
-#include "gather/iFileScan.h"
 #include "model/iExtensions.h"
 #include "tests/ui/support/UiTestSupport.h"
 
@@ -28,24 +27,40 @@ void Touch(const std::string& path) {
   WriteFile(path, "");
 }
 
-TScanFileForm* ShownScanDialog() {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (auto* form = dynamic_cast<TScanFileForm*>(window); form != nullptr && form->isVisible())
-      return form;
-  }
-  return nullptr;
+std::vector<std::string> RunScan(TDroppedNames dropped) {
+  std::optional<TScanResult> result;
+  TFileScan scan(FontFileExtensions, {std::move(dropped)});
+  QObject::connect(&scan, &TFileScan::Ended, [&result](TScanResult ended) { result = ended; });
+  EXPECT_TRUE(WaitFor([&result] { return result.has_value(); }));
+  if (!result)
+    return {};
+  EXPECT_EQ(result->Error, "");
+  return result->Found;
 }
 
-std::vector<std::string> RunScan(TDroppedNames dropped) {
-  std::optional<std::vector<std::string>> found;
-  const auto scan = ScanFiles(FontFileExtensions, std::move(dropped), nullptr, QFont(),
-                              [&found](std::vector<std::string> paths, std::exception_ptr error) {
-                                if (error)
-                                  std::rethrow_exception(error);
-                                found = std::move(paths);
-                              });
-  EXPECT_TRUE(WaitFor([&found] { return found.has_value(); }));
-  return found.value_or(std::vector<std::string>{});
+TWalkGate::TWalkGate(int holdAt) : FState(std::make_shared<TState>(holdAt)) {}
+
+TScanStepHook TWalkGate::Hook() const {
+  return [state = FState](std::stop_token stop) {
+    std::unique_lock lock(state->Lock);
+    if (state->Steps++ != state->HoldAt)
+      return;
+    state->Reached = true;
+    state->Wake.wait(lock, stop, [&state] { return state->Open; });
+  };
+}
+
+bool TWalkGate::Reached() const {
+  const std::lock_guard lock(FState->Lock);
+  return FState->Reached;
+}
+
+void TWalkGate::Open() {
+  {
+    const std::lock_guard lock(FState->Lock);
+    FState->Open = true;
+  }
+  FState->Wake.notify_all();
 }
 
 }  // namespace glyphdeck::test

@@ -4,8 +4,8 @@
 
 namespace glyphdeck {
 
-TFontListModel::TFontListModel(const TFontFileList& list, QObject* parent)
-    : QAbstractListModel(parent), FList(list) {}
+TFontListModel::TFontListModel(const TListSession& session, QObject* parent)
+    : QAbstractListModel(parent), FSession(session), FList(session.FontFiles()) {}
 
 int TFontListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : FRowCount;
@@ -24,8 +24,10 @@ QVariant TFontListModel::data(const QModelIndex& index, int role) const {
     case MarkRole:
       return static_cast<int>(entry.Mark());
     case PreviewFamilyRole:
-      if (FTryAsIs && entry.Installed() && !entry.FontName().empty())
-        return QString::fromStdString(entry.FontName());
+      if (!FSession.TryAsIs())
+        return {};
+      if (const std::string family = entry.PreviewFontName({}); !family.empty())
+        return QString::fromStdString(family);
       return {};
     default:
       return {};
@@ -42,11 +44,6 @@ void TFontListModel::SetRowCount(int count) {
     FRowCount = count;
     endRemoveRows();
   }
-}
-
-void TFontListModel::SetTryAsIs(bool tryAsIs) {
-  FTryAsIs = tryAsIs;
-  AllRowsChanged();
 }
 
 void TFontListModel::AllRowsChanged() {

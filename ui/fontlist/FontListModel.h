@@ -1,4 +1,4 @@
-// The font list view's model: a thin view of the current TFontFileList, row i standing for
+// The font list view's model: a thin view of the session's current list, row i standing for
 // entry i. It stores nothing per row; its row count changes only through SetRowCount, so
 // that a list that shrank before the refresh still has its old rows, which show nothing.
 #pragma once
@@ -6,6 +6,7 @@
 #include <QAbstractListModel>
 
 #include "model/iFontList.h"
+#include "ui/session/ListSession.h"
 
 namespace glyphdeck {
 
@@ -19,7 +20,7 @@ class TFontListModel : public QAbstractListModel {
     PreviewFamilyRole,
   };
 
-  explicit TFontListModel(const TFontFileList& list, QObject* parent = nullptr);
+  explicit TFontListModel(const TListSession& session, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   // DisplayRole: "%3.3d %s" of the row and the entry's StatusName; ToolTipRole: its InfoText.
@@ -27,14 +28,13 @@ class TFontListModel : public QAbstractListModel {
 
   // Grows or shrinks the rows at the end; rows that stay keep their selection.
   void SetRowCount(int count);
-  void SetTryAsIs(bool tryAsIs);
-  // Announces that every row may show something else (a sort, a new font).
+  // Announces that every row may show something else (a sort, "Try As Is").
   void AllRowsChanged();
 
  private:
+  const TListSession& FSession;
   const TFontFileList& FList;
   int FRowCount = 0;
-  bool FTryAsIs = false;
 };
 
 }  // namespace glyphdeck

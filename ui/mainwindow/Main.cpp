@@ -5,73 +5,105 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QTime>
+#include <QVBoxLayout>
 
-#include "gather/iScanQueue.h"
+#include "HintSwitch.h"
 #include "model/iAppFiles.h"
 #include "model/iFiles.h"
-#include "platform/desktop/AppFolders.h"
-#include "ui/fontlist/FontListModel.h"
-#include "ui/fontlist/FontListView.h"
-#include "ui/scan/iDragDrop.h"
+#include "ui/fontlist/FontPage.h"
+#include "ui/info/Info.h"
+#include "ui/kana/KanaPage.h"
+#include "ui/scan/ScanProgressView.h"
+#include "ui/session/ListSession.h"
+#include "ui/shared/CommandPictures.h"
 #include "ui/shared/DisplayText.h"
 #include "ui/shared/FormFonts.h"
 #include "ui/shared/MessageBoxes.h"
-#include "ui_FontPage.h"
-#include "ui_KanaPage.h"
+#include "ui/step/StepPage.h"
 #include "ui_Main.h"
-#include "ui_StepPage.h"
 
 namespace glyphdeck {
 namespace {
 
 constexpr int kMemoMsgHeight = 52;
+constexpr int kFontPage = 0;
+
+// The page fills its tab.
+template <typename T>
+T* PlacedIn(QWidget& tab, T* page) {
+  auto* layout = new QVBoxLayout(&tab);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(page);
+  return page;
+}
 
 }  // namespace
 
 TMainForm::TMainForm(IFontTable& fonts, IShell& shell, std::string settingsFolder,
                      TListFileReader* readAhead, QWidget* parent)
-    : QMainWindow(parent),
-      FFonts(fonts),
-      FShell(shell),
-      FSettingsFolder(std::move(settingsFolder)),
-      FForm(std::make_unique<Ui::MainForm>()),
-      FFontPage(std::make_unique<Ui::FontPage>()),
-      FListReadAhead(readAhead) {
+    : QMainWindow(parent), FShell(shell), FForm(std::make_unique<Ui::MainForm>()) {
   FForm->setupUi(this);
-  FFontPage->setupUi(FForm->TabFont);
-  LB = FFontPage->LB;
   FHints = new THintSwitch(*this);
   FForm->PnlMain->setFont(FormFont());
   FForm->Page->setFont(PageFont());
   FForm->Splitter1->setStretchFactor(0, 1);
   FForm->Splitter1->setStretchFactor(1, 0);
+  CreateListMenu();
   ConnectMenus();
-  SetUpFontPage();
-  SetUpFontMenus();
-  SetUpMarkPopup();
-  FormCreate();
+  setWindowTitle(QString::fromStdString(ApplicationTitle()) + "-" + windowTitle());
+  FForm->Page->setCurrentIndex(kFontPage);
+  FSession = std::make_unique<TListSession>(
+      fonts, shell, std::move(settingsFolder),
+      [this](const std::string& line) { AddMessage(line); }, readAhead);
+  SetUpPages();
+  LoadSettings();
   PlaceMessagePane();
 }
 
 TMainForm::~TMainForm() {
-  FreeObjects();
+  // The pages first: they show the session's list.
+  for (TPage* page : FPages)
+    delete page;
+}
+
+void TMainForm::CreateListMenu() {
+  for (std::size_t i = 0; i < ListMenuItems.size(); ++i) {
+    const std::string_view colour = MarkColourNames[i];
+    QAction* item = FForm->MenuList->addAction(
+        QString::fromLatin1(colour.data(), static_cast<qsizetype>(colour.size())));
+    item->setObjectName(QString::fromLatin1(ListMenuItems[i].data(),
+                                            static_cast<qsizetype>(ListMenuItems[i].size())));
+    item->setCheckable(true);
+    item->setChecked(i == 0);
+    FForm->ListGroup->addAction(item);
+  }
 }
 
 void TMainForm::ConnectMenus() {
   // A menu's pictures are drawn when it first opens.
-  connect(FForm->MenuList, &QMenu::aboutToShow, this, &TMainForm::SetListIcons,
-          Qt::SingleShotConnection);
-  for (QAction* item : FForm->ListGroup->actions()) {
+  for (QMenu* menu : {FForm->MenuList, FForm->MenuFile, FForm->MenuFont})
+    connect(menu, &QMenu::aboutToShow, this, &TMainForm::SetMenuPictures);
+  for (QAction* item : FForm->ListGroup->actions())
     connect(item, &QAction::triggered, this, &TMainForm::MenuListMagendaClick);
-  }
   connect(FForm->MenuShowHint, &QAction::triggered, this, &TMainForm::MenuShowHintClick);
   connect(FForm->MenuTryAsIs, &QAction::triggered, this, &TMainForm::MenuTryAsIsClick);
+  connect(FForm->MenuFont, &QMenu::aboutToShow, this, &TMainForm::MenuFontClick);
+  connect(FForm->MenuJunkClash, &QAction::triggered, this, &TMainForm::MenuJunkClashClick);
+  connect(FForm->MenuInfo, &QAction::triggered, this, &TMainForm::MenuInfoClick);
+  connect(FForm->MenuExit, &QAction::triggered, this, &TMainForm::MenuExitClick);
 }
 
-void TMainForm::SetListIcons() {
+void TMainForm::SetMenuPictures() {
   const QList<QAction*> lists = FForm->ListGroup->actions();
   for (int i = 0; i < lists.size(); ++i)
     lists[i]->setIcon(FImageList.Icon(FirstListPicture + i));
+  FForm->MenuJunkClash->setIcon(CommandIcon(TCommandPicture::JunkClash));
+  FForm->MenuInfo->setIcon(CommandIcon(TCommandPicture::Info));
+  FForm->MenuExit->setIcon(CommandIcon(TCommandPicture::Exit));
+  FForm->MenuProperty->setIcon(CommandIcon(TCommandPicture::Property));
+  FForm->MenuDirectory->setIcon(CommandIcon(TCommandPicture::Directory));
+  for (QMenu* menu : {FForm->MenuList, FForm->MenuFile, FForm->MenuFont})
+    disconnect(menu, &QMenu::aboutToShow, this, &TMainForm::SetMenuPictures);
 }
 
 void TMainForm::PlaceMessagePane() {
@@ -81,40 +113,47 @@ void TMainForm::PlaceMessagePane() {
   FForm->Splitter1->setSizes({height - kMemoMsgHeight, kMemoMsgHeight});
 }
 
-void TMainForm::FormCreate() {
-  setWindowTitle(QString::fromStdString(ApplicationTitle()) + "-" + windowTitle());
-  QPalette listColours = LB->palette();
-  listColours.setColor(QPalette::Base, QColor(238, 238, 238));
-  LB->setPalette(listColours);
-  FForm->Page->setCurrentIndex(0);
-  SetUpPages();
-  CreateObjects();
-  FillCharsetList();
-  LoadSettings();
+void TMainForm::SetUpPages() {
+  TListSession& session = *FSession;
+  FFontPage = PlacedIn(*FForm->TabFont, new TFontPage(session, FImageList, FForm->TabFont));
+  FKanaPage = PlacedIn(*FForm->TabKana, new TKanaPage(session.Fonts(), FForm->TabKana));
+  FStepPage =
+      PlacedIn(*FForm->TabStep, new TStepPage(session.FontFiles(), FImageList, FForm->TabStep));
+  FPages = {FFontPage, FKanaPage, FStepPage};
+  connect(FForm->MenuUninsAll, &QAction::triggered, FFontPage, &TFontPage::MenuUninsAllClick);
+  connect(FForm->MenuClearAll, &QAction::triggered, FFontPage, &TFontPage::MenuClearAllClick);
+  connect(FForm->MenuOpenAsIs, &QAction::triggered, FFontPage, &TFontPage::MenuOPENASISClick);
+  connect(FForm->MenuProperty, &QAction::triggered, FFontPage, &TFontPage::MenuPROPERTYClick);
+  connect(FForm->MenuDirectory, &QAction::triggered, FFontPage, &TFontPage::MenuDIRECTORYClick);
+
+  new TScanProgressView(session.Scans(), this, FormFont());
+  connect(&session, &TListSession::ScanningChanged, this, &TMainForm::ScanningChanged);
+  connect(&session, &TListSession::ScanFailed, this,
+          [](const std::string& reason) { ShowErrorBox(DisplayText(reason)); });
+  // The tab widget tells of a change only once it is made, so the page left is remembered.
+  FShownPage = FForm->Page->currentIndex();
+  connect(FForm->Page, &QTabWidget::currentChanged, this, [this](int shown) {
+    PageChanging(FShownPage);
+    FShownPage = shown;
+    PageChange();
+  });
 }
 
-void TMainForm::CreateObjects() {
-  RemoveInterruptedWrites(FSettingsFolder);
-  FIni = std::make_unique<TIniFile>(SettingsFileName(FSettingsFolder));
-  LogLoadFailure(FIni->FileName(), FIni->Load());
-  FFontFiles = std::make_unique<TFontFileList>(FFonts, FShell);
-  FFontFiles->SetOnLog([this](const std::string& line) { AddMessage(line); });
-  FListModel = std::make_unique<TFontListModel>(*FFontFiles);
-  LB->setModel(FListModel.get());
-  CreateDropObjects();
+void TMainForm::PageChanging(int activePage) {
+  FPages.at(static_cast<std::size_t>(activePage))->LeavePage();
 }
 
-void TMainForm::FreeObjects() {
-  FreeDropObjects();  // first: no scan may outlive the list it fills
-  LB->setModel(nullptr);
-  FListModel.reset();
-  FFontFiles.reset();
-  FIni.reset();
+// The four top-level menus serve the FONT page only.
+void TMainForm::PageChange() {
+  const int shown = FForm->Page->currentIndex();
+  for (QMenu* menu : {FForm->MenuFile, FForm->MenuFont, FForm->MenuList, FForm->MenuMisc})
+    menu->menuAction()->setEnabled(shown == kFontPage);
+  FPages.at(static_cast<std::size_t>(shown))->EnterPage();
 }
 
-std::string TMainForm::GetListFileName() const {
-  return ListFileName(FSettingsFolder,
-                      FForm->ListGroup->checkedAction()->objectName().toStdString());
+void TMainForm::ScanningChanged(bool scanning) {
+  FForm->ListGroup->setEnabled(!scanning);
+  FForm->MenuClearAll->setEnabled(!scanning);  // the Font menu checks for rows when it opens
 }
 
 void TMainForm::AddMessage(const std::string& message) {
@@ -122,55 +161,69 @@ void TMainForm::AddMessage(const std::string& message) {
                                   QStringLiteral(" :") + DisplayText(message));
 }
 
-void TMainForm::LoadListFile() {
-  TListFileContents contents =
-      FListReadAhead != nullptr ? FListReadAhead->Read(FListFile) : ReadListFile(FListFile);
-  FListReadAhead = nullptr;
-  LogLoadFailure(FListFile, FFontFiles->Load(FListFile, std::move(contents)));
-  RefreshList();
-  SelectFirstRow();
-}
-
-TFileResult TMainForm::SaveListFile(const std::string& path) {
-  TFileResult result = CreateFolder(FSettingsFolder);
-  if (result)
-    result = FFontFiles->SaveToFile(path);
-  LogSaveFailure(path, result);
-  return result;
-}
-
-void TMainForm::LogLoadFailure(const std::string& path, const TFileResult& result) {
-  if (!result)
-    AddMessage("[FAILED]LOAD " + path + ": " + result.Reason + "; the file is left as it is");
-}
-
-void TMainForm::LogSaveFailure(const std::string& path, const TFileResult& result) {
-  if (!result)
-    AddMessage("[FAILED]SAVE " + path + ": " + result.Reason);
+std::string TMainForm::CheckedListItem() const {
+  return FForm->ListGroup->checkedAction()->objectName().toStdString();
 }
 
 void TMainForm::MenuListMagendaClick() {
-  const std::string name = GetListFileName();
-  if (name == FListFile)
+  const std::string item = CheckedListItem();
+  if (FSession->ListFileOf(item) == FSession->ListFile())
     return;
-  SaveListFile(FListFile);
-  MenuUninsAllClick();
-  FFontFiles->Clear();
-  FListFile = name;
-  LoadListFile();
+  FSession->SaveListFile();
+  FFontPage->MenuUninsAllClick();
+  FSession->LoadList(item);
+}
+
+void TMainForm::MenuShowHintClick() {
+  FHints->SetEnabled(FForm->MenuShowHint->isChecked());
+}
+
+void TMainForm::MenuTryAsIsClick() {
+  FSession->SetTryAsIs(FForm->MenuTryAsIs->isChecked());
+}
+
+void TMainForm::MenuFontClick() {
+  const bool oneSelected = FFontPage->SelectedRowCount() == 1;
+  FForm->MenuOpenAsIs->setEnabled(oneSelected);
+  FForm->MenuProperty->setEnabled(oneSelected);
+  FForm->MenuDirectory->setEnabled(oneSelected);
+  const bool hasRows = FFontPage->RowCount() > 0;
+  FForm->MenuUninsAll->setEnabled(hasRows);
+  FForm->MenuClearAll->setEnabled(hasRows && !FSession->Scanning());
+}
+
+void TMainForm::MenuJunkClashClick() {
+  QList<std::pair<QWidget*, Qt::WindowStates>> shown;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible())
+      shown.append({window, window->windowState()});
+  }
+  for (const auto& [window, state] : shown)
+    window->setWindowState(state | Qt::WindowMinimized);
+  for (const auto& [window, state] : shown)
+    window->setWindowState(state);
+}
+
+void TMainForm::MenuInfoClick() {
+  ShowInfo(this, FShell);
+}
+
+void TMainForm::MenuExitClick() {
+  close();
 }
 
 void TMainForm::FormCloseQuery() {
-  MenuUninsAllClick();
+  FFontPage->MenuUninsAllClick();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  const std::exception_ptr scanError = TakeRunningScan();
+  const std::string scanError = FSession->EndScans();
   FormCloseQuery();
   SaveFiles();
   event->accept();
-  if (scanError)
-    std::rethrow_exception(scanError);  // to the error box, once the window has been saved
+  emit Closed();
+  if (!scanError.empty())
+    ShowErrorBox(DisplayText(scanError));  // once the window has been saved
 }
 
 void TMainForm::SaveFiles() {
@@ -179,21 +232,12 @@ void TMainForm::SaveFiles() {
     if (!result)
       failed << DisplayText(path + ": " + result.Reason);
   };
-  const std::string listFile = GetListFileName();
-  note(listFile, SaveListFile(listFile));
-  note(FIni->FileName(), SaveSettings());
+  note(FSession->ListFile(), FSession->SaveListFile());
+  WriteSettings();
+  note(FSession->Settings().FileName(), FSession->SaveSettings());
   if (!failed.isEmpty()) {
     ShowErrorBox(QStringLiteral("These files could not be written:\n") + failed.join('\n'));
   }
-}
-
-void TMainForm::MenuShowHintClick() {
-  FHints->SetEnabled(FForm->MenuShowHint->isChecked());
-}
-
-void TMainForm::MenuTryAsIsClick() {
-  FTryAsIs = FForm->MenuTryAsIs->isChecked();
-  FListModel->SetTryAsIs(FTryAsIs);
 }
 
 }  // namespace glyphdeck

@@ -1,65 +1,25 @@
-// The main window's settings: window placement, the Misc options, the captions and the checked
-// item of the "List" menu, and the captions of the mark pop-up menu. Each section is named
-// after the component whose state it keeps.
+// What the main window keeps in the settings file: its placement, the Misc options, the
+// captions and the checked item of the "List" menu, and the FONT page's pop-up captions. Each
+// section is named after the component whose state it keeps.
 #include <QActionGroup>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
 #include <climits>
 
+#include "HintSwitch.h"
 #include "Main.h"
 #include "model/iAppFiles.h"
-#include "platform/desktop/AppFolders.h"
-#include "ui/fontlist/FontListModel.h"
-#include "ui/shared/DisplayText.h"
+#include "ui/fontlist/FontPage.h"
+#include "ui/session/ListSession.h"
+#include "ui/shared/MenuCaptions.h"
 #include "ui_Main.h"
 
 namespace glyphdeck {
 namespace {
 
 constexpr char kMainForm[] = "MainForm";
-constexpr char kChecked[] = "Checked";
-constexpr char kCaption[] = "Caption";
 constexpr QRect kDesignedGeometry(396, 135, 260, 356);
-
-std::string SectionOf(const QAction* item) {
-  return Utf8Bytes(item->objectName());
-}
-
-// As in the menus of the original forms, the caption "-" makes an item a separator.
-constexpr char kSeparatorCaption[] = "-";
-
-std::string CaptionOf(const QAction* item) {
-  return item->isSeparator() ? kSeparatorCaption : Utf8Bytes(item->text());
-}
-
-QString CaptionText(const std::string& caption) {
-  return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
-}
-
-void ReadCaption(const TIniFile& ini, QAction* item) {
-  const std::string caption = ini.ReadString(SectionOf(item), kCaption, CaptionOf(item));
-  item->setSeparator(caption == kSeparatorCaption);
-  if (!item->isSeparator())
-    item->setText(CaptionText(caption));
-}
-
-void ReadChecked(const TIniFile& ini, QAction* item, bool designed) {
-  item->setChecked(ini.ReadBool(SectionOf(item), kChecked, designed));
-}
-
-// Bytes of a caption that are not UTF-8 show as U+FFFD: while the item shows what was read,
-// the bytes read go back unchanged.
-void WriteCaption(TIniFile& ini, const QAction* item) {
-  const std::string caption = CaptionOf(item);
-  const std::string read = ini.ReadString(SectionOf(item), kCaption, caption);
-  ini.WriteString(SectionOf(item), kCaption,
-                  CaptionText(read) == CaptionText(caption) ? read : caption);
-}
-
-void WriteChecked(TIniFile& ini, const QAction* item) {
-  ini.WriteBool(SectionOf(item), kChecked, item->isChecked());
-}
 
 // Places the window as the settings file says, brought onto the available area of the screen
 // it lands on (the primary screen when it lands on none, the designed placement when there is
@@ -88,7 +48,7 @@ void PlaceOnScreen(QWidget& window, qint64 left, qint64 top, qint64 width, qint6
 }  // namespace
 
 void TMainForm::LoadSettings() {
-  const TIniFile& ini = *FIni;
+  const TIniFile& ini = FSession->Settings();
   PlaceOnScreen(*this, ini.ReadInteger(kMainForm, "Left", kDesignedGeometry.left()),
                 ini.ReadInteger(kMainForm, "Top", kDesignedGeometry.top()),
                 ini.ReadInteger(kMainForm, "Width", kDesignedGeometry.width()),
@@ -96,28 +56,22 @@ void TMainForm::LoadSettings() {
 
   ReadChecked(ini, FForm->MenuShowHint, true);
   FHints->SetEnabled(FForm->MenuShowHint->isChecked());
-
-  FTryAsIs = false;
   ReadChecked(ini, FForm->MenuTryAsIs, false);
-  FTryAsIs = FForm->MenuTryAsIs->isChecked();
-  FListModel->SetTryAsIs(FTryAsIs);
+  FSession->SetTryAsIs(FForm->MenuTryAsIs->isChecked());
 
-  const std::string_view checked = CheckedListItem(ini);
+  const std::string_view checked = glyphdeck::CheckedListItem(ini);
   for (QAction* item : FForm->ListGroup->actions()) {
     ReadCaption(ini, item);
-    if (SectionOf(item) == checked)
+    if (item->objectName().toStdString() == checked)
       item->setChecked(true);
   }
+  FFontPage->ReadSettings(ini);
 
-  for (QAction* item : FForm->PopupMark->actions())
-    ReadCaption(ini, item);
-
-  FListFile = GetListFileName();
-  LoadListFile();
+  FSession->LoadList(checked);
 }
 
-TFileResult TMainForm::SaveSettings() {
-  TIniFile& ini = *FIni;
+void TMainForm::WriteSettings() {
+  TIniFile& ini = FSession->Settings();
   ini.WriteInteger(kMainForm, "Left", x());
   ini.WriteInteger(kMainForm, "Top", y());
   ini.WriteInteger(kMainForm, "Width", width());
@@ -128,14 +82,7 @@ TFileResult TMainForm::SaveSettings() {
     WriteCaption(ini, item);
     WriteChecked(ini, item);
   }
-  for (const QAction* item : FForm->PopupMark->actions())
-    WriteCaption(ini, item);
-
-  TFileResult result = CreateFolder(FSettingsFolder);
-  if (result)
-    result = ini.Save();
-  LogSaveFailure(ini.FileName(), result);
-  return result;
+  FFontPage->WriteSettings(ini);
 }
 
 }  // namespace glyphdeck

@@ -7,14 +7,11 @@
 #include <QStyle>
 
 #include "gather/iShortenPath.h"
+#include "ui/shared/DisplayText.h"
 #include "ui_ScanFile.h"
 
 namespace glyphdeck {
 namespace {
-
-QString DisplayText(const std::string& bytes) {
-  return QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
 
 // A white cross on a red disc; the disabled image is derived from it.
 QIcon AbortGlyph() {
@@ -34,11 +31,11 @@ QIcon AbortGlyph() {
 }  // namespace
 
 TScanFileForm::TScanFileForm(const QFont& font, const std::string& upperExtensions,
-                             std::atomic<bool>& aborted)
+                             std::function<void()> onAbort)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowStaysOnTopHint),
       FUpperExtensions(upperExtensions),
-      FAborted(aborted),
+      FOnAbort(std::move(onAbort)),
       FForm(std::make_unique<Ui::ScanFileForm>()) {
   FForm->setupUi(this);
   setFont(font);
@@ -61,14 +58,17 @@ void TScanFileForm::FormShow() {
 }
 
 void TScanFileForm::BtnAbortClick() {
-  FAborted = true;
+  FOnAbort();
 }
 
 void TScanFileForm::ShowProgress(const TScanProgress& progress) {
   if (progress.Folder) {
     QLabel* label = FForm->LblDirectory;
-    label->setText(
-        DisplayText(ShortenPath(*progress.Folder, label->fontMetrics(), label->width())));
+    const QFontMetrics metrics = label->fontMetrics();
+    const auto width = [&metrics](const std::string& text) {
+      return metrics.horizontalAdvance(DisplayText(text));
+    };
+    label->setText(DisplayText(ShortenPath(*progress.Folder, width, label->width())));
   }
   if (progress.File) {
     FForm->LblFile->setText(DisplayText(*progress.File));

@@ -4,10 +4,11 @@
 #pragma once
 
 #include <QDialog>
-#include <atomic>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
+
+#include "gather/iFileScan.h"
 
 namespace Ui {
 class ScanFileForm;
@@ -15,17 +16,11 @@ class ScanFileForm;
 
 namespace glyphdeck {
 
-// How far a walk has come; a member stays empty until a step of the walk sets it.
-struct TScanProgress {
-  std::optional<std::string> Folder;  // the subfolder entered last
-  std::optional<std::string> File;    // the name (without its folder) of the file looked at last
-  std::size_t Found = 0;              // the paths found so far, once a file was looked at
-};
-
 class TScanFileForm : public QDialog {
  public:
-  // "Abort" sets aborted.
-  TScanFileForm(const QFont& font, const std::string& upperExtensions, std::atomic<bool>& aborted);
+  // "Abort" calls onAbort.
+  TScanFileForm(const QFont& font, const std::string& upperExtensions,
+                std::function<void()> onAbort);
   ~TScanFileForm() override;
 
   // The labels of the members that are set; the others keep their texts.
@@ -42,7 +37,7 @@ class TScanFileForm : public QDialog {
   void BtnAbortClick();
 
   const std::string FUpperExtensions;
-  std::atomic<bool>& FAborted;
+  const std::function<void()> FOnAbort;
   std::unique_ptr<Ui::ScanFileForm> FForm;
 };
 

@@ -2,9 +2,11 @@
 
 #include <QDropEvent>
 #include <QMimeData>
+#include <exception>
 
-#include "gather/iDroppedNames.h"
 #include "platform/desktop/FileUrlPath.h"
+#include "ui/shared/DisplayText.h"
+#include "ui/shared/MessageBoxes.h"
 
 namespace glyphdeck {
 namespace {
@@ -80,14 +82,14 @@ void TShellDrop::Drop(QDropEvent& event) {
   }
   event.setDropAction(HarmlessAction(event));
   event.accept();
-  FDropPoint = event.position().toPoint();
-  QWidget* under = FControl->childAt(FDropPoint);
-  FDropTarget = under != nullptr ? under : FControl.data();
   QMetaObject::invokeMethod(
       this,
-      [this, names = std::move(names), target = FDropTarget, point = FDropPoint] {
-        TDroppedNames dropped = SortDroppedNames(names);
-        FOnDrop(std::move(dropped.Files), std::move(dropped.Folders), target.data(), point);
+      [this, names = std::move(names)] {
+        try {
+          FOnDrop(SortDroppedNames(names));
+        } catch (const std::exception& error) {
+          ShowErrorBox(DisplayText(error.what()));
+        }
       },
       Qt::QueuedConnection);
 }

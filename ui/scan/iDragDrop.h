@@ -2,20 +2,18 @@
 #pragma once
 
 #include <QObject>
-#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "gather/iDroppedNames.h"
+
 namespace glyphdeck {
 
-// One drop: the existing files and the existing folders, each in drop order (duplicates kept),
-// the widget under the drop point and the point in the attached widget's coordinates.
-using TShellDropEvent =
-    std::function<void(std::vector<std::string> files, std::vector<std::string> folders,
-                       QWidget* target, QPoint point)>;
+// One drop: the existing files and the existing folders, each in drop order (duplicates kept).
+using TShellDropEvent = std::function<void(TDroppedNames dropped)>;
 
 class TShellDrop : public QObject {
  public:
@@ -31,8 +29,8 @@ class TShellDrop : public QObject {
  protected:
   // Takes a text/uri-list of local files as a copy, and refuses every other drag. The drop is
   // accepted at once; its names are sorted and handed to onDrop from a queued call, so the
-  // dragging program never waits for what onDrop does, and an exception from onDrop goes to
-  // the application like one from any other event handler.
+  // dragging program never waits for what onDrop does; an error from onDrop is shown in the
+  // error box.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -41,8 +39,6 @@ class TShellDrop : public QObject {
   const QPointer<QWidget> FControl;
   const bool FOldAcceptDrops;
   bool FEnabled = false;
-  QPoint FDropPoint{-1, -1};
-  QPointer<QWidget> FDropTarget;
   const TShellDropEvent FOnDrop;
 };
 

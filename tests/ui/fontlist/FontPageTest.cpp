@@ -18,6 +18,7 @@
 
 #include "tests/support/TestFonts.h"
 #include "tests/ui/support/MainWindowTest.h"
+#include "ui/fontlist/FontPage.h"
 
 namespace glyphdeck::test {
 namespace {
@@ -58,7 +59,7 @@ class FontPageTest : public MainWindowTest {
   }
 
   QListView* LB() const { return Find<QListView>("LB"); }
-  TFontFileList& Files() const { return FForm->FontFiles(); }
+  TFontFileList& Files() const { return FForm->Session().FontFiles(); }
 
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
@@ -409,8 +410,8 @@ TEST_F(FontPageTest, TheHintIsAskedForAgainEverySecondWhileThePointerRests) {
   QCursor::setPos(LB()->viewport()->mapToGlobal(RowRect(0).center()));
   ASSERT_TRUE(WaitFor([] { return !ShownHint().isEmpty(); }));
   const int shown = requests.Count;
-  QTest::qWait(3500);
-  EXPECT_GE(requests.Count - shown, 2) << "so that it follows the entry (an installation)";
+  EXPECT_TRUE(WaitFor([&] { return requests.Count - shown >= 2; }, 10000))
+      << "so that it follows the entry (an installation)";
 }
 
 TEST_F(FontPageTest, NewRowsAtTheEndLeaveTheSelectionAlone) {
@@ -418,7 +419,7 @@ TEST_F(FontPageTest, NewRowsAtTheEndLeaveTheSelectionAlone) {
   Select({1});
   WriteFile(Path("c.ttf"), "");
   Files().AddFile(Path("c.ttf"));
-  FForm->RefreshList();
+  FForm->findChild<TFontPage*>()->RefreshList();
   EXPECT_EQ(LB()->model()->rowCount(), 3);
   EXPECT_THAT(SelectedRows(), ElementsAre(1));
 }

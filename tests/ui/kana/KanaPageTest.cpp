@@ -64,7 +64,7 @@ class KanaPageTest : public PageTest {
 TEST_F(KanaPageTest, OffersTheInstalledFamiliesOnEveryEntry) {
   MakeFonts({{Font("offer.ttf"), {"Kana Offer", "@Kana Offer"}}});
   TMainForm& form = Start({{-1, Font("offer.ttf")}});
-  ASSERT_TRUE(form.FontFiles().Files(0).Install());
+  ASSERT_TRUE(form.Session().FontFiles().Files(0).Install());
   ShowPage(kKanaPage);
   EXPECT_THAT(Families(), AllOf(Contains("Kana Offer"), Not(Contains("@Kana Offer"))));
   auto* fonts = Find<QComboBox>("ComboFonts");
@@ -84,7 +84,7 @@ TEST_F(KanaPageTest, OffersTheInstalledFamiliesOnEveryEntry) {
   EXPECT_EQ(PreviewFont().family(), "Kana Offer");
 
   ShowPage(kFontPage);
-  form.FontFiles().Files(0).Uninstall();
+  form.Session().FontFiles().Files(0).Uninstall();
   ShowPage(kKanaPage);
   EXPECT_THAT(Families(), Not(Contains("Kana Offer")));
   EXPECT_EQ(fonts->currentIndex(), -1);

@@ -88,7 +88,7 @@ TEST_F(KeptFilesTest, FilesThatCannotBeReadAreNamedAndNeverOverwritten) {
     const std::string iniBefore = EntryState(Ini()), listBefore = EntryState(white);
     FileAccessGuard guard;
     TMainForm& form = Start();
-    EXPECT_EQ(form.ListFile(), white) << c.Kind;
+    EXPECT_EQ(form.Session().ListFile(), white) << c.Kind;
 
     Find("MenuListGray")->trigger();   // leaves the White list: not written
     Find("MenuListWhite")->trigger();  // the Gray list is saved as ever

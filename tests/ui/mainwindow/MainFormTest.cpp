@@ -47,10 +47,10 @@ TEST_F(MainFormTest, FirstStartWithNoFilesHasTheDesignedState) {
   EXPECT_EQ(QRect(form.x(), form.y(), form.width(), form.height()), QRect(396, 135, 260, 356));
   EXPECT_TRUE(Find("MenuShowHint")->isChecked());
   EXPECT_FALSE(Find("MenuTryAsIs")->isChecked());
-  EXPECT_FALSE(form.TryAsIs());
+  EXPECT_FALSE(form.Session().TryAsIs());
   EXPECT_TRUE(Find("MenuListWhite")->isChecked());
-  EXPECT_EQ(form.ListFile(), List("MenuListWhite"));
-  EXPECT_EQ(form.FontFiles().Count(), 0u);
+  EXPECT_EQ(form.Session().ListFile(), List("MenuListWhite"));
+  EXPECT_EQ(form.Session().FontFiles().Count(), 0u);
   EXPECT_THAT(Log(), IsEmpty());
 
   const auto* page = Find<QTabWidget>("Page");
@@ -109,7 +109,7 @@ TEST_F(MainFormTest, TheLastCheckedListItemIsCurrentAndWhiteWhenNoneIs) {
     TMainForm& form = Start();
     EXPECT_EQ(Find<QActionGroup>("ListGroup")->checkedAction()->objectName(), c.Current)
         << c.Settings;
-    EXPECT_EQ(form.ListFile(), List(c.Current)) << c.Settings;
+    EXPECT_EQ(form.Session().ListFile(), List(c.Current)) << c.Settings;
   }
 }
 
@@ -122,10 +122,11 @@ TEST_F(MainFormTest, SettingsSurviveARunAndEveryKeyIsWritten) {
   TMainForm& form = Start();
   EXPECT_EQ(QRect(form.x(), form.y(), form.width(), form.height()), QRect(10, 20, 300, 400));
   EXPECT_FALSE(Find("MenuShowHint")->isChecked());
-  EXPECT_TRUE(form.TryAsIs());
+  EXPECT_TRUE(form.Session().TryAsIs());
   EXPECT_EQ(Find("MenuListRed")->text(), "赤, \"warm\" = red");
   EXPECT_EQ(Find("MenuMarkUsage")->text(), "使い方...");
-  EXPECT_EQ(form.ListFile(), List("MenuListRed")) << "captions do not name the list files";
+  EXPECT_EQ(form.Session().ListFile(), List("MenuListRed"))
+      << "captions do not name the list files";
   form.close();
 
   TIniFile ini(Ini());
@@ -179,7 +180,7 @@ TEST_F(MainFormTest, SwitchingListsSavesUninstallsAndLoadsTheOtherList) {
                                        Font("c.ttf") + "\r\n");
   WriteFile(List("MenuListRed"), "5\t" + Font("red.ttf") + "\r\n");
   TMainForm& form = Start();
-  TFontFileList& list = form.FontFiles();
+  TFontFileList& list = form.Session().FontFiles();
   ASSERT_EQ(list.Count(), 3u);
   ASSERT_TRUE(list.Files(0).Install());
   ASSERT_TRUE(list.Files(2).Install());
@@ -192,7 +193,7 @@ TEST_F(MainFormTest, SwitchingListsSavesUninstallsAndLoadsTheOtherList) {
   EXPECT_THAT(Log(), ElementsAre(HasSubstr("INSTALL b.ttf"), HasSubstr("INSTALL c.ttf"),
                                  "[  OK  ]UNINSTALL b.ttf", "[  OK  ]UNINSTALL c.ttf"));
   EXPECT_FALSE(testing::Value(FTable->ScreenFonts(), testing::Contains("Switch Bee")));
-  EXPECT_EQ(form.ListFile(), List("MenuListRed"));
+  EXPECT_EQ(form.Session().ListFile(), List("MenuListRed"));
   ASSERT_EQ(list.Count(), 1u);
   EXPECT_EQ(list.Files(0).FileName(), Font("red.ttf"));
   EXPECT_EQ(list.Files(0).Mark(), 5);
@@ -210,13 +211,13 @@ TEST_F(MainFormTest, ClosingUninstallsThenSavesTheListAndTheSettings) {
   WriteFile(List("MenuListGreen"), "3\t" + Font("close.ttf") + "\r\n");
   WriteFile(Ini(), "[MenuListGreen]\nChecked=1\n");
   TMainForm& form = Start();
-  ASSERT_TRUE(form.FontFiles().Files(0).Install());
+  ASSERT_TRUE(form.Session().FontFiles().Files(0).Install());
   std::filesystem::remove(List("MenuListGreen"));
   std::filesystem::remove(Ini());
 
   form.close();
   EXPECT_THAT(Log(), ElementsAre(HasSubstr("INSTALL close.ttf"), "[  OK  ]UNINSTALL close.ttf"));
-  EXPECT_FALSE(form.FontFiles().Files(0).Installed());
+  EXPECT_FALSE(form.Session().FontFiles().Files(0).Installed());
   EXPECT_FALSE(testing::Value(FTable->ScreenFonts(), testing::Contains("Closing Face")));
   EXPECT_EQ(ReadFile(List("MenuListGreen")), "3\t" + Font("close.ttf") + "\r\n");
   EXPECT_THAT(ReadFile(Ini()), HasSubstr("[MenuListGreen]\nChecked=1\nCaption=Green\n"));
@@ -277,9 +278,9 @@ TEST_F(MainFormTest, ShowHintSwitchesTheWindowsTooltips) {
 TEST_F(MainFormTest, TryAsIsFollowsItsMenuItem) {
   TMainForm& form = Start();
   Find("MenuTryAsIs")->trigger();
-  EXPECT_TRUE(form.TryAsIs());
+  EXPECT_TRUE(form.Session().TryAsIs());
   Find("MenuTryAsIs")->trigger();
-  EXPECT_FALSE(form.TryAsIs());
+  EXPECT_FALSE(form.Session().TryAsIs());
 }
 
 TEST_F(MainFormTest, UnwritableFilesAreLoggedAndReportedAtShutdown) {
@@ -313,7 +314,7 @@ TEST_F(MainFormTest, UnreadableFilesAreLoggedAndLeaveTheDefaults) {
   EXPECT_THAT(Log(), ElementsAre("[FAILED]LOAD " + Ini() + ": Permission denied" + kLeftAsItIs,
                                  "[FAILED]LOAD " + List("MenuListWhite") + ": Permission denied" +
                                      kLeftAsItIs));
-  EXPECT_EQ(form.ListFile(), List("MenuListWhite"));
+  EXPECT_EQ(form.Session().ListFile(), List("MenuListWhite"));
 }
 
 }  // namespace

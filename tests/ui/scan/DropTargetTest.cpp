@@ -21,12 +21,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct TDrop {
-  std::vector<std::string> Files, Folders;
-  QWidget* Target = nullptr;
-  QPoint Point;
-};
-
 class DropTargetTest : public testing::Test {
  protected:
   DropTargetTest() {
@@ -38,12 +32,9 @@ class DropTargetTest : public testing::Test {
   QWidget& Viewport() { return *FView.viewport(); }
 
   QListView FView;
-  std::vector<TDrop> FDrops;
+  std::vector<TDroppedNames> FDrops;
   TShellDrop FDropTarget{*FView.viewport(),
-                         [this](std::vector<std::string> files, std::vector<std::string> folders,
-                                QWidget* target, QPoint point) {
-                           FDrops.push_back({std::move(files), std::move(folders), target, point});
-                         }};
+                         [this](TDroppedNames dropped) { FDrops.push_back(std::move(dropped)); }};
 };
 
 TEST_F(DropTargetTest, LocalNamesArriveByteForByteSortedInDropOrderAndAreTakenAsACopy) {
@@ -71,8 +62,6 @@ TEST_F(DropTargetTest, LocalNamesArriveByteForByteSortedInDropOrderAndAreTakenAs
   EXPECT_THAT(FDrops[0].Files,
               ElementsAre(root + "/f1.ttf", odd, root + "/f1.ttf", longName, root + "/f2.ttf"));
   EXPECT_THAT(FDrops[0].Folders, ElementsAre(root + "/d1", root + "/d2"));
-  EXPECT_EQ(FDrops[0].Target, &Viewport());
-  EXPECT_EQ(FDrops[0].Point, QPoint(20, 10));
 }
 
 TEST_F(DropTargetTest, OtherDragsAreRefused) {

@@ -4,15 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QMimeData>
 #include <filesystem>
 
+#include "gather/iScanQueue.h"
 #include "tests/support/GatherTestSupport.h"
 #include "tests/support/TestFonts.h"
 #include "tests/ui/support/MainWindowTest.h"
+#include "ui/scan/ScanFile.h"
 
 namespace glyphdeck::test {
 namespace {
@@ -30,8 +33,8 @@ class DropTest : public MainWindowTest {
 
   std::vector<std::string> Paths() const {
     std::vector<std::string> paths;
-    for (std::size_t i = 0; i < FForm->FontFiles().Count(); ++i)
-      paths.push_back(FForm->FontFiles().Files(i).FileName());
+    for (std::size_t i = 0; i < FForm->Session().FontFiles().Count(); ++i)
+      paths.push_back(FForm->Session().FontFiles().Files(i).FileName());
     return paths;
   }
 
@@ -49,17 +52,20 @@ class DropTest : public MainWindowTest {
     return Drag(*LB().viewport(), *UriList(lines), Qt::CopyAction | Qt::MoveAction).Dropped;
   }
 
-  // Drops so many copies of folder that the scan is still running when the test goes on, and
-  // waits until its dialog shows what it found.
+  // Drops the folder twice and holds the scan after the first folder's first step (a folder
+  // of one file), until its dialog shows what it found.
   void DropALongScan(const std::string& folder) {
-    ASSERT_TRUE(
-        Drag(*LB().viewport(), *UriList(UrlLine(folder).repeated(100000)), Qt::CopyAction).Dropped);
-    ASSERT_TRUE(WaitFor([] {
+    FForm->Session().Scans().SetStepHook(FGate.Hook());
+    ASSERT_TRUE(Drag(*LB().viewport(), *UriList(UrlLine(folder) + UrlLine(folder)), Qt::CopyAction)
+                    .Dropped);
+    ASSERT_TRUE(WaitFor([this] {
       const TScanFileForm* dialog = ShownScanDialog();
-      return dialog != nullptr &&
+      return FGate.Reached() && dialog != nullptr &&
              dialog->findChild<QLabel*>(QStringLiteral("LblCount"))->text() != "LblCount";
     }));
   }
+
+  TWalkGate FGate{1};
 
   // Whether "Clear All" is offered when the Font menu opens.
   bool ClearAllOffered() const {
@@ -86,7 +92,7 @@ TEST_F(DropTest, DroppedFontsAreAddedInFoundOrderAndTheSelectionStays) {
   // The folder comes first in the drop, the files first in what is found.
   ASSERT_TRUE(DropOnTheList({root + "/tree", root + "/z.ttf", root + "/notes.txt", root + "/a.fon",
                              root + "/m.otf", root + "/gone.ttf"}));
-  ASSERT_TRUE(WaitFor([this] { return FForm->FontFiles().Count() == 6; }));
+  ASSERT_TRUE(WaitFor([this] { return FForm->Session().FontFiles().Count() == 6; }));
   EXPECT_THAT(Paths(),
               ElementsAre(root + "/listed/Keep.ttf", root + "/listed/other.otf", root + "/z.ttf",
                           root + "/a.fon", root + "/m.otf", root + "/tree/only.ttf"));
@@ -115,7 +121,7 @@ TEST_F(DropTest, ADropDuringAScanWaitsItsTurnAndTheListCommandsWaitForBoth) {
   EXPECT_TRUE(Find("MenuUninsAll")->isEnabled()) << "what leaves the list as it is stays";
 
   ShownScanDialog()->findChild<QAbstractButton*>(QStringLiteral("BtnAbort"))->click();
-  ASSERT_TRUE(WaitFor([this] { return FForm->FontFiles().Count() == 4; }));
+  ASSERT_TRUE(WaitFor([this] { return FForm->Session().FontFiles().Count() == 4; }));
   EXPECT_THAT(Paths(), ElementsAre(root + "/listed/b.ttf", root + "/listed/a.ttf",
                                    root + "/tree/first.ttf", root + "/second.ttf"));
   EXPECT_EQ(ShownScanDialog(), nullptr);
@@ -132,7 +138,7 @@ TEST_F(DropTest, ClosingDuringAScanAddsWhatWasFoundThenUninstallsAndSaves) {
   Touch(found);
   WriteFile(List("MenuListWhite"), "-1\t" + kept + "\r\n");
   TMainForm& form = Start();
-  ASSERT_TRUE(form.FontFiles().Files(0).Install());
+  ASSERT_TRUE(form.Session().FontFiles().Files(0).Install());
 
   ASSERT_NO_FATAL_FAILURE(DropALongScan(root + "/tree"));
   form.close();
@@ -140,7 +146,7 @@ TEST_F(DropTest, ClosingDuringAScanAddsWhatWasFoundThenUninstallsAndSaves) {
   EXPECT_THAT(Log(), ElementsAre(HasSubstr("INSTALL kept.ttf"), "[  OK  ]UNINSTALL kept.ttf"));
   EXPECT_EQ(ReadFile(List("MenuListWhite")), "-1\t" + kept + "\r\n-1\t" + found + "\r\n");
   EXPECT_TRUE(std::filesystem::exists(Ini()));
-  WaitFor([] { return false; }, 100);
+  QCoreApplication::processEvents();
   EXPECT_THAT(Paths(), ElementsAre(kept, found)) << "nothing comes after the close";
 }
 

@@ -12,8 +12,7 @@ namespace glyphdeck::test {
 namespace {
 
 TEST(ScanFileFormTest, HasTheControlsAtTheirPlacesWithTheirTexts) {
-  std::atomic<bool> aborted = false;
-  TScanFileForm form(QFont(), ".FON,.TTF", aborted);
+  TScanFileForm form(QFont(), ".FON,.TTF", [] {});
   form.show();
   EXPECT_EQ(form.windowTitle(), "ScanFileForm");
   EXPECT_EQ(form.size(), QSize(452, 127));
@@ -57,9 +56,9 @@ TEST(ScanFileFormTest, HasTheControlsAtTheirPlacesWithTheirTexts) {
   EXPECT_FALSE(abort->icon().isNull());
 }
 
-TEST(ScanFileFormTest, AbortSetsTheFlagAndOnlyItsScanClosesIt) {
-  std::atomic<bool> aborted = false;
-  TScanFileForm form(QFont(), "", aborted);
+TEST(ScanFileFormTest, AbortAsksTheScanToStopAndOnlyItsScanClosesIt) {
+  bool aborted = false;
+  TScanFileForm form(QFont(), "", [&aborted] { aborted = true; });
   form.show();
   QTest::keyClick(&form, Qt::Key_Escape);
   EXPECT_FALSE(form.close());

@@ -52,8 +52,8 @@ class StepPageTest : public PageTest {
   }
   int InstalledCount() const {
     int count = 0;
-    for (std::size_t i = 0; i < FForm->FontFiles().Count(); ++i)
-      count += FForm->FontFiles().Files(i).Installed() ? 1 : 0;
+    for (std::size_t i = 0; i < FForm->Session().FontFiles().Count(); ++i)
+      count += FForm->Session().FontFiles().Files(i).Installed() ? 1 : 0;
     return count;
   }
 };
@@ -156,7 +156,7 @@ TEST_F(StepPageTest, ASingleEntryIsInstalledAgainOnEveryClick) {
 TEST_F(StepPageTest, AnEntryInstalledBeforeIsShownAlreadyAndLeftInstalled) {
   MakeFonts({{Font("before.ttf"), {"Before Face"}}, {Font("after.ttf"), {"After Face"}}});
   TMainForm& form = Start({{-1, Font("before.ttf")}, {-1, Font("after.ttf")}});
-  ASSERT_TRUE(form.FontFiles().Files(0).Install());
+  ASSERT_TRUE(form.Session().FontFiles().Files(0).Install());
   ShowPage(kStepPage);
   EXPECT_EQ(ShownColour(), kAlready);
   EXPECT_EQ(SampleFamily(), "Before Face");
@@ -164,8 +164,8 @@ TEST_F(StepPageTest, AnEntryInstalledBeforeIsShownAlreadyAndLeftInstalled) {
   Click("SbNext");
   EXPECT_EQ(ShownColour(), kAlready);
   ShowPage(kFontPage);
-  EXPECT_TRUE(form.FontFiles().Files(0).Installed());
-  EXPECT_FALSE(form.FontFiles().Files(1).Installed());
+  EXPECT_TRUE(form.Session().FontFiles().Files(0).Installed());
+  EXPECT_FALSE(form.Session().FontFiles().Files(1).Installed());
   EXPECT_THAT(Log(), ElementsAre(HasSubstr("INSTALL before.ttf"), HasSubstr("INSTALL after.ttf"),
                                  "[  OK  ]UNINSTALL after.ttf"));
 }
@@ -194,13 +194,13 @@ TEST_F(StepPageTest, TheToolbarShowsAndSetsTheMarkOfTheShownEntry) {
   ShowPage(kStepPage);
   EXPECT_EQ(MarkDown(), "ToolButton4");
   Click("ToolButton8");
-  EXPECT_EQ(form.FontFiles().Files(0).Mark(), 7);
+  EXPECT_EQ(form.Session().FontFiles().Files(0).Mark(), 7);
   Click("SbNext");
   EXPECT_EQ(MarkDown(), "TbNone");
   Click("ToolButton1");
-  EXPECT_EQ(form.FontFiles().Files(1).Mark(), 0);
+  EXPECT_EQ(form.Session().FontFiles().Files(1).Mark(), 0);
   Click("TbNone");
-  EXPECT_EQ(form.FontFiles().Files(1).Mark(), NoMark);
+  EXPECT_EQ(form.Session().FontFiles().Files(1).Mark(), NoMark);
   Click("SbPrev");
   EXPECT_EQ(MarkDown(), "ToolButton8");
 }

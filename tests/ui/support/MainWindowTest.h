@@ -14,6 +14,7 @@
 #include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/NullPlatform.h"
 #include "ui/mainwindow/Main.h"
+#include "ui/session/ListSession.h"
 
 namespace glyphdeck::test {
 

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "platform/desktop/FileUrl.h"
+#include "ui/scan/ScanFile.h"
 
 namespace glyphdeck::test {
 
@@ -90,6 +91,14 @@ std::vector<std::string> MessageLines(const QWidget& mainWindow) {
     lines.push_back(line.mid(QStringLiteral("hh:nn:ss :").size()).toStdString());
   }
   return lines;
+}
+
+TScanFileForm* ShownScanDialog() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* form = dynamic_cast<TScanFileForm*>(window); form != nullptr && form->isVisible())
+      return form;
+  }
+  return nullptr;
 }
 
 }  // namespace glyphdeck::test

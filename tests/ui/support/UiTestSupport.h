@@ -13,6 +13,10 @@
 
 class QMimeData;
 
+namespace glyphdeck {
+class TScanFileForm;
+}
+
 namespace glyphdeck::test {
 
 // Runs the event loop until the condition holds or the time is up; returns the condition.
@@ -64,6 +68,9 @@ TDragOutcome Drag(QWidget& widget, const QMimeData& data, Qt::DropActions action
 std::unique_ptr<QMimeData> UriList(const QByteArray& lines);
 // The path's file URL and a CR LF, as a uri-list line.
 QByteArray UrlLine(const std::string& path);
+
+// The scan's progress dialog that is showing, if any.
+TScanFileForm* ShownScanDialog();
 
 // The lines of the main window's message pane, without their time stamps.
 std::vector<std::string> MessageLines(const class QWidget& mainWindow);

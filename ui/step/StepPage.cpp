@@ -1,17 +1,18 @@
-// The STEP page: the entries of the list one at a time, each installed while it is shown
-// unless it was installed already, its file name in the colour of its state, the sample text
-// in its family, and its mark on the toolbar.
+#include "StepPage.h"
+
 #include <QButtonGroup>
 #include <QPlainTextEdit>
 #include <initializer_list>
 
 #include "CharsetTable.h"
 #include "StepSample.h"
+#include "model/iFontList.h"
 #include "platform/fonts/FontPreview.h"
-#include "ui/mainwindow/Main.h"
 #include "ui/shared/CommandPictures.h"
 #include "ui/shared/DisplayText.h"
 #include "ui/shared/FormFonts.h"
+#include "ui/shared/ImageList.h"
+#include "ui/shared/ShowInFamily.h"
 #include "ui_StepPage.h"
 
 namespace glyphdeck {
@@ -78,8 +79,15 @@ void GiveMarkPictures(Ui::StepPage& page, const TImageList& images) {
 
 }  // namespace
 
-void TMainForm::SetUpStepPage() {
-  Ui::StepPage& page = *FStepPage;
+TStepPage::TStepPage(TFontFileList& fontFiles, const TImageList& pictures, QWidget* parent)
+    : TPage(parent),
+      FFontFiles(fontFiles),
+      FPictures(pictures),
+      FForm(std::make_unique<Ui::StepPage>()) {
+  Ui::StepPage& page = *FForm;
+  page.setupUi(this);
+  // The window's size comes from the settings: the page fits into it rather than widen it.
+  setMinimumSize(1, 1);
   page.EdtFontName->setFont(FormFont());
   page.MemSample->setFont(FormFont());
   page.MemSample->setPlainText(StepSampleText());
@@ -90,26 +98,33 @@ void TMainForm::SetUpStepPage() {
   page.CmbCharSet->setFont(legend);
   page.SbPrev->setIcon(CommandIcon(TCommandPicture::Previous));
   page.SbNext->setIcon(CommandIcon(TCommandPicture::Next));
-  connect(page.SbPrev, &QToolButton::clicked, this, &TMainForm::SbPrevClick);
-  connect(page.SbNext, &QToolButton::clicked, this, &TMainForm::SbNextClick);
+  connect(page.SbPrev, &QToolButton::clicked, this, &TStepPage::SbPrevClick);
+  connect(page.SbNext, &QToolButton::clicked, this, &TStepPage::SbNextClick);
   connect(page.MarkButtons, &QButtonGroup::buttonClicked, this,
           [this](const QAbstractButton* button) { ToolButton1Click(*button); });
-  connect(page.TrackSize02, &QSlider::valueChanged, this, &TMainForm::TrackSize02Change);
-  connect(page.CmbCharSet, &QComboBox::activated, this, &TMainForm::TrackSize02Change);
+  connect(page.TrackSize02, &QSlider::valueChanged, this, &TStepPage::TrackSize02Change);
+  connect(page.CmbCharSet, &QComboBox::activated, this, &TStepPage::TrackSize02Change);
+  FillCharsetList();
 }
 
-void TMainForm::FillCharsetList() {
+TStepPage::~TStepPage() = default;
+
+void TStepPage::FillCharsetList() {
   for (const TCharset& charset : CharsetTable)
-    FStepPage->CmbCharSet->addItem(QString::fromLatin1(charset.Text), charset.Value);
-  FStepPage->CmbCharSet->setCurrentIndex(1);
+    FForm->CmbCharSet->addItem(QString::fromLatin1(charset.Text), charset.Value);
+  FForm->CmbCharSet->setCurrentIndex(1);
 }
 
-void TMainForm::EnterStepPage() {
-  Ui::StepPage& page = *FStepPage;
-  GiveMarkPictures(page, FImageList);
+void TStepPage::LeavePage() {
+  ReleaseStepFont();
+}
+
+void TStepPage::EnterPage() {
+  Ui::StepPage& page = *FForm;
+  GiveMarkPictures(page, FPictures);
   FStepIndex = 0;
   FStepInstalled = false;
-  const bool hasEntries = FFontFiles->Count() > 0;
+  const bool hasEntries = FFontFiles.Count() > 0;
   for (QWidget* control :
        std::initializer_list<QWidget*>{page.SbPrev, page.SbNext, page.ToolPostIt})
     control->setEnabled(hasEntries);
@@ -119,11 +134,11 @@ void TMainForm::EnterStepPage() {
     ShowStepFont();
 }
 
-void TMainForm::ApplySampleFont() {
-  QPlainTextEdit& sample = *FStepPage->MemSample;
-  const int charSet = FStepPage->CmbCharSet->currentData().toInt();
+void TStepPage::ApplySampleFont() {
+  QPlainTextEdit& sample = *FForm->MemSample;
+  const int charSet = FForm->CmbCharSet->currentData().toInt();
   QFont font = sample.font();
-  font.setPointSize(FStepPage->TrackSize02->value());
+  font.setPointSize(FForm->TrackSize02->value());
   if (charSet != sample.property(kCharSet).toInt()) {
     sample.setProperty(kCharSet, charSet);
     font.setFamilies(SampleFamilies(font.family(), charSet));
@@ -131,13 +146,13 @@ void TMainForm::ApplySampleFont() {
   ShowInFamily(sample, font);
 }
 
-void TMainForm::TrackSize02Change() {
+void TStepPage::TrackSize02Change() {
   ApplySampleFont();
 }
 
-void TMainForm::ShowStepFont() {
-  Ui::StepPage& page = *FStepPage;
-  TFontFile& entry = FFontFiles->Files(static_cast<std::size_t>(FStepIndex));
+void TStepPage::ShowStepFont() {
+  Ui::StepPage& page = *FForm;
+  TFontFile& entry = FFontFiles.Files(static_cast<std::size_t>(FStepIndex));
   page.EdtFontName->setText(DisplayText(entry.ShortName()));
   const QLabel* state = page.LblFailed;
   if (entry.Installed()) {
@@ -154,42 +169,42 @@ void TMainForm::ShowStepFont() {
   ColourLike(*page.EdtFontName, *state);
   // Without a family the sample and the toolbar keep what they showed.
   if (state != page.LblFailed) {
-    ShowInFamily(*page.MemSample, WithFamily(page.MemSample->font(), entry.FontName()));
+    ShowInFamily(*page.MemSample, WithFamily(page.MemSample->font(), entry.PreviewFontName({})));
     PressMarkButton(page, entry.Mark());
   }
 }
 
-void TMainForm::ReleaseStepFont() {
+void TStepPage::ReleaseStepFont() {
   if (!FStepInstalled)
     return;
-  FFontFiles->Files(static_cast<std::size_t>(FStepIndex)).Uninstall();
+  FFontFiles.Files(static_cast<std::size_t>(FStepIndex)).Uninstall();
   FStepInstalled = false;
 }
 
-void TMainForm::StepPrev() {
+void TStepPage::StepPrev() {
   ReleaseStepFont();
   if (--FStepIndex < 0)
-    FStepIndex = static_cast<int>(FFontFiles->Count()) - 1;
+    FStepIndex = static_cast<int>(FFontFiles.Count()) - 1;
 }
 
-void TMainForm::StepNext() {
+void TStepPage::StepNext() {
   ReleaseStepFont();
-  if (++FStepIndex > static_cast<int>(FFontFiles->Count()) - 1)
+  if (++FStepIndex > static_cast<int>(FFontFiles.Count()) - 1)
     FStepIndex = 0;
 }
 
-void TMainForm::SbPrevClick() {
+void TStepPage::SbPrevClick() {
   StepPrev();
   ShowStepFont();
 }
 
-void TMainForm::SbNextClick() {
+void TStepPage::SbNextClick() {
   StepNext();
   ShowStepFont();
 }
 
-void TMainForm::ToolButton1Click(const QWidget& button) {
-  FFontFiles->Files(static_cast<std::size_t>(FStepIndex))
+void TStepPage::ToolButton1Click(const QWidget& button) {
+  FFontFiles.Files(static_cast<std::size_t>(FStepIndex))
       .SetMark(static_cast<TMark>(button.property(kImageIndex).toInt()));
 }
 

@@ -1,14 +1,15 @@
-// The KANA page: typed hiragana shown as the keys of the JIS kana keyboard, in a family of the
-// user's choice, with a history of typed texts for the run.
+#include "KanaPage.h"
+
 #include <QPlainTextEdit>
 #include <algorithm>
 #include <initializer_list>
 
+#include "model/iFont.h"
 #include "model/iKana.h"
-#include "ui/mainwindow/Main.h"
 #include "ui/shared/CommandPictures.h"
 #include "ui/shared/DisplayText.h"
 #include "ui/shared/FormFonts.h"
+#include "ui/shared/ShowInFamily.h"
 #include "ui_KanaPage.h"
 
 namespace glyphdeck {
@@ -50,23 +51,29 @@ void PickNone(QComboBox& box, const QString& text) {
 
 }  // namespace
 
-void TMainForm::SetUpKanaPage() {
-  Ui::KanaPage& page = *FKanaPage;
+TKanaPage::TKanaPage(IFontTable& fonts, QWidget* parent)
+    : TPage(parent), FFonts(fonts), FForm(std::make_unique<Ui::KanaPage>()) {
+  Ui::KanaPage& page = *FForm;
+  page.setupUi(this);
+  // The window's size comes from the settings: the page fits into it rather than widen it.
+  setMinimumSize(1, 1);
   for (QWidget* control :
        std::initializer_list<QWidget*>{page.ComboFonts, page.CmbKana, page.MemoKana})
     control->setFont(FormFont());
   page.BtnAddHistory->setIcon(CommandIcon(TCommandPicture::AddToHistory));
   page.BtnRmvHistory->setIcon(CommandIcon(TCommandPicture::RemoveFromHistory));
-  connect(page.ComboFonts, &QComboBox::activated, this, &TMainForm::ComboFontsChange);
-  connect(page.TrackSize01, &QSlider::valueChanged, this, &TMainForm::ComboFontsChange);
-  connect(page.CmbKana, &TRomajiComboBox::Edited, this, &TMainForm::CmbKanaChange);
-  connect(page.CmbKana, &TRomajiComboBox::KeyReleased, this, &TMainForm::CmbKanaKeyUp);
-  connect(page.BtnAddHistory, &QPushButton::clicked, this, &TMainForm::BtnAddHistoryClick);
-  connect(page.BtnRmvHistory, &QPushButton::clicked, this, &TMainForm::BtnRmvHistoryClick);
+  connect(page.ComboFonts, &QComboBox::activated, this, &TKanaPage::ComboFontsChange);
+  connect(page.TrackSize01, &QSlider::valueChanged, this, &TKanaPage::ComboFontsChange);
+  connect(page.CmbKana, &TRomajiComboBox::Edited, this, &TKanaPage::CmbKanaChange);
+  connect(page.CmbKana, &TRomajiComboBox::KeyReleased, this, &TKanaPage::CmbKanaKeyUp);
+  connect(page.BtnAddHistory, &QPushButton::clicked, this, &TKanaPage::BtnAddHistoryClick);
+  connect(page.BtnRmvHistory, &QPushButton::clicked, this, &TKanaPage::BtnRmvHistoryClick);
 }
 
-void TMainForm::EnterKanaPage() {
-  Ui::KanaPage& page = *FKanaPage;
+TKanaPage::~TKanaPage() = default;
+
+void TKanaPage::EnterPage() {
+  Ui::KanaPage& page = *FForm;
   std::vector<std::string> families;
   ListFontFamilies(FFonts, families);
   QStringList names;
@@ -79,8 +86,8 @@ void TMainForm::EnterKanaPage() {
   ApplyKanaFont();
 }
 
-void TMainForm::ApplyKanaFont() {
-  Ui::KanaPage& page = *FKanaPage;
+void TKanaPage::ApplyKanaFont() {
+  Ui::KanaPage& page = *FForm;
   QFont font = page.MemoKana->font();
   if (page.ComboFonts->currentIndex() >= 0)
     font.setFamily(page.ComboFonts->currentText());
@@ -88,24 +95,24 @@ void TMainForm::ApplyKanaFont() {
   ShowInFamily(*page.MemoKana, font);
 }
 
-void TMainForm::ComboFontsChange() {
+void TKanaPage::ComboFontsChange() {
   ApplyKanaFont();
 }
 
-void TMainForm::CmbKanaChange() {
-  const std::string keys = Utf8HiraganaToKeys(Utf8Bytes(FKanaPage->CmbKana->ShownText()));
-  FKanaPage->MemoKana->setPlainText(
+void TKanaPage::CmbKanaChange() {
+  const std::string keys = Utf8HiraganaToKeys(Utf8Bytes(FForm->CmbKana->ShownText()));
+  FForm->MemoKana->setPlainText(
       QString::fromLatin1(keys.data(), static_cast<qsizetype>(keys.size())));
 }
 
 // The release of a vowel key ends the syllable: its kana leave the composition.
-void TMainForm::CmbKanaKeyUp(int key) {
+void TKanaPage::CmbKanaKeyUp(int key) {
   if (std::find(std::begin(kVowelKeys), std::end(kVowelKeys), key) != std::end(kVowelKeys))
-    FKanaPage->CmbKana->ConfirmComposition();
+    FForm->CmbKana->ConfirmComposition();
 }
 
-void TMainForm::BtnAddHistoryClick() {
-  TRomajiComboBox& box = *FKanaPage->CmbKana;
+void TKanaPage::BtnAddHistoryClick() {
+  TRomajiComboBox& box = *FForm->CmbKana;
   box.FinishComposition();
   const QString shown = box.currentText();
   const QString text = WithoutBlanks(shown);
@@ -119,8 +126,8 @@ void TMainForm::BtnAddHistoryClick() {
   box.setFocus();
 }
 
-void TMainForm::BtnRmvHistoryClick() {
-  TRomajiComboBox& box = *FKanaPage->CmbKana;
+void TKanaPage::BtnRmvHistoryClick() {
+  TRomajiComboBox& box = *FForm->CmbKana;
   box.FinishComposition();
   if (const int index = PickedEntry(box); index >= 0) {
     const QString shown = box.currentText();

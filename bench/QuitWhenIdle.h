@@ -10,7 +10,4 @@ namespace glyphdeck {
 // Call right after the window's show().
 void QuitWhenIdle(QWidget& window);
 
-// QuitWhenIdle when the environment variable GLYPHDECK_QUIT_WHEN_IDLE is set.
-void QuitWhenIdleIfAsked(QWidget& window);
-
 }  // namespace glyphdeck

@@ -7,7 +7,6 @@
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 
 namespace glyphdeck {
 namespace {
@@ -38,11 +37,6 @@ class TIdleQuitter : public QObject {
 
 void QuitWhenIdle(QWidget& window) {
   new TIdleQuitter(*window.windowHandle());
-}
-
-void QuitWhenIdleIfAsked(QWidget& window) {
-  if (std::getenv("GLYPHDECK_QUIT_WHEN_IDLE") != nullptr)
-    QuitWhenIdle(window);
 }
 
 }  // namespace glyphdeck

@@ -1,0 +1,264 @@
+#include "FontPage.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <exception>
+
+#include "FontListModel.h"
+#include "FontListView.h"
+#include "FontRowDelegate.h"
+#include "MarkPopup.h"
+#include "ui/scan/iDragDrop.h"
+#include "ui/session/ListSession.h"
+#include "ui/shared/CommandPictures.h"
+#include "ui/shared/DisplayText.h"
+#include "ui/shared/FormFonts.h"
+#include "ui/shared/ImageList.h"
+#include "ui/shared/MessageBoxes.h"
+#include "ui_FontPage.h"
+
+namespace glyphdeck {
+
+TFontPage::TFontPage(TListSession& session, const TImageList& pictures, QWidget* parent)
+    : TPage(parent),
+      FSession(session),
+      FFontFiles(session.FontFiles()),
+      FForm(std::make_unique<Ui::FontPage>()) {
+  FForm->setupUi(this);
+  LB = FForm->LB;
+  // Rows are drawn in the window font, whatever the page around them uses.
+  LB->setFont(FormFont());
+  QPalette listColours = LB->palette();
+  listColours.setColor(QPalette::Base, QColor(238, 238, 238));
+  LB->setPalette(listColours);
+  LB->setItemDelegate(new TFontRowDelegate(pictures, LB));
+  FListModel = std::make_unique<TFontListModel>(session);
+  LB->setModel(FListModel.get());
+
+  FForm->Pnl00->setFont(PageFont());
+  const std::pair<QAbstractButton*, TCommandPicture> buttons[] = {
+      {FForm->BtnInstall, TCommandPicture::Install},
+      {FForm->BtnUninst, TCommandPicture::Uninstall},
+      {FForm->BtnSortName, TCommandPicture::SortByName},
+      {FForm->BtnSortStat, TCommandPicture::SortByState},
+      {FForm->BtnSortMark, TCommandPicture::SortByMark},
+      {FForm->BtnDelete, TCommandPicture::Delete},
+      {FForm->BtnTrash, TCommandPicture::Trash},
+  };
+  for (const auto& [button, picture] : buttons)
+    button->setIcon(CommandIcon(picture));
+  connect(FForm->BtnInstall, &QAbstractButton::clicked, this, &TFontPage::BtnInstallClick);
+  connect(FForm->BtnUninst, &QAbstractButton::clicked, this, &TFontPage::BtnUninstClick);
+  connect(FForm->BtnDelete, &QAbstractButton::clicked, this, &TFontPage::BtnDeleteClick);
+  connect(FForm->BtnSortName, &QAbstractButton::clicked, this,
+          [this] { SortList(TSortKind::skFileName); });
+  connect(FForm->BtnSortStat, &QAbstractButton::clicked, this,
+          [this] { SortList(TSortKind::skInstalled); });
+  connect(FForm->BtnSortMark, &QAbstractButton::clicked, this,
+          [this] { SortList(TSortKind::skMark); });
+
+  FPopupMark = new TMarkPopup(pictures, this);
+  connect(FPopupMark, &TMarkPopup::MarkChosen, this, &TFontPage::MenuMarkMagendaClick);
+  connect(FPopupMark, &TMarkPopup::ClearChosen, this, &TFontPage::MenuMarkClearClick);
+  connect(FPopupMark, &TMarkPopup::UsageChosen, this, &TFontPage::MenuMarkUsageClick);
+  connect(LB, &QWidget::customContextMenuRequested, this, &TFontPage::ShowMarkPopup);
+
+  connect(&session, &TListSession::ListLoaded, this, [this] {
+    RefreshList();
+    SelectFirstRow();
+  });
+  connect(&session, &TListSession::EntriesAdded, this, &TFontPage::RefreshList);
+  connect(&session, &TListSession::ScanningChanged, this, &TFontPage::ScanningChanged);
+  connect(&session, &TListSession::TryAsIsChanged, FListModel.get(),
+          &TFontListModel::AllRowsChanged);
+  // The list view's drag events go to its viewport; where a drop lands does not matter: new
+  // entries go to the end of the list.
+  FShellDrop = std::make_unique<TShellDrop>(
+      *LB->viewport(), [this](TDroppedNames dropped) { FSession.AddDropped(std::move(dropped)); });
+  FShellDrop->Enable();
+}
+
+TFontPage::~TFontPage() {
+  FShellDrop.reset();
+  LB->setModel(nullptr);
+}
+
+void TFontPage::ReadSettings(const TIniFile& ini) {
+  FPopupMark->ReadCaptions(ini);
+}
+
+void TFontPage::WriteSettings(TIniFile& ini) const {
+  FPopupMark->WriteCaptions(ini);
+}
+
+void TFontPage::RefreshList() {
+  FListModel->SetRowCount(static_cast<int>(FFontFiles.Count()));
+  LB->viewport()->update();
+}
+
+int TFontPage::RowCount() const {
+  return FListModel->rowCount();
+}
+
+int TFontPage::SelectedRowCount() const {
+  return static_cast<int>(LB->selectionModel()->selectedRows().size());
+}
+
+std::vector<bool> TFontPage::SelectedRows(int count) const {
+  std::vector<bool> selected(static_cast<std::size_t>(count), false);
+  for (const QItemSelectionRange& range : LB->selectionModel()->selection()) {
+    for (int row = range.top(); row <= range.bottom() && row < count; ++row)
+      selected[static_cast<std::size_t>(row)] = true;
+  }
+  return selected;
+}
+
+void TFontPage::SelectFirstRow() {
+  if (FListModel->rowCount() > 0) {
+    LB->selectionModel()->setCurrentIndex(FListModel->index(0),
+                                          QItemSelectionModel::ClearAndSelect);
+  }
+}
+
+void TFontPage::ForEachSelected(TItemAction action, std::int32_t value) {
+  const int count = FListModel->rowCount();
+  const std::vector<bool> selected = SelectedRows(count);
+  ForRows(count, [&](int row) {
+    if (!selected[static_cast<std::size_t>(row)])
+      return false;
+    action(FFontFiles.Files(static_cast<std::size_t>(row)), value);
+    return true;
+  });
+}
+
+void TFontPage::ForEachItem(TItemAction action, std::int32_t value) {
+  ForRows(FListModel->rowCount(), [&](int row) {
+    action(FFontFiles.Files(static_cast<std::size_t>(row)), value);
+    return true;
+  });
+}
+
+void TFontPage::ForRows(int count, const std::function<bool(int row)>& visit) {
+  // Nothing scrolls during a batch, so the rows on screen stay the same.
+  const auto [firstShown, lastShown] = LB->VisibleRows();
+  for (int row = 0; row < count && static_cast<std::size_t>(row) < FFontFiles.Count(); ++row) {
+    if (visit(row) && row >= firstShown && row <= lastShown)
+      LB->RepaintRow(row);
+  }
+}
+
+void TFontPage::SelectWhere(TItemAction action, std::int32_t value) {
+  const int count = FListModel->rowCount();
+  QItemSelection selection;
+  int first = -1;  // the first row of the run of selected rows being collected
+  for (int row = 0; row <= count; ++row) {
+    const bool selected = row < count && static_cast<std::size_t>(row) < FFontFiles.Count() &&
+                          action(FFontFiles.Files(static_cast<std::size_t>(row)), value);
+    if (selected && first < 0) {
+      first = row;
+    } else if (!selected && first >= 0) {
+      selection.select(FListModel->index(first), FListModel->index(row - 1));
+      first = -1;
+    }
+  }
+  LB->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void TFontPage::ScanningChanged(bool scanning) {
+  for (QAbstractButton* button :
+       {FForm->BtnDelete, FForm->BtnSortName, FForm->BtnSortStat, FForm->BtnSortMark}) {
+    button->setEnabled(!scanning);
+  }
+}
+
+void TFontPage::BtnInstallClick() {
+  ForEachSelected(item_actions::InstallItem, 0);
+}
+
+void TFontPage::BtnUninstClick() {
+  ForEachSelected(item_actions::UninstallIfInstalled, 0);
+}
+
+void TFontPage::BtnDeleteClick() {
+  ForEachSelected(item_actions::UninstallIfInstalled, 0);
+  FFontFiles.DeleteFlagged(SelectedRows(FListModel->rowCount()));
+  RefreshList();
+}
+
+void TFontPage::SortList(TSortKind kind) {
+  FFontFiles.SortBy(kind);
+  FListModel->AllRowsChanged();  // the selection stays with the row positions
+}
+
+void TFontPage::ShowMarkPopup(const QPoint& viewportPos) {
+  FPopupMark->popup(LB->viewport()->mapToGlobal(viewportPos));
+}
+
+void TFontPage::MenuMarkMagendaClick(TMark colour) {
+  const Qt::KeyboardModifiers keys = QGuiApplication::queryKeyboardModifiers();
+  const bool shift = keys.testFlag(Qt::ShiftModifier);
+  const bool ctrl = keys.testFlag(Qt::ControlModifier);
+  if (shift && ctrl) {
+    ForEachItem(item_actions::UninstallIfMarked, colour);
+  } else if (shift) {
+    SelectWhere(item_actions::HasMark, colour);
+  } else if (ctrl) {
+    ForEachItem(item_actions::InstallIfMarked, colour);
+  } else {
+    ForEachSelected(item_actions::SetMark, colour);
+  }
+}
+
+void TFontPage::MenuMarkClearClick() {
+  ForEachSelected(item_actions::ClearMark, 0);
+}
+
+void TFontPage::MenuMarkUsageClick() {
+  ShowInfoBox(
+      QStringLiteral("Marking\t\tClick\r\nSelect\t\t[SHIFT]+Click\r\nInstall\t\t[CTRL]+"
+                     "Click\r\nUninstall\t[SHIFT]+[CTRL]+Click"));
+}
+
+void TFontPage::MenuUninsAllClick() {
+  ForEachItem(item_actions::UninstallIfInstalled, 0);
+}
+
+void TFontPage::MenuClearAllClick() {
+  // While the box waits, a drop or a later start may begin a scan that fills this list.
+  if (!ConfirmBox(QStringLiteral("Really?")) || FSession.Scanning())
+    return;
+  ForEachItem(item_actions::UninstallIfInstalled, 0);
+  FFontFiles.Clear();
+  RefreshList();
+}
+
+TFontFile* TFontPage::FocusedEntry() const {
+  const int row = LB->currentIndex().row();
+  if (row < 0 || static_cast<std::size_t>(row) >= FFontFiles.Count())
+    return nullptr;
+  return &FFontFiles.Files(static_cast<std::size_t>(row));
+}
+
+void TFontPage::MenuOPENASISClick() {
+  if (TFontFile* entry = FocusedEntry())
+    entry->OpenAsIs();
+}
+
+void TFontPage::MenuPROPERTYClick() {
+  TFontFile* entry = FocusedEntry();
+  if (entry == nullptr)
+    return;
+  try {
+    entry->ShowProperties();
+  } catch (const std::exception& error) {
+    ShowErrorBox(DisplayText(error.what()));
+  }
+}
+
+void TFontPage::MenuDIRECTORYClick() {
+  if (TFontFile* entry = FocusedEntry())
+    entry->OpenDirectory();
+}
+
+}  // namespace glyphdeck

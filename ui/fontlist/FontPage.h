@@ -1,0 +1,93 @@
+// The FONT page: the list view `LB` over the session's list, the batch operations through which
+// every command acts on its rows, the button panel `Pnl00`, the mark pop-up and the commands of
+// the Font menu. Drops on the list go to the session's scans.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "model/iFontList.h"
+#include "model/iIniFile.h"
+#include "model/iItemAction.h"
+#include "ui/shared/Page.h"
+
+namespace Ui {
+class FontPage;
+}
+
+namespace glyphdeck {
+
+class TFontListModel;
+class TFontListView;
+class TImageList;
+class TListSession;
+class TMarkPopup;
+class TShellDrop;
+
+class TFontPage : public TPage {
+  Q_OBJECT
+
+ public:
+  TFontPage(TListSession& session, const TImageList& pictures, QWidget* parent);
+  ~TFontPage() override;
+
+  // The mark pop-up's captions.
+  void ReadSettings(const TIniFile& ini);
+  void WriteSettings(TIniFile& ini) const;
+
+  // Shows the list's entries: the view's row count becomes the list's count (rows added or
+  // removed at the end, so the rows that stay keep their selection), and the view repaints.
+  void RefreshList();
+  // The batch operations: each reads the view's row count and selection once, then visits
+  // the rows from 0 upward; a visited row on screen is repainted before the next is handled.
+  void ForEachSelected(TItemAction action, std::int32_t value);
+  void ForEachItem(TItemAction action, std::int32_t value);
+  // Selects exactly the rows for which the action gives true, in one step.
+  void SelectWhere(TItemAction action, std::int32_t value);
+
+  int RowCount() const;
+  int SelectedRowCount() const;
+
+  // The Font menu's commands.
+  void MenuUninsAllClick();
+  void MenuClearAllClick();
+  void MenuOPENASISClick();
+  void MenuPROPERTYClick();
+  void MenuDIRECTORYClick();
+
+ private:
+  // The view's selection flags of rows 0 to count - 1.
+  std::vector<bool> SelectedRows(int count) const;
+  // Visits rows 0 to count - 1 (those the list still has), repainting each visited row that
+  // is on screen right after visit returns true for it.
+  void ForRows(int count, const std::function<bool(int row)>& visit);
+  // After a list was loaded: row 0 alone selected and focused, when there is one.
+  void SelectFirstRow();
+  // The commands that would change or replace the list being filled wait for the scan.
+  void ScanningChanged(bool scanning);
+
+  void BtnInstallClick();
+  void BtnUninstClick();
+  void BtnDeleteClick();
+  void SortList(TSortKind kind);
+
+  void ShowMarkPopup(const QPoint& viewportPos);
+  void MenuMarkMagendaClick(TMark colour);
+  void MenuMarkClearClick();
+  void MenuMarkUsageClick();
+
+  // The entry of the focus row, when there is one.
+  TFontFile* FocusedEntry() const;
+
+  TListSession& FSession;
+  TFontFileList& FFontFiles;
+  std::unique_ptr<Ui::FontPage> FForm;
+  TFontListView* LB;
+  std::unique_ptr<TFontListModel> FListModel;
+  TMarkPopup* FPopupMark;
+  std::unique_ptr<TShellDrop> FShellDrop;
+};
+
+}  // namespace glyphdeck

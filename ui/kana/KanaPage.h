@@ -1,0 +1,36 @@
+// The KANA page: typed hiragana shown as the keys of the JIS kana keyboard, in a family of the
+// user's choice among the installed ones, with a history of typed texts for the run.
+#pragma once
+
+#include <memory>
+
+#include "model/iPlatform.h"
+#include "ui/shared/Page.h"
+
+namespace Ui {
+class KanaPage;
+}
+
+namespace glyphdeck {
+
+class TKanaPage : public TPage {
+ public:
+  TKanaPage(IFontTable& fonts, QWidget* parent);
+  ~TKanaPage() override;
+
+  // Offers the families installed now.
+  void EnterPage() override;
+
+ private:
+  void ApplyKanaFont();
+  void ComboFontsChange();
+  void CmbKanaChange();
+  void CmbKanaKeyUp(int key);
+  void BtnAddHistoryClick();
+  void BtnRmvHistoryClick();
+
+  IFontTable& FFonts;
+  std::unique_ptr<Ui::KanaPage> FForm;
+};
+
+}  // namespace glyphdeck

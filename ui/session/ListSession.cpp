@@ -1,0 +1,98 @@
+#include "ListSession.h"
+
+#include "gather/iScanQueue.h"
+#include "model/iAppFiles.h"
+#include "model/iExtensions.h"
+
+namespace glyphdeck {
+
+TListSession::TListSession(IFontTable& fonts, IShell& shell, std::string settingsFolder,
+                           TLogEvent log, TListFileReader* readAhead)
+    : FFonts(fonts),
+      FSettingsFolder(std::move(settingsFolder)),
+      FLog(std::move(log)),
+      FListReadAhead(readAhead) {
+  RemoveInterruptedWrites(FSettingsFolder);
+  FIni = std::make_unique<TIniFile>(SettingsFileName(FSettingsFolder));
+  LogLoadFailure(FIni->FileName(), FIni->Load());
+  FFontFiles = std::make_unique<TFontFileList>(FFonts, shell);
+  FFontFiles->SetOnLog(FLog);
+  FScans = std::make_unique<TScanQueue>(std::string(FontFileExtensions));
+  connect(FScans.get(), &TScanQueue::Found, this, &TListSession::AddFoundFiles);
+  connect(FScans.get(), &TScanQueue::ScanningChanged, this, &TListSession::ScanningChanged);
+  connect(FScans.get(), &TScanQueue::Failed, this, &TListSession::ScanFailed);
+}
+
+TListSession::~TListSession() = default;
+
+std::string TListSession::ListFileOf(std::string_view item) const {
+  return ListFileName(FSettingsFolder, item);
+}
+
+void TListSession::SetTryAsIs(bool tryAsIs) {
+  FTryAsIs = tryAsIs;
+  emit TryAsIsChanged(tryAsIs);
+}
+
+void TListSession::LoadList(std::string_view item) {
+  FFontFiles->Clear();
+  FListFile = ListFileOf(item);
+  TListFileContents contents =
+      FListReadAhead != nullptr ? FListReadAhead->Read(FListFile) : ReadListFile(FListFile);
+  FListReadAhead = nullptr;
+  LogLoadFailure(FListFile, FFontFiles->Load(FListFile, std::move(contents)));
+  emit ListLoaded();
+}
+
+TFileResult TListSession::SaveListFile() {
+  return SaveTo(FListFile, [this] { return FFontFiles->SaveToFile(FListFile); });
+}
+
+TFileResult TListSession::SaveSettings() {
+  return SaveTo(FIni->FileName(), [this] { return FIni->Save(); });
+}
+
+TFileResult TListSession::SaveTo(const std::string& path,
+                                 const std::function<TFileResult()>& write) {
+  TFileResult result = CreateFolder(FSettingsFolder);
+  if (result)
+    result = write();
+  if (!result)
+    FLog("[FAILED]SAVE " + path + ": " + result.Reason);
+  return result;
+}
+
+void TListSession::LogLoadFailure(const std::string& path, const TFileResult& result) {
+  if (!result)
+    FLog("[FAILED]LOAD " + path + ": " + result.Reason + "; the file is left as it is");
+}
+
+void TListSession::OpenFiles(const std::vector<std::string>& paths) {
+  AddDropped(SortDroppedNames(paths));
+}
+
+void TListSession::AddDropped(TDroppedNames dropped) {
+  if (!FClosing)
+    FScans->Add(std::move(dropped));
+}
+
+bool TListSession::Scanning() const {
+  return FScans->Scanning();
+}
+
+std::string TListSession::EndScans() {
+  FClosing = true;
+  if (!FScans->Scanning())
+    return {};
+  TScanResult result = FScans->AbortAndTake();
+  AddFoundFiles(result.Found);
+  return result.Error;
+}
+
+void TListSession::AddFoundFiles(const std::vector<std::string>& found) {
+  for (const std::string& path : found)
+    FFontFiles->AddFile(path);
+  emit EntriesAdded();
+}
+
+}  // namespace glyphdeck

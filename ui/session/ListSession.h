@@ -1,0 +1,97 @@
+// The session's list: the current TFontFileList, the switch between the eight list files, the
+// settings file and the scans that fill the list. The pages read it and hear from it what
+// changed; none of them reads another page's widgets.
+#pragma once
+
+#include <QObject>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gather/iDroppedNames.h"
+#include "model/iFileIO.h"
+#include "model/iFont.h"
+#include "model/iFontList.h"
+#include "model/iIniFile.h"
+#include "model/iListFile.h"
+#include "model/iPlatform.h"
+
+namespace glyphdeck {
+
+class TScanQueue;
+
+class TListSession : public QObject {
+  Q_OBJECT
+
+ public:
+  // Sweeps what interrupted writes left in settingsFolder (which ends in "/"; see
+  // SettingsFolder in AppFolders.h) and reads the settings file. Every line for the message
+  // pane goes to log. The start's list is read through readAhead when given (LoadList).
+  TListSession(IFontTable& fonts, IShell& shell, std::string settingsFolder, TLogEvent log,
+               TListFileReader* readAhead = nullptr);
+  // Stops a running scan first, then frees the list (uninstalling what is still installed,
+  // silently).
+  ~TListSession() override;
+
+  IFontTable& Fonts() const { return FFonts; }
+  TFontFileList& FontFiles() const { return *FFontFiles; }
+  TIniFile& Settings() const { return *FIni; }
+  TScanQueue& Scans() const { return *FScans; }
+  // The list file the current list was loaded from and is saved to.
+  const std::string& ListFile() const { return FListFile; }
+  // The list file of a "List" menu item.
+  std::string ListFileOf(std::string_view item) const;
+
+  // "Try As Is": installed entries are drawn in their own fonts.
+  bool TryAsIs() const { return FTryAsIs; }
+  void SetTryAsIs(bool tryAsIs);
+
+  // Clears the list and loads the item's list file in its place (ListLoaded). A file that
+  // exists but cannot be read is said in the log and left as it is.
+  void LoadList(std::string_view item);
+  // Writes the current list to its file and the settings file, each creating the settings
+  // folder when needed; a failure is said in the log.
+  TFileResult SaveListFile();
+  TFileResult SaveSettings();
+
+  // Files and folders dropped or opened with the program: scanned in turn, and what is found
+  // goes to the end of the list (EntriesAdded). Nothing is taken once the close has begun.
+  void OpenFiles(const std::vector<std::string>& paths);
+  void AddDropped(TDroppedNames dropped);
+  bool Scanning() const;
+  // For the close: no drop is taken from now on, a running scan stops and what it found is
+  // added; returns why the scan failed, if it did.
+  std::string EndScans();
+
+ signals:
+  // Another list is current (also the start's): its rows start at 0.
+  void ListLoaded();
+  // Entries were added at the end of the list.
+  void EntriesAdded();
+  void ScanningChanged(bool scanning);
+  void TryAsIsChanged(bool tryAsIs);
+  // What ended a scan early, for the error box.
+  void ScanFailed(const std::string& reason);
+
+ private:
+  void AddFoundFiles(const std::vector<std::string>& found);
+  // "[FAILED]LOAD <path>: <reason>; the file is left as it is" when a read failed.
+  void LogLoadFailure(const std::string& path, const TFileResult& result);
+  // Creates the settings folder, then writes; "[FAILED]SAVE <path>: <reason>" on failure.
+  TFileResult SaveTo(const std::string& path, const std::function<TFileResult()>& write);
+
+  IFontTable& FFonts;
+  const std::string FSettingsFolder;
+  const TLogEvent FLog;
+  std::unique_ptr<TIniFile> FIni;
+  std::unique_ptr<TFontFileList> FFontFiles;
+  std::string FListFile;
+  bool FTryAsIs = false;
+  bool FClosing = false;
+  // The start's list, read while the window was being made; used by the first load only.
+  TListFileReader* FListReadAhead;
+  std::unique_ptr<TScanQueue> FScans;  // last: its worker stops before the list goes
+};
+
+}  // namespace glyphdeck

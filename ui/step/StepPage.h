@@ -1,0 +1,49 @@
+// The STEP page: the entries of the list one at a time, each installed while it is shown
+// unless it was installed already, its file name in the colour of its state, the sample text
+// in its family, and its mark on the toolbar. The page installs at most one entry at a time.
+#pragma once
+
+#include <memory>
+
+#include "ui/shared/Page.h"
+
+namespace Ui {
+class StepPage;
+}
+
+namespace glyphdeck {
+
+class TFontFileList;
+class TImageList;
+
+class TStepPage : public TPage {
+ public:
+  TStepPage(TFontFileList& fontFiles, const TImageList& pictures, QWidget* parent);
+  ~TStepPage() override;
+
+  // Starts again at the first entry.
+  void EnterPage() override;
+  // Lets go of the entry the page installed.
+  void LeavePage() override;
+
+ private:
+  void FillCharsetList();
+  void ApplySampleFont();
+  void TrackSize02Change();
+  void ShowStepFont();
+  // Uninstalls the shown entry if the page installed it.
+  void ReleaseStepFont();
+  void StepPrev();
+  void StepNext();
+  void SbPrevClick();
+  void SbNextClick();
+  void ToolButton1Click(const QWidget& button);
+
+  TFontFileList& FFontFiles;
+  const TImageList& FPictures;
+  std::unique_ptr<Ui::StepPage> FForm;
+  int FStepIndex = 0;
+  bool FStepInstalled = false;
+};
+
+}  // namespace glyphdeck
