@@ -26,12 +26,8 @@ const std::string& AppBaseName() {
 
 std::string ApplicationTitleOf(std::string_view exePath) {
   const std::string_view name = FileNamePart(exePath);
-  std::string title(name.substr(0, name.find('.')));
-  for (std::size_t i = 1; i < title.size(); ++i) {
-    if (title[i] >= 'A' && title[i] <= 'Z')
-      title[i] = static_cast<char>(title[i] - 'A' + 'a');
-  }
-  return title;
+  const std::string_view title = name.substr(0, name.find('.'));
+  return title.empty() ? std::string() : title.front() + LowerAscii(title.substr(1));
 }
 
 std::string ApplicationTitle() {

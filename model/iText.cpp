@@ -13,6 +13,10 @@ char UpperAsciiChar(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+char LowerAsciiChar(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 }  // namespace
 
 std::string UpperAscii(std::string_view text) {
@@ -24,10 +28,8 @@ std::string UpperAscii(std::string_view text) {
 
 std::string LowerAscii(std::string_view text) {
   std::string result(text);
-  for (char& c : result) {
-    if (c >= 'A' && c <= 'Z')
-      c = static_cast<char>(c - 'A' + 'a');
-  }
+  for (char& c : result)
+    c = LowerAsciiChar(c);
   return result;
 }
 
@@ -69,7 +71,7 @@ std::string LowerForLocale(std::string_view text) {
   while (i < text.size()) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c < 0x80) {  // every encoding a Linux locale uses keeps ASCII as it is
-      result += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+      result += LowerAsciiChar(static_cast<char>(c));
       ++i;
       continue;
     }

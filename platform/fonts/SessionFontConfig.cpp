@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QStringDecoder>
-#include <filesystem>
 #include <stdexcept>
 #include <system_error>
 
@@ -91,11 +90,11 @@ void EnsureSessionFontConfig(const std::string& fontFolder) {
   bool missing = false;
   if (ReadWholeFile(path, current, missing) && !missing && current == text)
     return;
-  std::error_code error;
-  std::filesystem::create_directories(std::string(FolderPart(path)), error);
+  TFileResult written = CreateFolder(std::string(FolderPart(path)));
   // The file names the session folder only while this run uses it, and after a crash the next
   // start removes it: it needs no flush to the disk.
-  const TFileResult written = WriteFileAtomically(path, text, TDurability::ForThisRun);
+  if (written)
+    written = WriteFileAtomically(path, text, TDurability::ForThisRun);
   if (!written) {
     throw std::runtime_error("Cannot write the font configuration " + path + ": " + written.Reason);
   }
