@@ -157,8 +157,8 @@ void TMainForm::ScanningChanged(bool scanning) {
 }
 
 void TMainForm::AddMessage(const std::string& message) {
-  FForm->MemoMsg->appendPlainText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")) +
-                                  QStringLiteral(" :") + DisplayText(message));
+  FForm->MemoMsg->AddLine(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")) +
+                          QStringLiteral(" :") + DisplayText(message));
 }
 
 std::string TMainForm::CheckedListItem() const {

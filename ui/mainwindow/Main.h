@@ -39,7 +39,8 @@ class TMainForm : public QMainWindow {
 
   TListSession& Session() const { return *FSession; }
 
-  // The log sink: appends "hh:nn:ss :" and the message to the message pane (at most 101 lines).
+  // The log sink: appends "hh:nn:ss :" and the message to the message pane (at most 101 lines),
+  // where it shows once the current event has been handled.
   void AddMessage(const std::string& message);
 
  signals:

@@ -206,6 +206,7 @@ TEST_F(FontPageTest, MarkGesturesFollowTheModifierKeysHeldAtTheClick) {
     StartWith(files, names);
     for (const int row : c.InstalledBefore)
       ASSERT_TRUE(Files().Files(static_cast<std::size_t>(row)).Install());
+    Log();  // the lines of the installations before are shown, then cleared
     FForm->findChild<QWidget*>("MemoMsg")->setProperty("plainText", QString());
     Select(c.Selected);
 

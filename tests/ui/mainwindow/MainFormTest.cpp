@@ -10,6 +10,7 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTabWidget>
 #include <filesystem>
 #include <memory>
@@ -240,6 +241,18 @@ TEST_F(MainFormTest, TheMessagePaneKeepsTheLast101Lines) {
   EXPECT_EQ(lines.back(), "message 149");
   EXPECT_THAT(Find<QPlainTextEdit>("MemoMsg")->toPlainText().toStdString(),
               testing::MatchesRegex("[0-2][0-9]:[0-5][0-9]:[0-5][0-9] :message 49\n.*"));
+}
+
+TEST_F(MainFormTest, TheNewestLineStandsAtTheBottomOfThePane) {
+  TMainForm& form = Start();
+  auto* memo = Find<QPlainTextEdit>("MemoMsg");
+  for (int i = 0; i < 6; ++i)
+    form.AddMessage("message " + std::to_string(i));
+  ASSERT_EQ(Log().size(), 6u);
+  const QPoint bottom(2, memo->viewport()->height() - 2);
+  EXPECT_EQ(memo->cursorForPosition(bottom).block().text().right(9), "message 5");
+  EXPECT_NE(memo->cursorForPosition(QPoint(2, 2)).block().text().right(9), "message 5")
+      << "no blank space below the newest line";
 }
 
 // Counts the tooltip requests that reach the widget it watches.

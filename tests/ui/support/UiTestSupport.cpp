@@ -84,7 +84,8 @@ QByteArray UrlLine(const std::string& path) {
 
 std::vector<std::string> MessageLines(const QWidget& mainWindow) {
   std::vector<std::string> lines;
-  const auto* memo = mainWindow.findChild<QPlainTextEdit*>(QStringLiteral("MemoMsg"));
+  auto* memo = mainWindow.findChild<QPlainTextEdit*>(QStringLiteral("MemoMsg"));
+  QCoreApplication::sendPostedEvents(memo);  // the lines that wait for the event loop
   if (memo->document()->isEmpty())
     return lines;
   for (const QString& line : memo->toPlainText().split('\n')) {
