@@ -184,11 +184,13 @@ void TFontPage::BtnDeleteClick() {
   ForEachSelected(item_actions::UninstallIfInstalled, 0);
   FFontFiles.DeleteFlagged(SelectedRows(FListModel->rowCount()));
   RefreshList();
+  FSession.Changed();
 }
 
 void TFontPage::SortList(TSortKind kind) {
   FFontFiles.SortBy(kind);
   FListModel->AllRowsChanged();  // the selection stays with the row positions
+  FSession.Changed();
 }
 
 void TFontPage::ShowMarkPopup(const QPoint& viewportPos) {
@@ -207,11 +209,13 @@ void TFontPage::MenuMarkMagendaClick(TMark colour) {
     ForEachItem(item_actions::InstallIfMarked, colour);
   } else {
     ForEachSelected(item_actions::SetMark, colour);
+    FSession.Changed();
   }
 }
 
 void TFontPage::MenuMarkClearClick() {
   ForEachSelected(item_actions::ClearMark, 0);
+  FSession.Changed();
 }
 
 void TFontPage::MenuMarkUsageClick() {
@@ -231,6 +235,7 @@ void TFontPage::MenuClearAllClick() {
   ForEachItem(item_actions::UninstallIfInstalled, 0);
   FFontFiles.Clear();
   RefreshList();
+  FSession.Changed();
 }
 
 TFontFile* TFontPage::FocusedEntry() const {

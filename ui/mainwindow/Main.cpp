@@ -117,8 +117,7 @@ void TMainForm::SetUpPages() {
   TListSession& session = *FSession;
   FFontPage = PlacedIn(*FForm->TabFont, new TFontPage(session, FImageList, FForm->TabFont));
   FKanaPage = PlacedIn(*FForm->TabKana, new TKanaPage(session.Fonts(), FForm->TabKana));
-  FStepPage =
-      PlacedIn(*FForm->TabStep, new TStepPage(session.FontFiles(), FImageList, FForm->TabStep));
+  FStepPage = PlacedIn(*FForm->TabStep, new TStepPage(session, FImageList, FForm->TabStep));
   FPages = {FFontPage, FKanaPage, FStepPage};
   connect(FForm->MenuUninsAll, &QAction::triggered, FFontPage, &TFontPage::MenuUninsAllClick);
   connect(FForm->MenuClearAll, &QAction::triggered, FFontPage, &TFontPage::MenuClearAllClick);
@@ -128,6 +127,7 @@ void TMainForm::SetUpPages() {
 
   new TScanProgressView(session.Scans(), this, FormFont());
   connect(&session, &TListSession::ScanningChanged, this, &TMainForm::ScanningChanged);
+  connect(&session, &TListSession::SavingSettings, this, &TMainForm::WriteSettings);
   connect(&session, &TListSession::ScanFailed, this,
           [](const std::string& reason) { ShowErrorBox(DisplayText(reason)); });
   // The tab widget tells of a change only once it is made, so the page left is remembered.
@@ -172,14 +172,17 @@ void TMainForm::MenuListMagendaClick() {
   FSession->SaveListFile();
   FFontPage->MenuUninsAllClick();
   FSession->LoadList(item);
+  FSession->Changed();
 }
 
 void TMainForm::MenuShowHintClick() {
   FHints->SetEnabled(FForm->MenuShowHint->isChecked());
+  FSession->Changed();
 }
 
 void TMainForm::MenuTryAsIsClick() {
   FSession->SetTryAsIs(FForm->MenuTryAsIs->isChecked());
+  FSession->Changed();
 }
 
 void TMainForm::MenuFontClick() {
@@ -216,6 +219,18 @@ void TMainForm::FormCloseQuery() {
   FFontPage->MenuUninsAllClick();
 }
 
+void TMainForm::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (FSession)
+    FSession->Changed();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (FSession)
+    FSession->Changed();
+}
+
 void TMainForm::closeEvent(QCloseEvent* event) {
   const std::string scanError = FSession->EndScans();
   FormCloseQuery();
@@ -233,7 +248,6 @@ void TMainForm::SaveFiles() {
       failed << DisplayText(path + ": " + result.Reason);
   };
   note(FSession->ListFile(), FSession->SaveListFile());
-  WriteSettings();
   note(FSession->Settings().FileName(), FSession->SaveSettings());
   if (!failed.isEmpty()) {
     ShowErrorBox(QStringLiteral("These files could not be written:\n") + failed.join('\n'));

@@ -51,6 +51,9 @@ class TMainForm : public QMainWindow {
   // Ends a running scan, uninstalls every installed entry, then writes the list file and the
   // settings.
   void closeEvent(QCloseEvent* event) override;
+  // A new placement is kept a moment later.
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void FormCreate();

@@ -5,6 +5,12 @@
 #include "model/iExtensions.h"
 
 namespace glyphdeck {
+namespace {
+
+// Long enough that a burst of changes (marking row after row) is written once.
+constexpr int kSaveChangesAfterMs = 1000;
+
+}  // namespace
 
 TListSession::TListSession(IFontTable& fonts, IShell& shell, std::string settingsFolder,
                            TLogEvent log, TListFileReader* readAhead)
@@ -21,6 +27,9 @@ TListSession::TListSession(IFontTable& fonts, IShell& shell, std::string setting
   connect(FScans.get(), &TScanQueue::Found, this, &TListSession::AddFoundFiles);
   connect(FScans.get(), &TScanQueue::ScanningChanged, this, &TListSession::ScanningChanged);
   connect(FScans.get(), &TScanQueue::Failed, this, &TListSession::ScanFailed);
+  FSaveChanges.setSingleShot(true);
+  FSaveChanges.setInterval(kSaveChangesAfterMs);
+  connect(&FSaveChanges, &QTimer::timeout, this, &TListSession::SaveChanges);
 }
 
 TListSession::~TListSession() = default;
@@ -49,7 +58,21 @@ TFileResult TListSession::SaveListFile() {
 }
 
 TFileResult TListSession::SaveSettings() {
+  emit SavingSettings();
   return SaveTo(FIni->FileName(), [this] { return FIni->Save(); });
+}
+
+void TListSession::Changed() {
+  if (!FClosing)
+    FSaveChanges.start();
+}
+
+void TListSession::SaveChanges() {
+  emit SavingSettings();
+  if (CreateFolder(FSettingsFolder)) {
+    FFontFiles->SaveToFile(FListFile);
+    FIni->Save();
+  }
 }
 
 TFileResult TListSession::SaveTo(const std::string& path,
@@ -82,6 +105,7 @@ bool TListSession::Scanning() const {
 
 std::string TListSession::EndScans() {
   FClosing = true;
+  FSaveChanges.stop();  // the close writes them
   if (!FScans->Scanning())
     return {};
   TScanResult result = FScans->AbortAndTake();
@@ -93,6 +117,7 @@ void TListSession::AddFoundFiles(const std::vector<std::string>& found) {
   for (const std::string& path : found)
     FFontFiles->AddFile(path);
   emit EntriesAdded();
+  Changed();
 }
 
 }  // namespace glyphdeck

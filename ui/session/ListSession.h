@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,6 +55,10 @@ class TListSession : public QObject {
   // folder when needed; a failure is said in the log.
   TFileResult SaveListFile();
   TFileResult SaveSettings();
+  // The list or the settings changed: both are written a moment after the last change (with
+  // SavingSettings first), so that a crash or a kill loses at most that moment. A file that
+  // cannot be written is said at the next list switch or close, not here.
+  void Changed();
 
   // Files and folders dropped or opened with the program: scanned in turn, and what is found
   // goes to the end of the list (EntriesAdded). Nothing is taken once the close has begun.
@@ -73,9 +78,12 @@ class TListSession : public QObject {
   void TryAsIsChanged(bool tryAsIs);
   // What ended a scan early, for the error box.
   void ScanFailed(const std::string& reason);
+  // The settings are about to be written: the window puts its state into them now.
+  void SavingSettings();
 
  private:
   void AddFoundFiles(const std::vector<std::string>& found);
+  void SaveChanges();
   // "[FAILED]LOAD <path>: <reason>; the file is left as it is" when a read failed.
   void LogLoadFailure(const std::string& path, const TFileResult& result);
   // Creates the settings folder, then writes; "[FAILED]SAVE <path>: <reason>" on failure.
@@ -89,6 +97,7 @@ class TListSession : public QObject {
   std::string FListFile;
   bool FTryAsIs = false;
   bool FClosing = false;
+  QTimer FSaveChanges;
   // The start's list, read while the window was being made; used by the first load only.
   TListFileReader* FListReadAhead;
   std::unique_ptr<TScanQueue> FScans;  // last: its worker stops before the list goes

@@ -8,6 +8,7 @@
 #include "StepSample.h"
 #include "model/iFontList.h"
 #include "platform/fonts/FontPreview.h"
+#include "ui/session/ListSession.h"
 #include "ui/shared/CommandPictures.h"
 #include "ui/shared/DisplayText.h"
 #include "ui/shared/FormFonts.h"
@@ -79,9 +80,10 @@ void GiveMarkPictures(Ui::StepPage& page, const TImageList& images) {
 
 }  // namespace
 
-TStepPage::TStepPage(TFontFileList& fontFiles, const TImageList& pictures, QWidget* parent)
+TStepPage::TStepPage(TListSession& session, const TImageList& pictures, QWidget* parent)
     : TPage(parent),
-      FFontFiles(fontFiles),
+      FSession(session),
+      FFontFiles(session.FontFiles()),
       FPictures(pictures),
       FForm(std::make_unique<Ui::StepPage>()) {
   Ui::StepPage& page = *FForm;
@@ -206,6 +208,7 @@ void TStepPage::SbNextClick() {
 void TStepPage::ToolButton1Click(const QWidget& button) {
   FFontFiles.Files(static_cast<std::size_t>(FStepIndex))
       .SetMark(static_cast<TMark>(button.property(kImageIndex).toInt()));
+  FSession.Changed();
 }
 
 }  // namespace glyphdeck

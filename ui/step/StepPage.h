@@ -15,10 +15,11 @@ namespace glyphdeck {
 
 class TFontFileList;
 class TImageList;
+class TListSession;
 
 class TStepPage : public TPage {
  public:
-  TStepPage(TFontFileList& fontFiles, const TImageList& pictures, QWidget* parent);
+  TStepPage(TListSession& session, const TImageList& pictures, QWidget* parent);
   ~TStepPage() override;
 
   // Starts again at the first entry.
@@ -39,6 +40,7 @@ class TStepPage : public TPage {
   void SbNextClick();
   void ToolButton1Click(const QWidget& button);
 
+  TListSession& FSession;
   TFontFileList& FFontFiles;
   const TImageList& FPictures;
   std::unique_ptr<Ui::StepPage> FForm;
