@@ -51,12 +51,17 @@ void PickNone(QComboBox& box, const QString& text) {
 
 }  // namespace
 
-TKanaPage::TKanaPage(IFontTable& fonts, QWidget* parent)
-    : TPage(parent), FFonts(fonts), FForm(std::make_unique<Ui::KanaPage>()) {
-  Ui::KanaPage& page = *FForm;
-  page.setupUi(this);
+TKanaPage::TKanaPage(IFontTable& fonts, QWidget* parent) : TPage(parent), FFonts(fonts) {
   // The window's size comes from the settings: the page fits into it rather than widen it.
   setMinimumSize(1, 1);
+}
+
+TKanaPage::~TKanaPage() = default;
+
+void TKanaPage::FormCreate() {
+  FForm = std::make_unique<Ui::KanaPage>();
+  Ui::KanaPage& page = *FForm;
+  page.setupUi(this);
   for (QWidget* control :
        std::initializer_list<QWidget*>{page.ComboFonts, page.CmbKana, page.MemoKana})
     control->setFont(FormFont());
@@ -70,9 +75,9 @@ TKanaPage::TKanaPage(IFontTable& fonts, QWidget* parent)
   connect(page.BtnRmvHistory, &QPushButton::clicked, this, &TKanaPage::BtnRmvHistoryClick);
 }
 
-TKanaPage::~TKanaPage() = default;
-
 void TKanaPage::EnterPage() {
+  if (!FForm)
+    FormCreate();
   Ui::KanaPage& page = *FForm;
   std::vector<std::string> families;
   ListFontFamilies(FFonts, families);

@@ -22,6 +22,8 @@ class TKanaPage : public TPage {
   void EnterPage() override;
 
  private:
+  // The form is made when the page is first entered, so that start-up does not pay for it.
+  void FormCreate();
   void ApplyKanaFont();
   void ComboFontsChange();
   void CmbKanaChange();

@@ -81,15 +81,17 @@ void GiveMarkPictures(Ui::StepPage& page, const TImageList& images) {
 }  // namespace
 
 TStepPage::TStepPage(TListSession& session, const TImageList& pictures, QWidget* parent)
-    : TPage(parent),
-      FSession(session),
-      FFontFiles(session.FontFiles()),
-      FPictures(pictures),
-      FForm(std::make_unique<Ui::StepPage>()) {
-  Ui::StepPage& page = *FForm;
-  page.setupUi(this);
+    : TPage(parent), FSession(session), FFontFiles(session.FontFiles()), FPictures(pictures) {
   // The window's size comes from the settings: the page fits into it rather than widen it.
   setMinimumSize(1, 1);
+}
+
+TStepPage::~TStepPage() = default;
+
+void TStepPage::FormCreate() {
+  FForm = std::make_unique<Ui::StepPage>();
+  Ui::StepPage& page = *FForm;
+  page.setupUi(this);
   page.EdtFontName->setFont(FormFont());
   page.MemSample->setFont(FormFont());
   page.MemSample->setPlainText(StepSampleText());
@@ -109,8 +111,6 @@ TStepPage::TStepPage(TListSession& session, const TImageList& pictures, QWidget*
   FillCharsetList();
 }
 
-TStepPage::~TStepPage() = default;
-
 void TStepPage::FillCharsetList() {
   for (const TCharset& charset : CharsetTable)
     FForm->CmbCharSet->addItem(QString::fromLatin1(charset.Text), charset.Value);
@@ -122,6 +122,8 @@ void TStepPage::LeavePage() {
 }
 
 void TStepPage::EnterPage() {
+  if (!FForm)
+    FormCreate();
   Ui::StepPage& page = *FForm;
   GiveMarkPictures(page, FPictures);
   FStepIndex = 0;

@@ -28,6 +28,8 @@ class TStepPage : public TPage {
   void LeavePage() override;
 
  private:
+  // The form is made when the page is first entered, so that start-up does not pay for it.
+  void FormCreate();
   void FillCharsetList();
   void ApplySampleFont();
   void TrackSize02Change();

@@ -60,6 +60,9 @@ class StepPageTest : public PageTest {
 
 TEST_F(StepPageTest, StartsAsDesignedAndShowsNothingForAnEmptyList) {
   Start();
+  EXPECT_EQ(FForm->findChild<QWidget*>("SbNext"), nullptr)
+      << "the form is made when the page is first shown";
+  ShowPage(kStepPage);
   EXPECT_EQ(Find<QAbstractButton>("SbPrev")->text(), "Prv");
   EXPECT_EQ(Find<QAbstractButton>("SbNext")->text(), "Nxt");
   EXPECT_FALSE(Find<QAbstractButton>("SbNext")->icon().isNull());
@@ -72,8 +75,6 @@ TEST_F(StepPageTest, StartsAsDesignedAndShowsNothingForAnEmptyList) {
   }
   EXPECT_FALSE(Find("ToolPostIt")->isEnabled());
   EXPECT_EQ(MarkDown(), "TbNone");
-  EXPECT_TRUE(Find<QAbstractButton>("ToolButton1")->icon().isNull())
-      << "the mark pictures are drawn when the page is first shown";
 
   const auto* size = Find<QSlider>("TrackSize02");
   EXPECT_EQ(std::vector<int>({size->minimum(), size->maximum(), size->value(), size->pageStep(),
@@ -87,7 +88,6 @@ TEST_F(StepPageTest, StartsAsDesignedAndShowsNothingForAnEmptyList) {
   EXPECT_EQ(charSets->itemData(4).toInt(), 128);
   EXPECT_EQ(charSets->itemData(16).toInt(), 255);
 
-  ShowPage(kStepPage);
   EXPECT_THAT(MenusEnabled(), ElementsAre(false, false, false, false));
   for (const char* name : {"SbPrev", "SbNext", "ToolPostIt"})
     EXPECT_FALSE(Find(name)->isEnabled()) << name;
