@@ -205,6 +205,9 @@ void TMainForm::MenuJunkClashClick() {
     window->setWindowState(state | Qt::WindowMinimized);
   for (const auto& [window, state] : shown)
     window->setWindowState(state);
+  // The windows come back in their order, the last one active; this one was before.
+  raise();
+  activateWindow();
 }
 
 void TMainForm::MenuInfoClick() {
