@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QTimer>
 #include <filesystem>
 
 #include "gather/iScanQueue.h"
@@ -148,6 +151,35 @@ TEST_F(DropTest, ClosingDuringAScanAddsWhatWasFoundThenUninstallsAndSaves) {
   EXPECT_TRUE(std::filesystem::exists(Ini()));
   QCoreApplication::processEvents();
   EXPECT_THAT(Paths(), ElementsAre(kept, found)) << "nothing comes after the close";
+}
+
+// "Really?" waits in a loop of its own: a drop that arrives meanwhile fills the list, so
+// the list is not cleared under it.
+TEST_F(DropTest, ADropWhileClearAllAsksKeepsTheList) {
+  const std::string root = FreshFolder();
+  Touch(root + "/listed/a.ttf");
+  Touch(root + "/tree/first.ttf");
+  WriteFile(List("MenuListWhite"), "-1\t" + root + "/listed/a.ttf\r\n");
+  Start();
+  FForm->Session().Scans().SetStepHook(FGate.Hook());
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible())
+      return;
+    answer.stop();
+    FForm->Session().OpenFiles({root + "/tree", root + "/tree"});
+    for (QAbstractButton* button : box->buttons()) {
+      if (button->text() == QStringLiteral("はい(&Y)"))
+        button->click();
+    }
+  });
+  answer.start(10);
+  Find("MenuClearAll")->trigger();
+  EXPECT_EQ(FForm->Session().FontFiles().Count(), 1u);
+  FGate.Open();
+  ASSERT_TRUE(WaitFor([this] { return FForm->Session().FontFiles().Count() == 2; }));
+  EXPECT_THAT(Paths(), ElementsAre(root + "/listed/a.ttf", root + "/tree/first.ttf"));
 }
 
 }  // namespace
