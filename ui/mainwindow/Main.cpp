@@ -224,6 +224,8 @@ void TMainForm::FormCloseQuery() {
 
 void TMainForm::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
+  if (!FFramePlaced && event->spontaneous())
+    KeepFrameOnScreen();
   if (FSession)
     FSession->Changed();
 }

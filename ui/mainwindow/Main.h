@@ -70,6 +70,9 @@ class TMainForm : public QMainWindow {
   void ScanningChanged(bool scanning);
 
   void LoadSettings();
+  // Once the window manager has framed the window, the frame is brought onto the screen too
+  // (the placement read counts the client area only).
+  void KeepFrameOnScreen();
   // Puts the window's and the pages' state into the settings.
   void WriteSettings();
   void FormCloseQuery();
@@ -97,6 +100,7 @@ class TMainForm : public QMainWindow {
   TStepPage* FStepPage = nullptr;
   std::vector<TPage*> FPages;  // in tab order
   int FShownPage = 0;          // the page that the next page change leaves
+  bool FFramePlaced = false;
 };
 
 }  // namespace glyphdeck

@@ -70,6 +70,24 @@ void TMainForm::LoadSettings() {
   FSession->LoadList(checked);
 }
 
+void TMainForm::KeepFrameOnScreen() {
+  const QRect frame = frameGeometry();
+  const QRect client = geometry();
+  if (frame == client || screen() == nullptr)
+    return;  // not framed yet
+  FFramePlaced = true;
+  const QRect area = screen()->availableGeometry();
+  if (area.contains(frame))
+    return;
+  const QSize border = frame.size() - client.size();
+  resize(std::min(width(), area.width() - border.width()),
+         std::min(height(), area.height() - border.height()));
+  move(std::clamp(frame.left(), area.left(),
+                  std::max(area.left(), area.right() + 1 - frameGeometry().width())),
+       std::clamp(frame.top(), area.top(),
+                  std::max(area.top(), area.bottom() + 1 - frameGeometry().height())));
+}
+
 void TMainForm::WriteSettings() {
   TIniFile& ini = FSession->Settings();
   ini.WriteInteger(kMainForm, "Left", x());
