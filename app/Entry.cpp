@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "CommandLine.h"
 #include "FileArguments.h"
 #include "QuitWhenIdle.h"
 #include "model/iAppFiles.h"
 #include "model/iFiles.h"
+#include "platform/desktop/ActivationToken.h"
 #include "platform/desktop/AppFolders.h"
 #include "platform/desktop/ApplicationBus.h"
 #include "platform/desktop/DesktopShell.h"
@@ -28,19 +30,29 @@
 namespace glyphdeck {
 namespace {
 
+// Missing ones are reported in the message pane; the others are scanned and added.
+void OpenNamed(TMainForm& form, const TNamedPaths& named) {
+  for (const TMissingPath& missing : named.Missing)
+    form.AddMessage("[FAILED]OPEN " + missing.Path + ": " + missing.Reason);
+  if (!named.Found.empty())
+    form.OpenFiles(named.Found);
+}
+
 int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead,
-                  const std::vector<std::string>& files) {
+                  const TNamedPaths& named) {
   TSessionFontTable fonts;
   TDesktopShell shell([] { ShowInfoBox(QStringLiteral("Hi!")); });
   TMainForm form(fonts, shell, settingsFolder, &listAhead);
-  // Later starts hand their files to this window. This start's go to it from the event loop,
-  // as a drop's do, so that an error in their scan is shown and the window goes on.
-  const TApplicationBus bus(QGuiApplication::desktopFileName(),
-                            [&form](std::vector<std::string> paths) { form.OpenFiles(paths); });
-  if (!files.empty()) {
-    QMetaObject::invokeMethod(
-        &form, [&form, &files] { form.OpenFiles(files); }, Qt::QueuedConnection);
-  }
+  // Later starts and the desktop's launchers bring this window forward and hand it their
+  // files. This start's go to it from the event loop, as a drop's do, so that an error in
+  // their scan is shown and the window goes on.
+  const TApplicationBus bus(QGuiApplication::desktopFileName(), [&form](TActivation activation) {
+    UseActivationToken(activation.ActivationToken);
+    form.BringForward();
+    OpenNamed(form, NamedPaths(activation.Paths));
+  });
+  QMetaObject::invokeMethod(
+      &form, [&form, &named] { OpenNamed(form, named); }, Qt::QueuedConnection);
   // A logout, Ctrl+C or a closed terminal closes the windows as the user would, the main
   // window's shutdown included. The main window first: it ends a running scan, whose dialog
   // refuses every other close.
@@ -53,19 +65,50 @@ int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead,
   return QApplication::exec();
 }
 
+// The missing ones on stderr. EXIT_FAILURE when names were given and none of them can be
+// added.
+int ReportNamed(const std::vector<std::string>& names, const TNamedPaths& named) {
+  for (const TMissingPath& missing : named.Missing)
+    std::fprintf(stderr, "%s: %s: %s\n", AppBaseName().c_str(), missing.Path.c_str(),
+                 missing.Reason.c_str());
+  return !names.empty() && named.Found.empty() ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
 }  // namespace
 
 int RunGlyphdeck(int argc, char** argv) {
+  const TCommandLine line = ParseCommandLine(argc, argv);
+  switch (line.Action) {
+    case TCommandLine::TAction::PrintHelp:
+    case TCommandLine::TAction::PrintVersion:
+      std::fputs(line.Text.c_str(), stdout);
+      return EXIT_SUCCESS;
+    case TCommandLine::TAction::Refuse:
+      std::fputs(line.Text.c_str(), stderr);
+      return kUsageError;
+    case TCommandLine::TAction::Run:
+      break;
+  }
   SetAppExePath(ExecutablePath());
+  const TNamedPaths named = NamedPaths(line.Names);
+  const int namedStatus = ReportNamed(line.Names, named);
+  TArgumentVector qtArguments(line.QtArguments);
+  int& qtArgc = qtArguments.Count();
+  char** const qtArgv = qtArguments.Values();
+
   const std::string settingsFolder = SettingsFolder();
   TSingleInstance instance(settingsFolder);
   if (instance.AlreadyRunning()) {
-    TApplication application(argc, argv);
-    const std::vector<std::string> files = FileArguments(argc, argv);
-    if (!files.empty() && OpenInRunningInstance(QGuiApplication::desktopFileName(), files))
-      return EXIT_SUCCESS;
-    ShowInfoBox(QStringLiteral("already booted. bye bye..."));
-    return EXIT_SUCCESS;
+    TApplication application(qtArgc, qtArgv);
+    // The running window comes forward and takes the files; without files this start still
+    // says that it ends, over that window.
+    const std::vector<std::string> paths = named.All();
+    const bool handedOver = ActivateRunningInstance(QGuiApplication::desktopFileName(), paths);
+    if (!handedOver || paths.empty())
+      ShowInfoBox(QStringLiteral("already booted. bye bye..."));
+    if (!handedOver)
+      return line.Names.empty() ? EXIT_SUCCESS : EXIT_FAILURE;  // none of them was added
+    return namedStatus;
   }
   // The include file names the session font folder only while a run uses it. A killed run's
   // goes now, also when this start fails (it may name a folder that is refused now), and this
@@ -75,7 +118,7 @@ int RunGlyphdeck(int argc, char** argv) {
   if (instance.Failed()) {
     // No safe folder for the session's fonts, or no lock that says this run is alone.
     std::fprintf(stderr, "%s: %s\n", AppBaseName().c_str(), instance.FailureReason().c_str());
-    TApplication application(argc, argv);
+    TApplication application(qtArgc, qtArgv);
     ShowErrorBox(DisplayText(instance.FailureReason()));
     return EXIT_FAILURE;
   }
@@ -90,10 +133,11 @@ int RunGlyphdeck(int argc, char** argv) {
   } catch (const std::runtime_error& error) {
     startError = error.what();
   }
-  TApplication application(argc, argv);
+  TApplication application(qtArgc, qtArgv);
   if (startError.empty()) {
     try {
-      return RunMainWindow(settingsFolder, listAhead, FileArguments(argc, argv));
+      const int status = RunMainWindow(settingsFolder, listAhead, named);
+      return status != EXIT_SUCCESS ? status : namedStatus;
     } catch (const std::exception& error) {
       startError = error.what();
     }

@@ -122,6 +122,13 @@ void TMainForm::AddMessage(const std::string& message) {
                                   QStringLiteral(" :") + DisplayText(message));
 }
 
+void TMainForm::BringForward() {
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
+}
+
 void TMainForm::LoadListFile() {
   TListFileContents contents =
       FListReadAhead != nullptr ? FListReadAhead->Read(FListFile) : ReadListFile(FListFile);

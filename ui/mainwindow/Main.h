@@ -54,6 +54,9 @@ class TMainForm : public QMainWindow {
   std::string GetListFileName() const;
   // The log sink: appends "hh:nn:ss :" and the message to the message pane (at most 101 lines).
   void AddMessage(const std::string& message);
+  // Shows the window, unminimized, above the others and active, as far as the window
+  // manager lets it.
+  void BringForward();
 
   // Shows the list's entries: the view's row count becomes the list's count (rows added or
   // removed at the end, so the rows that stay keep their selection), and the view repaints.

@@ -11,5 +11,5 @@ int main(int argc, char** argv) {
   if (argc < 2)
     return 2;
   const std::vector<std::string> paths(argv + 2, argv + argc);
-  return glyphdeck::OpenInRunningInstance(QString::fromLatin1(argv[1]), paths) ? 0 : 1;
+  return glyphdeck::ActivateRunningInstance(QString::fromLatin1(argv[1]), paths) ? 0 : 1;
 }
