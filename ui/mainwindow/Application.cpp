@@ -10,7 +10,10 @@
 namespace glyphdeck {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
-  setApplicationName(QString::fromStdString(ApplicationTitle()));
+  // X11 takes the window class from the application's name, Wayland the app id from the
+  // desktop file's name: both are the application id. Titles show the display name.
+  setApplicationName(QStringLiteral(GLYPHDECK_APP_ID));
+  setApplicationDisplayName(QString::fromStdString(ApplicationTitle()));
   setDesktopFileName(QStringLiteral(GLYPHDECK_APP_ID));
   setWindowIcon(ApplicationIcon());
 }
