@@ -10,7 +10,7 @@ packages=(
   # run
   qt6-qpa-plugins fontconfig fonts-dejavu-core fonts-ipafont-gothic xdg-utils
   # test
-  python3 python3-fonttools dbus-daemon shared-mime-info desktop-file-utils libglib2.0-bin
+  python3 python3-fonttools dbus-daemon shared-mime-info desktop-file-utils appstream libglib2.0-bin
 )
 
 missing=()
