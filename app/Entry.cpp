@@ -49,6 +49,7 @@ int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead,
   const TApplicationBus bus(QGuiApplication::desktopFileName(), [&form](TActivation activation) {
     UseActivationToken(activation.ActivationToken);
     form.BringForward();
+    CompleteStartup(activation.StartupId);
     OpenNamed(form, NamedPaths(activation.Paths));
   });
   QMetaObject::invokeMethod(
@@ -99,12 +100,12 @@ int RunGlyphdeck(int argc, char** argv) {
   const std::string settingsFolder = SettingsFolder();
   TSingleInstance instance(settingsFolder);
   if (instance.AlreadyRunning()) {
+    const TActivation activation = ThisStartsActivation(named.All());
     TApplication application(qtArgc, qtArgv);
     // The running window comes forward and takes the files; without files this start still
     // says that it ends, over that window.
-    const std::vector<std::string> paths = named.All();
-    const bool handedOver = ActivateRunningInstance(QGuiApplication::desktopFileName(), paths);
-    if (!handedOver || paths.empty())
+    const bool handedOver = ActivateRunningInstance(QGuiApplication::desktopFileName(), activation);
+    if (!handedOver || activation.Paths.empty())
       ShowInfoBox(QStringLiteral("already booted. bye bye..."));
     if (!handedOver)
       return line.Names.empty() ? EXIT_SUCCESS : EXIT_FAILURE;  // none of them was added

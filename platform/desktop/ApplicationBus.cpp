@@ -33,16 +33,21 @@ std::vector<std::string> LocalPaths(const QStringList& uris) {
   return paths;
 }
 
-std::string ActivationTokenOf(const QVariantMap& platformData) {
-  return platformData.value(kActivationToken).toString().toStdString();
+// The call's tokens (the rest of the activation is the caller's).
+TActivation ActivationOf(const QVariant& platformData) {
+  const auto data = qdbus_cast<QVariantMap>(platformData);
+  TActivation activation;
+  activation.ActivationToken = data.value(kActivationToken).toString().toStdString();
+  activation.StartupId = data.value(kStartupId).toString().toStdString();
+  return activation;
 }
 
-QVariantMap ThisStartsPlatformData() {
+QVariantMap PlatformDataOf(const TActivation& activation) {
   QVariantMap data;
-  if (const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN"); !token.isEmpty())
-    data.insert(kActivationToken, token);
-  if (const QString id = qEnvironmentVariable("DESKTOP_STARTUP_ID"); !id.isEmpty())
-    data.insert(kStartupId, id);
+  if (!activation.ActivationToken.empty())
+    data.insert(kActivationToken, QString::fromStdString(activation.ActivationToken));
+  if (!activation.StartupId.empty())
+    data.insert(kStartupId, QString::fromStdString(activation.StartupId));
   return data;
 }
 
@@ -75,12 +80,12 @@ class TApplicationBus::TApplicationObject : public QDBusVirtualObject {
     if (method == QLatin1String("Activate")) {
       if (message.signature() != QLatin1String("a{sv}"))
         return Refuse(message, connection, QStringLiteral("Activate takes (a{sv})"));
-      activation.ActivationToken = ActivationTokenOf(qdbus_cast<QVariantMap>(arguments[0]));
+      activation = ActivationOf(arguments[0]);
     } else if (method == QLatin1String("Open")) {
       if (message.signature() != QLatin1String("asa{sv}"))
         return Refuse(message, connection, QStringLiteral("Open takes (as, a{sv})"));
+      activation = ActivationOf(arguments[1]);
       activation.Paths = LocalPaths(arguments[0].toStringList());
-      activation.ActivationToken = ActivationTokenOf(qdbus_cast<QVariantMap>(arguments[1]));
     } else if (method == QLatin1String("ActivateAction")) {
       if (message.signature() != QLatin1String("sava{sv}"))
         return Refuse(message, connection, QStringLiteral("ActivateAction takes (s, av, a{sv})"));
@@ -130,9 +135,17 @@ TApplicationBus::~TApplicationBus() {
   bus.unregisterObject(ApplicationObjectPath(FAppId));
 }
 
-bool ActivateRunningInstance(const QString& appId, const std::vector<std::string>& paths,
-                             int timeoutMs) {
+TActivation ThisStartsActivation(std::vector<std::string> paths) {
+  TActivation activation;
+  activation.Paths = std::move(paths);
+  activation.ActivationToken = qEnvironmentVariable("XDG_ACTIVATION_TOKEN").toStdString();
+  activation.StartupId = qEnvironmentVariable("DESKTOP_STARTUP_ID").toStdString();
+  return activation;
+}
+
+bool ActivateRunningInstance(const QString& appId, const TActivation& activation, int timeoutMs) {
   const QString path = ApplicationObjectPath(appId);
+  const std::vector<std::string>& paths = activation.Paths;
   QDBusMessage call;
   if (paths.empty()) {
     call = QDBusMessage::createMethodCall(appId, path, kInterface, QStringLiteral("Activate"));
@@ -143,7 +156,7 @@ bool ActivateRunningInstance(const QString& appId, const std::vector<std::string
     call = QDBusMessage::createMethodCall(appId, path, kInterface, QStringLiteral("Open"));
     call << uris;
   }
-  call << ThisStartsPlatformData();
+  call << PlatformDataOf(activation);
   const QDBusConnection bus = QDBusConnection::sessionBus();
   return bus.isConnected() &&
          bus.call(call, QDBus::Block, timeoutMs).type() == QDBusMessage::ReplyMessage;

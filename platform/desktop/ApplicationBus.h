@@ -23,6 +23,9 @@ struct TActivation {
   // The platform data's "activation-token": lets the window take the focus from the
   // program that started this (Wayland's xdg-activation).
   std::string ActivationToken;
+  // The platform data's "desktop-startup-id": the start that the launcher announced (X11
+  // startup notification).
+  std::string StartupId;
 };
 
 // The running instance's side: owns appId on the session bus while it lives and answers
@@ -48,12 +51,16 @@ class TApplicationBus {
   bool FRegistered = false;
 };
 
-// The second start's side: calls Open with the paths as file URIs (made absolute against the
-// current folder), or Activate when there are none, on the instance that owns appId, and
-// waits for its answer. This start's XDG_ACTIVATION_TOKEN and DESKTOP_STARTUP_ID go with it
-// as the platform data's "activation-token" and "desktop-startup-id". False when no instance
-// answers within the time.
-bool ActivateRunningInstance(const QString& appId, const std::vector<std::string>& paths,
+// The second start's side: this start's paths, with its XDG_ACTIVATION_TOKEN and
+// DESKTOP_STARTUP_ID. Call before the application is made: Qt's platform plugins take these
+// variables out of the environment.
+TActivation ThisStartsActivation(std::vector<std::string> paths);
+
+// Calls Open with the paths as file URIs (made absolute against the current folder), or
+// Activate when there are none, on the instance that owns appId, with the tokens as the
+// platform data's "activation-token" and "desktop-startup-id", and waits for its answer.
+// False when no instance answers within the time.
+bool ActivateRunningInstance(const QString& appId, const TActivation& activation,
                              int timeoutMs = 5000);
 
 }  // namespace glyphdeck

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "PrivateSessionBus.h"
 #include "tests/support/IsolatedEnvironment.h"
@@ -112,12 +113,14 @@ class RunningInstance {
   TApplicationBus FBus;
 };
 
-// The paths and the activation token of each activation.
-std::vector<std::pair<std::vector<std::string>, std::string>> Contents(
-    const std::vector<TActivation>& activations) {
-  std::vector<std::pair<std::vector<std::string>, std::string>> contents;
+using Paths = std::vector<std::string>;
+using Contents = std::tuple<Paths, std::string, std::string>;
+
+// The paths, the activation token and the startup id of each activation.
+std::vector<Contents> ContentsOf(const std::vector<TActivation>& activations) {
+  std::vector<Contents> contents;
   for (const TActivation& activation : activations)
-    contents.emplace_back(activation.Paths, activation.ActivationToken);
+    contents.emplace_back(activation.Paths, activation.ActivationToken, activation.StartupId);
   return contents;
 }
 
@@ -144,21 +147,21 @@ TEST(ApplicationBusTest, ASecondStartReachesTheRunningInstanceByteForByteWithIts
   SecondStart withFiles(Isolation().WorkDir(), {odd, "relative.ttf"});
   ASSERT_TRUE(WaitFor([&] { return withFiles.Status() && running.Seen.size() == 1; }));
   ::unsetenv("XDG_ACTIVATION_TOKEN");
+  ::setenv("DESKTOP_STARTUP_ID", "launcher-2_TIME42", 1);
   SecondStart without(Isolation().WorkDir(), {});
   ASSERT_TRUE(WaitFor([&] { return without.Status() && running.Seen.size() == 2; }));
+  ::unsetenv("DESKTOP_STARTUP_ID");
 
   EXPECT_EQ(withFiles.Status(), 0);
   EXPECT_EQ(without.Status(), 0);
-  using Paths = std::vector<std::string>;
-  EXPECT_THAT(Contents(running.Seen),
-              ElementsAre(std::pair(Paths{odd, Isolation().WorkDir() + "/relative.ttf"},
-                                    std::string("token-1")),
-                          std::pair(Paths{}, std::string())));
+  EXPECT_THAT(ContentsOf(running.Seen),
+              ElementsAre(Contents{{odd, Isolation().WorkDir() + "/relative.ttf"}, "token-1", ""},
+                          Contents{{}, "", "launcher-2_TIME42"}));
 }
 
 TEST(ApplicationBusTest, WithoutARunningInstanceTheHandOverFails) {
-  EXPECT_FALSE(ActivateRunningInstance(kAppId, {"/a.ttf"}));
-  EXPECT_FALSE(ActivateRunningInstance(kAppId, {}));
+  EXPECT_FALSE(ActivateRunningInstance(kAppId, ThisStartsActivation({"/a.ttf"})));
+  EXPECT_FALSE(ActivateRunningInstance(kAppId, ThisStartsActivation({})));
 }
 
 // As the desktop's launchers call it; only local file URIs are taken. A call with the wrong
@@ -166,7 +169,8 @@ TEST(ApplicationBusTest, WithoutARunningInstanceTheHandOverFails) {
 TEST(ApplicationBusTest, TheDesktopsCallsAreAnsweredAndBadOnesRefused) {
   RunningInstance running;
   ASSERT_TRUE(running.Registered());
-  const QVariantMap token{{QStringLiteral("activation-token"), QStringLiteral("launcher")}};
+  const QVariantMap token{{QStringLiteral("activation-token"), QStringLiteral("launcher")},
+                          {QStringLiteral("desktop-startup-id"), QStringLiteral("launcher")}};
   EXPECT_EQ(Call(QStringLiteral("Activate"), {token}), QDBusMessage::ReplyMessage);
   EXPECT_EQ(Call(QStringLiteral("Open"), {QStringList{QStringLiteral("https://example.org/a.ttf"),
                                                       QStringLiteral("file:///tmp/caf\u00e9.ttf"),
@@ -181,10 +185,8 @@ TEST(ApplicationBusTest, TheDesktopsCallsAreAnsweredAndBadOnesRefused) {
             QDBusMessage::ErrorMessage);
   ASSERT_TRUE(WaitFor([&running] { return running.Seen.size() >= 2; }));
   QCoreApplication::processEvents();
-  using Paths = std::vector<std::string>;
-  EXPECT_THAT(Contents(running.Seen),
-              ElementsAre(std::pair(Paths{}, std::string("launcher")),
-                          std::pair(Paths{"/tmp/caf\xC3\xA9.ttf"}, std::string())));
+  EXPECT_THAT(ContentsOf(running.Seen), ElementsAre(Contents{{}, "launcher", "launcher"},
+                                                    Contents{{"/tmp/caf\xC3\xA9.ttf"}, "", ""}));
 }
 
 }  // namespace
