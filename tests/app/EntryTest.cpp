@@ -18,6 +18,7 @@
 
 #include "app/Entry.h"
 #include "model/iFiles.h"
+#include "platform/desktop/ApplicationBus.h"
 #include "platform/desktop/SingleInstance.h"
 #include "platform/fonts/SessionFontConfig.h"
 #include "platform/fonts/SessionFontTable.h"
@@ -246,7 +247,7 @@ TEST(EntryTest, ALaterStartOrAnActivateBringsTheWindowForward) {
        QStringLiteral("gdbus"),
        {QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
         QStringLiteral(GLYPHDECK_TEST_APP_ID), QStringLiteral("--object-path"),
-        QStringLiteral(GLYPHDECK_TEST_APP_OBJECT_PATH), QStringLiteral("--method"),
+        ApplicationObjectPath(QStringLiteral(GLYPHDECK_TEST_APP_ID)), QStringLiteral("--method"),
         QStringLiteral("org.freedesktop.Application.Activate"), QStringLiteral("{}")}},
   };
   for (const auto& [name, program, arguments] : cases) {
