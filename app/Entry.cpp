@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "CommandLine.h"
 #include "FileArguments.h"
 #include "model/iAppFiles.h"
 #include "model/iFiles.h"
+#include "platform/desktop/ActivationToken.h"
 #include "platform/desktop/AppFolders.h"
 #include "platform/desktop/ApplicationBus.h"
 #include "platform/desktop/DesktopShell.h"
@@ -28,20 +30,30 @@
 namespace glyphdeck {
 namespace {
 
+// Missing ones are reported in the message pane; the others are scanned and added.
+void OpenNamed(TMainForm& form, const TNamedPaths& named) {
+  for (const TMissingPath& missing : named.Missing)
+    form.AddMessage("[FAILED]OPEN " + missing.Path + ": " + missing.Reason);
+  if (!named.Found.empty())
+    form.Session().OpenFiles(named.Found);
+}
+
 int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead,
-                  const std::vector<std::string>& files, const TWindowShownEvent& onShown) {
+                  const TNamedPaths& named, const TWindowShownEvent& onShown) {
   TSessionFontTable fonts;
   TDesktopShell shell([] { ShowInfoBox(QStringLiteral("Hi!")); });
   TMainForm form(fonts, shell, settingsFolder, &listAhead);
-  // Later starts hand their files to this window. This start's go to it from the event loop,
-  // as a drop's do, so that an error in their scan is shown and the window goes on.
-  const TApplicationBus bus(
-      QGuiApplication::desktopFileName(),
-      [&form](std::vector<std::string> paths) { form.Session().OpenFiles(paths); });
-  if (!files.empty()) {
-    QMetaObject::invokeMethod(
-        &form, [&form, &files] { form.Session().OpenFiles(files); }, Qt::QueuedConnection);
-  }
+  // Later starts and the desktop's launchers bring this window forward and hand it their
+  // files. This start's go to it from the event loop, as a drop's do, so that an error in
+  // their scan is shown and the window goes on.
+  const TApplicationBus bus(QGuiApplication::desktopFileName(), [&form](TActivation activation) {
+    UseActivationToken(activation.ActivationToken);
+    form.BringForward();
+    CompleteStartup(activation.StartupId);
+    OpenNamed(form, NamedPaths(activation.Paths));
+  });
+  QMetaObject::invokeMethod(
+      &form, [&form, &named] { OpenNamed(form, named); }, Qt::QueuedConnection);
   // The program ends with the main window, whatever else is open then.
   QObject::connect(&form, &TMainForm::Closed, &QCoreApplication::quit);
   // A logout, Ctrl+C or a closed terminal closes the windows as the user would, the main
@@ -57,19 +69,50 @@ int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead,
   return QApplication::exec();
 }
 
+// The missing ones on stderr. EXIT_FAILURE when names were given and none of them can be
+// added.
+int ReportNamed(const std::vector<std::string>& names, const TNamedPaths& named) {
+  for (const TMissingPath& missing : named.Missing)
+    std::fprintf(stderr, "%s: %s: %s\n", AppBaseName().c_str(), missing.Path.c_str(),
+                 missing.Reason.c_str());
+  return !names.empty() && named.Found.empty() ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
 }  // namespace
 
 int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
+  const TCommandLine line = ParseCommandLine(argc, argv);
+  switch (line.Action) {
+    case TCommandLine::TAction::PrintHelp:
+    case TCommandLine::TAction::PrintVersion:
+      std::fputs(line.Text.c_str(), stdout);
+      return EXIT_SUCCESS;
+    case TCommandLine::TAction::Refuse:
+      std::fputs(line.Text.c_str(), stderr);
+      return kUsageError;
+    case TCommandLine::TAction::Run:
+      break;
+  }
   SetAppExePath(ExecutablePath());
+  const TNamedPaths named = NamedPaths(line.Names);
+  const int namedStatus = ReportNamed(line.Names, named);
+  TArgumentVector qtArguments(line.QtArguments);
+  int& qtArgc = qtArguments.Count();
+  char** const qtArgv = qtArguments.Values();
+
   const std::string settingsFolder = SettingsFolder();
   TSingleInstance instance(settingsFolder);
   if (instance.AlreadyRunning()) {
-    TApplication application(argc, argv);
-    const std::vector<std::string> files = FileArguments(argc, argv);
-    if (!files.empty() && OpenInRunningInstance(QGuiApplication::desktopFileName(), files))
-      return EXIT_SUCCESS;
-    ShowInfoBox(QStringLiteral("already booted. bye bye..."));
-    return EXIT_SUCCESS;
+    const TActivation activation = ThisStartsActivation(named.All());
+    TApplication application(qtArgc, qtArgv);
+    // The running window comes forward and takes the files; without files this start still
+    // says that it ends, over that window.
+    const bool handedOver = ActivateRunningInstance(QGuiApplication::desktopFileName(), activation);
+    if (!handedOver || activation.Paths.empty())
+      ShowInfoBox(QStringLiteral("already booted. bye bye..."));
+    if (!handedOver)
+      return line.Names.empty() ? EXIT_SUCCESS : EXIT_FAILURE;  // none of them was added
+    return namedStatus;
   }
   // The include file names the session font folder only while a run uses it. A killed run's
   // goes now, also when this start fails (it may name a folder that is refused now), and this
@@ -79,7 +122,7 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
   if (instance.Failed()) {
     // No safe folder for the session's fonts, or no lock that says this run is alone.
     std::fprintf(stderr, "%s: %s\n", AppBaseName().c_str(), instance.FailureReason().c_str());
-    TApplication application(argc, argv);
+    TApplication application(qtArgc, qtArgv);
     ShowErrorBox(DisplayText(instance.FailureReason()));
     return EXIT_FAILURE;
   }
@@ -94,10 +137,11 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
   } catch (const std::runtime_error& error) {
     startError = error.what();
   }
-  TApplication application(argc, argv);
+  TApplication application(qtArgc, qtArgv);
   if (startError.empty()) {
     try {
-      return RunMainWindow(settingsFolder, listAhead, FileArguments(argc, argv), onShown);
+      const int status = RunMainWindow(settingsFolder, listAhead, named, onShown);
+      return status != EXIT_SUCCESS ? status : namedStatus;
     } catch (const std::exception& error) {
       startError = error.what();
     }

@@ -5,8 +5,10 @@
 
 namespace glyphdeck {
 
+// Those FreeType and fontconfig read on Debian 12 (WOFF through zlib, WOFF2 through brotli)
+// and the Windows names the list files came with.
 inline constexpr std::string_view FontFileExtensions =
-    ".fon,.fnt,.ttf,.ttc,.fot,.otf,.mmm,.pfb,.pfm";
+    ".fon,.fnt,.ttf,.ttc,.fot,.otf,.otc,.woff,.woff2,.mmm,.pfa,.pfb,.pfm";
 
 // True when the extension of the path's file name (from its last ".", the dot included),
 // upper-cased for a to z, is not empty and occurs anywhere in the extension list, which the

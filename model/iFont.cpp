@@ -106,7 +106,8 @@ void TFontFile::Uninstall() {
 }
 
 void TFontFile::OpenAsIs() const {
-  FShell->ShellOpen(FFileName);
+  if (const TFileResult opened = FShell->OpenWithOtherProgram(FFileName); !opened)
+    Log("[FAILED]OPEN AS IS " + ShortName() + ": " + opened.Reason);
 }
 
 void TFontFile::ShowProperties() const {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "iFileIO.h"
+
 namespace glyphdeck {
 
 // What adding a font file brought.
@@ -37,6 +39,10 @@ class IShell {
   virtual ~IShell() = default;
   // Starts the desktop's default action on the path; failures of the action are not reported.
   virtual void ShellOpen(const std::string& path) = 0;
+  // Opens the file with the desktop's program for its type, never with this program: when
+  // this is the default, with the next one registered. Fails with the reason when there is
+  // no such program or it cannot be started.
+  virtual TFileResult OpenWithOtherProgram(const std::string& path) = 0;
   // Shows the file's property sheet; throws std::system_error with the reason on failure.
   virtual void ShellProperties(const std::string& path) = 0;
   // Opens the folder that holds the file, with the file selected where the file manager can.

@@ -6,11 +6,11 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build pkg-config g++ clang libclang-rt-14-dev
-  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libfontconfig-dev libfreetype-dev libgtest-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libfontconfig-dev libfreetype-dev libglib2.0-dev libxcb1-dev libgtest-dev
   # run
   qt6-qpa-plugins fontconfig fonts-dejavu-core fonts-ipafont-gothic xdg-utils
   # test
-  python3 python3-fonttools dbus-daemon
+  python3 python3-fonttools dbus-daemon shared-mime-info desktop-file-utils appstream libglib2.0-bin
 )
 
 missing=()

@@ -7,13 +7,16 @@
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <cerrno>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
 
+#include "ExePath.h"
 #include "FileUrl.h"
+#include "OtherProgram.h"
 
 namespace glyphdeck {
 namespace {
@@ -72,6 +75,11 @@ void TDesktopShell::ShellOpen(const std::string& text) {
     return;
   }
   QDesktopServices::openUrl(*url);  // what the handler makes of it is not reported
+}
+
+TFileResult TDesktopShell::OpenWithOtherProgram(const std::string& path) {
+  return glyphdeck::OpenWithOtherProgram(
+      path, QGuiApplication::desktopFileName().toStdString() + ".desktop", ExecutablePath());
 }
 
 void TDesktopShell::ShellProperties(const std::string& path) {

@@ -18,6 +18,9 @@ class TDesktopShell : public IShell {
   // A text with a URL scheme ("https://...", "mailto:...") opens as that link, its
   // percent-encoding kept; any other text is a path and opens as a file URL of its bytes.
   void ShellOpen(const std::string& text) override;
+  // With the program's desktop file name (QGuiApplication::desktopFileName) and executable
+  // as this program.
+  TFileResult OpenWithOtherProgram(const std::string& path) override;
   // Throws std::system_error when the file cannot be reached (ENOENT for a deleted file), and
   // std::runtime_error with the bus's reason when no session bus or no file manager is there.
   // Does not wait for the file manager, which may take its time to start.

@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QStyle>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -18,6 +20,7 @@
 #include "gather/iScanQueue.h"
 #include "model/iFiles.h"
 #include "model/iFontList.h"
+#include "platform/desktop/ApplicationBus.h"
 #include "platform/desktop/SingleInstance.h"
 #include "platform/fonts/SessionFontConfig.h"
 #include "platform/fonts/SessionFontTable.h"
@@ -152,9 +155,11 @@ TEST(EntryTest, ASecondStartIsRefusedWithTheMessage) {
   const struct {
     std::string Runtime;
     std::vector<std::string> Arguments;
-  } cases[] = {
-      {Isolation().RuntimeDir(), {}}, {otherRuntime, {}}, {Isolation().RuntimeDir(), {font}}};
-  for (const auto& [runtime, arguments] : cases) {
+    int Status;  // 1: nothing named was added
+  } cases[] = {{Isolation().RuntimeDir(), {}, 0},
+               {otherRuntime, {}, 0},
+               {Isolation().RuntimeDir(), {font}, 1}};
+  for (const auto& [runtime, arguments, status] : cases) {
     SCOPED_TRACE(runtime + " with " + std::to_string(arguments.size()) + " argument(s)");
     TSingleInstance running(SettingsFolder());
     ASSERT_FALSE(running.Failed()) << running.FailureReason();
@@ -162,7 +167,7 @@ TEST(EntryTest, ASecondStartIsRefusedWithTheMessage) {
     gBoxes.clear();
     gInsideTheRun = WhenShown([](TMainForm& form) { form.close(); });  // were it to run
 
-    EXPECT_EQ(RunTheProgram(arguments), 0);
+    EXPECT_EQ(RunTheProgram(arguments), status);
     ASSERT_EQ(gBoxes.size(), 1u);
     EXPECT_EQ(gBoxes[0].Caption, "情報");
     EXPECT_EQ(gBoxes[0].Text, "already booted. bye bye...");
@@ -231,6 +236,154 @@ TEST(EntryTest, ASecondStartHandsItsFilesToTheRunningWindowAndEndsWithoutABox) {
   EXPECT_EQ(secondExit, 0) << "a box would have held it up";
   EXPECT_THAT(found, ElementsAre(folder + "/second.ttf"));
   EXPECT_THAT(gBoxes, testing::IsEmpty());
+}
+
+// The real program, by a later start without files or by a launcher's Activate, brings the
+// minimized window forward. (The later start then waits on its box, which is not this test's.)
+TEST(EntryTest, ALaterStartOrAnActivateBringsTheWindowForward) {
+  const struct {
+    const char* Name;
+    QString Program;
+    QStringList Arguments;
+  } cases[] = {
+      {"later start", QStringLiteral(GLYPHDECK_TEST_EXECUTABLE), {}},
+      {"Activate",
+       QStringLiteral("gdbus"),
+       {QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
+        QStringLiteral(GLYPHDECK_TEST_APP_ID), QStringLiteral("--object-path"),
+        ApplicationObjectPath(QStringLiteral(GLYPHDECK_TEST_APP_ID)), QStringLiteral("--method"),
+        QStringLiteral("org.freedesktop.Application.Activate"), QStringLiteral("{}")}},
+  };
+  for (const auto& [name, program, arguments] : cases) {
+    SCOPED_TRACE(name);
+    bool forward = false;
+    gInsideTheRun = WhenShown([&](TMainForm& form) {
+      form.showMinimized();
+      auto* starter = new QProcess(&form);
+      starter->start(program, arguments);
+      PollThenClose(form, [&forward, &form, starter] {
+        forward = !form.isMinimized() && form.isActiveWindow();
+        if (forward)
+          starter->kill();
+        return forward;
+      });
+    });
+
+    EXPECT_EQ(RunTheProgram(), 0);
+    EXPECT_TRUE(forward);
+  }
+}
+
+// Names that lead nowhere are reported in the message pane (and on stderr) while the others
+// are added; the run ends with 1 when none of the names could be added.
+TEST(EntryTest, NamesThatLeadNowhereAreReportedAndTheOthersAdded) {
+  const std::string folder = Isolation().WorkDir() + "/missing";
+  WriteFile(folder + "/here.ttf", "");
+  const ScopedWorkingFolder working(folder);
+  const struct {
+    std::vector<std::string> Names;
+    std::vector<std::string> Added;
+    int Status;
+  } cases[] = {
+      {{"gone.ttf", "/nowhere/at/all"}, {}, 1},
+      {{"gone.ttf", "here.ttf"}, {folder + "/here.ttf"}, 0},
+  };
+  for (const auto& [names, added, status] : cases) {
+    SCOPED_TRACE(names.back());
+    std::vector<std::string> found;
+    QString pane;
+    gInsideTheRun = WhenShown([&](TMainForm& form) {
+      PollThenClose(form, [&] {
+        found = Paths(form.Session().FontFiles());
+        pane = form.findChild<QPlainTextEdit*>(QStringLiteral("MemoMsg"))->toPlainText();
+        return found.size() == added.size() && pane.contains(QStringLiteral("gone.ttf"));
+      });
+    });
+
+    EXPECT_EQ(RunTheProgram(names), status);
+    EXPECT_EQ(found, added);
+    EXPECT_THAT(pane.toStdString(),
+                HasSubstr(" :[FAILED]OPEN " + folder + "/gone.ttf: No such file or directory"));
+    EXPECT_THAT(gBoxes, testing::IsEmpty());
+  }
+}
+
+// Qt's own options reach Qt; after "--" every argument is a name.
+TEST(EntryTest, QtsOptionsWorkAndADoubleDashEndsTheOptions) {
+  const std::string folder = Isolation().WorkDir() + "/dashes";
+  WriteFile(folder + "/-style", "");
+  WriteFile(folder + "/-reverse.ttf", "");
+  const ScopedWorkingFolder working(folder);
+  std::vector<std::string> found;
+  bool reversed = false;
+  QString style;
+  gInsideTheRun = WhenShown([&](TMainForm& form) {
+    reversed = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    style = QApplication::style()->name();
+    PollThenClose(form, [&] {
+      found = Paths(form.Session().FontFiles());
+      return !found.empty();
+    });
+  });
+
+  EXPECT_EQ(RunTheProgram({"-reverse", "-style", "fusion", "--", "-reverse.ttf", "-style"}), 0);
+  EXPECT_TRUE(reversed);
+  EXPECT_EQ(style, "fusion");
+  EXPECT_THAT(found, ElementsAre(folder + "/-reverse.ttf"));
+}
+
+// The real program, in a terminal: help and version on stdout, a refused option with the usage
+// on stderr, a name that leads nowhere on stderr before the window opens (its exit status is
+// the run's, above).
+TEST(EntryTest, TheCommandLineAnswersInTheTerminal) {
+  const struct {
+    QStringList Arguments;
+    int Status;
+    std::string Stdout;
+    std::string Stderr;
+  } cases[] = {
+      {{QStringLiteral("--help")},
+       0,
+       "Usage: " GLYPHDECK_TEST_EXECUTABLE " [options] [FILE|FOLDER]...",
+       ""},
+      {{QStringLiteral("-h")}, 0, "-v, --version", ""},
+      {{QStringLiteral("--version")}, 0, "glyphdeck " GLYPHDECK_TEST_VERSION "\n", ""},
+      {{QStringLiteral("-v"), QStringLiteral("a.ttf")},
+       0,
+       "glyphdeck " GLYPHDECK_TEST_VERSION "\n",
+       ""},
+      {{QStringLiteral("--bogus"), QStringLiteral("a.ttf")},
+       2,
+       "",
+       "Unknown option 'bogus'.\nUsage: "},
+      {{QStringLiteral("-bogus")}, 2, "", "Unknown option 'bogus'."},
+  };
+  const auto Shows = [](const std::string& text) -> testing::Matcher<const std::string&> {
+    if (text.empty())
+      return testing::IsEmpty();
+    return HasSubstr(text);
+  };
+  for (const auto& [arguments, status, out, err] : cases) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    QProcess program;
+    program.start(QStringLiteral(GLYPHDECK_TEST_EXECUTABLE), arguments);
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitCode(), status);
+    const std::string written = program.readAllStandardOutput().toStdString();
+    const std::string errors = program.readAllStandardError().toStdString();
+    EXPECT_THAT(written, Shows(out));
+    EXPECT_THAT(errors, Shows(err));
+  }
+
+  QProcess missing;
+  missing.start(QStringLiteral(GLYPHDECK_TEST_EXECUTABLE), {QStringLiteral("/nowhere.ttf")});
+  missing.setReadChannel(QProcess::StandardError);
+  QByteArray reported;
+  while (!reported.endsWith('\n') && missing.waitForReadyRead(10000))
+    reported += missing.readAll();
+  EXPECT_EQ(reported, "glyphdeck: /nowhere.ttf: No such file or directory\n");
+  missing.kill();  // its window is open
+  missing.waitForFinished(10000);
 }
 
 class TerminationTest : public testing::TestWithParam<int> {};

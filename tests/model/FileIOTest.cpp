@@ -36,7 +36,7 @@ TEST(FileIO, ASweepRemovesWhatAKilledWriteLeftAndNothingElse) {
     test::WriteFile(dir + name, "not ours");
   std::filesystem::create_directory(dir + ".folder.glyphdeck-save-AbC123");
   test::WriteFile(dir + "elsewhere/victim", "not ours");
-  ::symlink("elsewhere/victim", (dir + ".link.glyphdeck-save-AbC123").c_str());
+  std::filesystem::create_symlink("elsewhere/victim", dir + ".link.glyphdeck-save-AbC123");
 
   // A write that the file size limit kills half-way, as a kill -9 would.
   const pid_t child = ::fork();

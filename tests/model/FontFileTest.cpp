@@ -103,14 +103,23 @@ TEST_F(FontFileTest, DestroyingAnInstalledEntryUninstallsSilently) {
   EXPECT_EQ(fonts.Calls[fonts.Calls.size() - 2], "remove /fonts/a.ttf");
 }
 
+TEST_F(FontFileTest, OpenAsIsWithNoOtherProgramSaysSoInTheLog) {
+  auto entry = Entry("/fonts/new/a.ttf", {});
+  shell.OtherProgram = {false, "No other program is registered for font/ttf files."};
+  entry->OpenAsIs();
+  EXPECT_EQ(log,
+            (std::vector<std::string>{
+                "[FAILED]OPEN AS IS a.ttf: No other program is registered for font/ttf files."}));
+}
+
 TEST_F(FontFileTest, ShellActionsGetTheFullPath) {
   auto entry = Entry("/fonts/new/a.ttf", {});
   entry->OpenAsIs();
   entry->ShowProperties();
   entry->OpenDirectory();
   EXPECT_EQ(shell.Calls,
-            (std::vector<std::string>{"open /fonts/new/a.ttf", "properties /fonts/new/a.ttf",
-                                      "folder /fonts/new/a.ttf"}));
+            (std::vector<std::string>{"open with other /fonts/new/a.ttf",
+                                      "properties /fonts/new/a.ttf", "folder /fonts/new/a.ttf"}));
 }
 
 TEST(FileTimes, ReadsTimesAndSizeOfAFile) {

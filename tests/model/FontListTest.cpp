@@ -218,8 +218,9 @@ TEST_F(FontListTest, SaveWritesThroughLinksAndKeepsThePermissionBits) {
   const std::string target = dir + "/dotfiles/list.dat";
   WriteFile(target, "old");
   ::chmod(target.c_str(), 0600);
-  ::symlink("dotfiles/list.dat", (dir + "/middle.dat").c_str());
-  ::symlink("middle.dat", (dir + "/list.dat").c_str());  // a chain of two relative links
+  std::filesystem::create_symlink("dotfiles/list.dat", dir + "/middle.dat");
+  std::filesystem::create_symlink("middle.dat",
+                                  dir + "/list.dat");  // a chain of two relative links
   const mode_t umask = ::umask(022);
   const TFileResult result = list.SaveToFile(dir + "/list.dat");
   ::umask(umask);
@@ -231,11 +232,11 @@ TEST_F(FontListTest, SaveWritesThroughLinksAndKeepsThePermissionBits) {
   ASSERT_EQ(::stat(target.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0600u);
 
-  ::symlink("dotfiles/new.dat", (dir + "/dangling.dat").c_str());
+  std::filesystem::create_symlink("dotfiles/new.dat", dir + "/dangling.dat");
   ASSERT_TRUE(list.SaveToFile(dir + "/dangling.dat"));
   EXPECT_EQ(ReadFile(dir + "/dotfiles/new.dat"), "1\t" + dir + "/a.ttf\r\n");
   EXPECT_TRUE(std::filesystem::is_symlink(dir + "/dangling.dat"));
-  ::symlink("loop.dat", (dir + "/loop.dat").c_str());
+  std::filesystem::create_symlink("loop.dat", dir + "/loop.dat");
   EXPECT_EQ(list.SaveToFile(dir + "/loop.dat").Reason, "Too many levels of symbolic links");
 }
 

@@ -17,11 +17,11 @@ TEST(PathProbe, TellsFilesFromFoldersLinksAndGaps) {
     const std::string dir = test::Isolation().WorkDir() + "/probe" + std::to_string(fillers);
     test::WriteFile(dir + "/file.ttf", "");
     std::filesystem::create_directories(dir + "/folder.ttf");
-    ::symlink("file.ttf", (dir + "/link.ttf").c_str());
-    ::symlink("gone.ttf", (dir + "/dangling.ttf").c_str());
-    ::symlink("folder.ttf", (dir + "/folderlink.ttf").c_str());
+    std::filesystem::create_symlink("file.ttf", dir + "/link.ttf");
+    std::filesystem::create_symlink("gone.ttf", dir + "/dangling.ttf");
+    std::filesystem::create_symlink("folder.ttf", dir + "/folderlink.ttf");
     ::mkfifo((dir + "/fifo.ttf").c_str(), 0600);
-    ::symlink("/dev/null", (dir + "/device.ttf").c_str());
+    std::filesystem::create_symlink("/dev/null", dir + "/device.ttf");
     std::vector<std::string> asked = {
         dir + "/file.ttf",       dir + "/folder.ttf",  dir + "/link.ttf", dir + "/dangling.ttf",
         dir + "/folderlink.ttf", dir + "/missing.ttf", dir + "/..",       dir + "/nofolder/x.ttf",

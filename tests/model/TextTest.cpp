@@ -25,6 +25,21 @@ TEST(Extensions, LeadingPiecesOfListedExtensionsPass) {
     EXPECT_EQ(HasListedExtension(c.path, extensions), c.passes) << c.path;
 }
 
+// Each type of font file the list takes, and near names it does not.
+TEST(Extensions, EveryFontFileTypeIsTaken) {
+  const struct {
+    const char* path;
+    bool passes;
+  } cases[] = {{"a.fon", true},   {"a.fnt", true},    {"a.ttf", true},     {"a.ttc", true},
+               {"a.fot", true},   {"a.otf", true},    {"a.otc", true},     {"a.woff", true},
+               {"a.WOFF2", true}, {"a.mmm", true},    {"a.pfa", true},     {"a.pfb", true},
+               {"a.pfm", true},   {"a.woff3", false}, {"a.otcx", false},   {"a.afm", false},
+               {"a.pcf", false},  {"a.bdf", false},   {"a.woff.gz", false}};
+  const std::string extensions = UpperAscii(FontFileExtensions);
+  for (const auto& c : cases)
+    EXPECT_EQ(HasListedExtension(c.path, extensions), c.passes) << c.path;
+}
+
 TEST(AppFiles, BaseNameAndTitleComeFromTheExecutableName) {
   SetAppExePath("/opt/tools.d/Glyph.Deck.bin");
   EXPECT_EQ(AppBaseName(), "Glyph.Deck");

@@ -30,7 +30,14 @@ class FakeShell : public IShell {
  public:
   std::vector<std::string> Calls;
 
+  // What OpenWithOtherProgram answers.
+  TFileResult OtherProgram;
+
   void ShellOpen(const std::string& path) override { Calls.push_back("open " + path); }
+  TFileResult OpenWithOtherProgram(const std::string& path) override {
+    Calls.push_back("open with other " + path);
+    return OtherProgram;
+  }
   void ShellProperties(const std::string& path) override { Calls.push_back("properties " + path); }
   void ShowInFolder(const std::string& path) override { Calls.push_back("folder " + path); }
 };

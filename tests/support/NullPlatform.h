@@ -20,6 +20,7 @@ class NullFontTable : public IFontTable {
 class NullShell : public IShell {
  public:
   void ShellOpen(const std::string&) override {}
+  TFileResult OpenWithOtherProgram(const std::string&) override { return {}; }
   void ShellProperties(const std::string&) override {}
   void ShowInFolder(const std::string&) override {}
 };

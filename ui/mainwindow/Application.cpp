@@ -2,16 +2,27 @@
 
 #include <exception>
 
-#include "model/iFiles.h"
 #include "ui/shared/AppIcon.h"
 #include "ui/shared/DisplayText.h"
 #include "ui/shared/MessageBoxes.h"
 
 namespace glyphdeck {
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
-  setApplicationName(QString::fromStdString(ApplicationTitle()));
-  setDesktopFileName(QStringLiteral(GLYPHDECK_APP_ID));
+namespace {
+
+// X11's window class comes from the application's name as it is when the platform plugin
+// loads, within QApplication's constructor; Wayland's app id from the desktop file's name.
+// Both are the application id.
+int& NamedBeforehand(int& argc) {
+  QCoreApplication::setApplicationName(QStringLiteral(GLYPHDECK_APP_ID));
+  QGuiApplication::setDesktopFileName(QStringLiteral(GLYPHDECK_APP_ID));
+  return argc;
+}
+
+}  // namespace
+
+// No display name: Qt would add it to every window title.
+TApplication::TApplication(int& argc, char** argv) : QApplication(NamedBeforehand(argc), argv) {
   setWindowIcon(ApplicationIcon());
 }
 

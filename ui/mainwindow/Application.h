@@ -9,7 +9,8 @@ namespace glyphdeck {
 
 class TApplication : public QApplication {
  public:
-  // The desktop file's name (without ".desktop") ties the windows to the installed icon.
+  // The application id, which is the desktop file's name (without ".desktop"), ties the
+  // windows to the installed desktop file and icon.
   TApplication(int& argc, char** argv);
 
   bool notify(QObject* receiver, QEvent* event) override;

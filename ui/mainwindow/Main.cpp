@@ -161,6 +161,13 @@ void TMainForm::AddMessage(const std::string& message) {
                           QStringLiteral(" :") + DisplayText(message));
 }
 
+void TMainForm::BringForward() {
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
+}
+
 std::string TMainForm::CheckedListItem() const {
   return FForm->ListGroup->checkedAction()->objectName().toStdString();
 }

@@ -42,6 +42,9 @@ class TMainForm : public QMainWindow {
   // The log sink: appends "hh:nn:ss :" and the message to the message pane (at most 101 lines),
   // where it shows once the current event has been handled.
   void AddMessage(const std::string& message);
+  // Shows the window, unminimized, above the others and active, as far as the window
+  // manager lets it.
+  void BringForward();
 
  signals:
   // The close was accepted: the list and the settings are written.

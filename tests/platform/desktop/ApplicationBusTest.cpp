@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "PrivateSessionBus.h"
 #include "tests/support/IsolatedEnvironment.h"
@@ -97,48 +99,94 @@ class SecondStart {
   std::optional<int> FStatus;
 };
 
-TEST(ApplicationBusTest, FilesOfASecondStartReachTheRunningInstanceByteForByte) {
-  std::vector<std::vector<std::string>> opened;
-  TApplicationBus bus(
-      kAppId, [&opened](std::vector<std::string> paths) { opened.push_back(std::move(paths)); });
-  ASSERT_TRUE(bus.Registered());
+// The activations the running instance was asked for, in their order.
+class RunningInstance {
+ public:
+  RunningInstance()
+      : FBus(kAppId, [this](TActivation activation) { Seen.push_back(std::move(activation)); }) {}
+
+  bool Registered() const { return FBus.Registered(); }
+
+  std::vector<TActivation> Seen;
+
+ private:
+  TApplicationBus FBus;
+};
+
+using Paths = std::vector<std::string>;
+using Contents = std::tuple<Paths, std::string, std::string>;
+
+// The paths, the activation token and the startup id of each activation.
+std::vector<Contents> ContentsOf(const std::vector<TActivation>& activations) {
+  std::vector<Contents> contents;
+  for (const TActivation& activation : activations)
+    contents.emplace_back(activation.Paths, activation.ActivationToken, activation.StartupId);
+  return contents;
+}
+
+// The type of the answer to a call of the interface's method.
+QDBusMessage::MessageType Call(const QString& method, const QVariantList& arguments) {
+  QDBusMessage message =
+      QDBusMessage::createMethodCall(kAppId, QStringLiteral("/org/example/glyph_deck"),
+                                     QStringLiteral("org.freedesktop.Application"), method);
+  message.setArguments(arguments);
+  std::optional<QDBusMessage::MessageType> answer;
+  QDBusPendingCallWatcher watcher(QDBusConnection::sessionBus().asyncCall(message));
+  QObject::connect(&watcher, &QDBusPendingCallWatcher::finished,
+                   [&answer](QDBusPendingCallWatcher* done) { answer = done->reply().type(); });
+  EXPECT_TRUE(WaitFor([&answer] { return answer.has_value(); }));
+  return answer.value_or(QDBusMessage::InvalidMessage);
+}
+
+// Open with the files, or Activate without; each with this start's token.
+TEST(ApplicationBusTest, ASecondStartReachesTheRunningInstanceByteForByteWithItsToken) {
+  RunningInstance running;
+  ASSERT_TRUE(running.Registered());
   const std::string odd = Isolation().WorkDir() + "/\xFF odd %41#.ttf";
-  SecondStart start(Isolation().WorkDir(), {odd, "relative.ttf"});
-  ASSERT_TRUE(WaitFor([&] { return start.Status() && !opened.empty(); }));
-  EXPECT_EQ(start.Status(), 0);
-  EXPECT_THAT(opened, ElementsAre(ElementsAre(odd, Isolation().WorkDir() + "/relative.ttf")));
+  ::setenv("XDG_ACTIVATION_TOKEN", "token-1", 1);
+  SecondStart withFiles(Isolation().WorkDir(), {odd, "relative.ttf"});
+  ASSERT_TRUE(WaitFor([&] { return withFiles.Status() && running.Seen.size() == 1; }));
+  ::unsetenv("XDG_ACTIVATION_TOKEN");
+  ::setenv("DESKTOP_STARTUP_ID", "launcher-2_TIME42", 1);
+  SecondStart without(Isolation().WorkDir(), {});
+  ASSERT_TRUE(WaitFor([&] { return without.Status() && running.Seen.size() == 2; }));
+  ::unsetenv("DESKTOP_STARTUP_ID");
+
+  EXPECT_EQ(withFiles.Status(), 0);
+  EXPECT_EQ(without.Status(), 0);
+  EXPECT_THAT(ContentsOf(running.Seen),
+              ElementsAre(Contents{{odd, Isolation().WorkDir() + "/relative.ttf"}, "token-1", ""},
+                          Contents{{}, "", "launcher-2_TIME42"}));
 }
 
 TEST(ApplicationBusTest, WithoutARunningInstanceTheHandOverFails) {
-  EXPECT_FALSE(OpenInRunningInstance(kAppId, {"/a.ttf"}));
+  EXPECT_FALSE(ActivateRunningInstance(kAppId, ThisStartsActivation({"/a.ttf"})));
+  EXPECT_FALSE(ActivateRunningInstance(kAppId, ThisStartsActivation({})));
 }
 
-TEST(ApplicationBusTest, OnlyLocalFileUrisAreTakenAndABadCallIsRefused) {
-  std::vector<std::vector<std::string>> opened;
-  TApplicationBus bus(
-      kAppId, [&opened](std::vector<std::string> paths) { opened.push_back(std::move(paths)); });
-  ASSERT_TRUE(bus.Registered());
-  const auto call = [](const QVariantList& arguments) {
-    QDBusMessage message = QDBusMessage::createMethodCall(
-        kAppId, QStringLiteral("/org/example/glyph_deck"),
-        QStringLiteral("org.freedesktop.Application"), QStringLiteral("Open"));
-    message.setArguments(arguments);
-    std::optional<QDBusMessage::MessageType> answer;
-    QDBusPendingCallWatcher watcher(QDBusConnection::sessionBus().asyncCall(message));
-    QObject::connect(&watcher, &QDBusPendingCallWatcher::finished,
-                     [&answer](QDBusPendingCallWatcher* done) { answer = done->reply().type(); });
-    EXPECT_TRUE(WaitFor([&answer] { return answer.has_value(); }));
-    return answer.value_or(QDBusMessage::InvalidMessage);
-  };
-  EXPECT_EQ(call({QStringList{QStringLiteral("https://example.org/a.ttf"),
-                              QStringLiteral("file:///tmp/caf\u00e9.ttf"),
-                              QStringLiteral("file://elsewhere/b.ttf")},
-                  QVariantMap()}),
+// As the desktop's launchers call it; only local file URIs are taken. A call with the wrong
+// arguments, or for an action (the program has none), is refused and activates nothing.
+TEST(ApplicationBusTest, TheDesktopsCallsAreAnsweredAndBadOnesRefused) {
+  RunningInstance running;
+  ASSERT_TRUE(running.Registered());
+  const QVariantMap token{{QStringLiteral("activation-token"), QStringLiteral("launcher")},
+                          {QStringLiteral("desktop-startup-id"), QStringLiteral("launcher")}};
+  EXPECT_EQ(Call(QStringLiteral("Activate"), {token}), QDBusMessage::ReplyMessage);
+  EXPECT_EQ(Call(QStringLiteral("Open"), {QStringList{QStringLiteral("https://example.org/a.ttf"),
+                                                      QStringLiteral("file:///tmp/caf\u00e9.ttf"),
+                                                      QStringLiteral("file://elsewhere/b.ttf")},
+                                          QVariantMap()}),
             QDBusMessage::ReplyMessage);
-  EXPECT_EQ(call({QStringLiteral("file:///tmp/a.ttf")}), QDBusMessage::ErrorMessage);
-  ASSERT_TRUE(WaitFor([&opened] { return !opened.empty(); }));
+  EXPECT_EQ(Call(QStringLiteral("Open"), {QStringLiteral("file:///tmp/a.ttf")}),
+            QDBusMessage::ErrorMessage);
+  EXPECT_EQ(Call(QStringLiteral("Activate"), {}), QDBusMessage::ErrorMessage);
+  EXPECT_EQ(Call(QStringLiteral("ActivateAction"),
+                 {QStringLiteral("quit"), QVariantList(), QVariantMap()}),
+            QDBusMessage::ErrorMessage);
+  ASSERT_TRUE(WaitFor([&running] { return running.Seen.size() >= 2; }));
   QCoreApplication::processEvents();
-  EXPECT_THAT(opened, ElementsAre(ElementsAre("/tmp/caf\xC3\xA9.ttf")));
+  EXPECT_THAT(ContentsOf(running.Seen), ElementsAre(Contents{{}, "launcher", "launcher"},
+                                                    Contents{{"/tmp/caf\xC3\xA9.ttf"}, "", ""}));
 }
 
 }  // namespace

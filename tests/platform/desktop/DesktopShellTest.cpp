@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "PrivateSessionBus.h"
+#include "platform/desktop/ExePath.h"
 #include "tests/support/IsolatedEnvironment.h"
 
 namespace glyphdeck {
@@ -23,6 +24,8 @@ using test::Isolation;
 using testing::HasSubstr;
 
 const std::string kFileManager = "org.freedesktop.FileManager1";
+// This program's application id in these tests.
+const std::string kOwnId = "org.glyphdeck.shelltest";
 
 std::string XdgOpenRecordPath() {
   return Isolation().Root() + "/xdg-open.txt";
@@ -64,6 +67,7 @@ class ShellDesktop : public testing::Environment {
     static char name[] = "platform_shell_tests";
     static char* argv[] = {name, nullptr};
     FApplication = std::make_unique<QGuiApplication>(argc, argv);
+    QGuiApplication::setDesktopFileName(QString::fromStdString(kOwnId));
   }
 
   void TearDown() override {
@@ -144,6 +148,70 @@ TEST_F(DesktopShellTest, LinksReachXdgOpenWithTheirEncodingKept) {
     SCOPED_TRACE(c.link);
     FShell.ShellOpen(c.link);
     EXPECT_EQ(XdgOpenRecord(), c.passed + "\n");
+    std::filesystem::remove(XdgOpenRecordPath());
+  }
+  EXPECT_EQ(FRequestFailures, 0);
+}
+
+// The user's desktop: a MIME database that knows three font types by name, this program
+// (by its id, and by its command under an older id), another viewer, and the defaults.
+void InstallDesktopPrograms() {
+  const std::string data = Isolation().Home() + "/.local/share";
+  test::WriteFile(data + "/mime/packages/fonts.xml",
+                  "<?xml version=\"1.0\"?>\n"
+                  "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                  " <mime-type type=\"font/ttf\"><glob pattern=\"*.ttf\"/></mime-type>\n"
+                  " <mime-type type=\"font/otf\"><glob pattern=\"*.otf\"/></mime-type>\n"
+                  " <mime-type type=\"font/woff\"><glob pattern=\"*.woff\"/></mime-type>\n"
+                  "</mime-info>\n");
+  ASSERT_EQ(QProcess::execute(QStringLiteral("update-mime-database"),
+                              {QString::fromStdString(data + "/mime")}),
+            0);
+  const auto program = [&data](const std::string& id, const std::string& command,
+                               const std::string& types) {
+    test::WriteFile(data + "/applications/" + id, "[Desktop Entry]\nType=Application\nName=" + id +
+                                                      "\nExec=" + command +
+                                                      " %f\nMimeType=" + types + "\n");
+  };
+  program(kOwnId + ".desktop", "/bin/true", "font/ttf;font/otf;font/woff;");
+  program("old-self.desktop", ExecutablePath(), "font/woff;");
+  program("other-viewer.desktop", GLYPHDECK_TEST_STUB_DIR "/xdg-open", "font/ttf;font/woff;");
+  // GIO finds the programs of a type through the cache that packages' triggers make.
+  ASSERT_EQ(QProcess::execute(QStringLiteral("update-desktop-database"),
+                              {QString::fromStdString(data + "/applications")}),
+            0);
+  test::WriteFile(Isolation().ConfigHome() + "/mimeapps.list",
+                  "[Default Applications]\nfont/ttf=" + kOwnId + ".desktop\nfont/otf=" + kOwnId +
+                      ".desktop\nfont/woff=old-self.desktop\n");
+}
+
+// Where this program is the default, the next program registered for the type opens the
+// file; where there is none, or no file, the reason comes back.
+TEST_F(DesktopShellTest, OpenAsIsSkipsThisProgram) {
+  InstallDesktopPrograms();
+  const std::string ttf = OddlyNamedFile();
+  const std::string woff = Isolation().WorkDir() + "/a.woff";
+  const std::string otf = Isolation().WorkDir() + "/a.otf";
+  test::WriteFile(woff, "font");
+  test::WriteFile(otf, "font");
+  const struct {
+    std::string Path;
+    std::string Opened;  // by the other viewer
+    std::string Reason;
+  } cases[] = {
+      {ttf, ttf, ""},
+      {woff, woff, ""},
+      {otf, "", "No other program is registered for font/otf files."},
+      {Isolation().WorkDir() + "/gone.ttf", "", "No such file or directory"},
+  };
+  for (const auto& [path, opened, reason] : cases) {
+    SCOPED_TRACE(path);
+    const TFileResult result = FShell.OpenWithOtherProgram(path);
+    EXPECT_EQ(result.Ok, reason.empty()) << result.Reason;
+    EXPECT_THAT(result.Reason, HasSubstr(reason));
+    if (!opened.empty()) {
+      EXPECT_EQ(XdgOpenRecord(), opened + "\n");
+    }
     std::filesystem::remove(XdgOpenRecordPath());
   }
   EXPECT_EQ(FRequestFailures, 0);

@@ -7,9 +7,10 @@
 #include "platform/desktop/ApplicationBus.h"
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
   if (argc < 2)
     return 2;
-  const std::vector<std::string> paths(argv + 2, argv + argc);
-  return glyphdeck::OpenInRunningInstance(QString::fromLatin1(argv[1]), paths) ? 0 : 1;
+  const auto activation =
+      glyphdeck::ThisStartsActivation(std::vector<std::string>(argv + 2, argv + argc));
+  QCoreApplication app(argc, argv);
+  return glyphdeck::ActivateRunningInstance(QString::fromLatin1(argv[1]), activation) ? 0 : 1;
 }

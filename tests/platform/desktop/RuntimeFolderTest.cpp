@@ -49,7 +49,7 @@ TEST(RuntimeFolderTest, FallsBackToAPrivateFolderUnderTheCacheFolder) {
   ::chmod(expected.c_str(), 0750);
   EXPECT_EQ(RefusalOf(RuntimeFolder), "Refusing to use " + expected + ": other users can open it.");
   ::rmdir(expected.c_str());
-  ::symlink(cache.c_str(), expected.c_str());  // someone else's link in the way
+  std::filesystem::create_symlink(cache, expected);  // someone else's link in the way
   EXPECT_EQ(RefusalOf(RuntimeFolder),
             "Refusing to use " + expected + ": it is not a folder owned by you.");
 }

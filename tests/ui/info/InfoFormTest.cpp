@@ -53,7 +53,7 @@ TEST_F(InfoFormTest, TheLinksGoToTheShellWithTheSubjectPercentEncoded) {
   EXPECT_THAT(
       FShell.Calls,
       ElementsAre(
-          "open https://example.org/glyphdeck",
+          "open " GLYPHDECK_TEST_HOME_PAGE,
           "open MailTo:someone@example.net?subject=from%20%5BGlyph%20Deck%26cc%3Dx%5D%20user"));
   EXPECT_TRUE(form.isVisible());
 }

@@ -65,7 +65,7 @@ TEST_F(KeptFilesTest, FilesThatCannotBeReadAreNamedAndNeverOverwritten) {
        }},
       {"a link to a device",
        [](const std::string& path, std::size_t) {
-         ::symlink("/dev/zero", path.c_str());
+         std::filesystem::create_symlink("/dev/zero", path);
          return std::string("Not a regular file: a device");
        }},
       {"a folder",

@@ -94,7 +94,7 @@ TEST_F(ScanProgressViewTest, TheLabelsShowTheLastStepAndKeepTheirTextsUntilAStep
     TLabelsAtHide labels(*ShownScanDialog());
     ASSERT_TRUE(WaitFor([this] { return FFound.has_value(); }));
     ASSERT_TRUE(labels.Labels.has_value());
-    EXPECT_EQ(labels.Labels->Extensions, ".FON,.FNT,.TTF,.TTC,.FOT,.OTF,.MMM,.PFB,.PFM");
+    EXPECT_EQ(labels.Labels->Extensions, ".FON,.FNT,.TTF,.TTC,.FOT,.OTF,.OTC,.WOFF,.WOFF2,.MMM,.PFA,.PFB,.PFM");
     EXPECT_TRUE(labels.Labels->Directory.endsWith(QString::fromLatin1(c.Directory)))
         << labels.Labels->Directory.toStdString();
     EXPECT_EQ(labels.Labels->File, c.File);
