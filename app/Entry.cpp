@@ -31,7 +31,7 @@ namespace {
 int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead,
                   const std::vector<std::string>& files, const TWindowShownEvent& onShown) {
   TSessionFontTable fonts;
-  TDesktopShell shell([] { ShowInfoBox(QStringLiteral("Hi!")); });
+  TDesktopShell shell([] { ShowInfoBox(QCoreApplication::translate("glyphdeck::Entry", "Hi!")); });
   TMainForm form(fonts, shell, settingsFolder, &listAhead);
   // Later starts hand their files to this window. This start's go to it from the event loop,
   // as a drop's do, so that an error in their scan is shown and the window goes on.
@@ -68,7 +68,7 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
     const std::vector<std::string> files = FileArguments(argc, argv);
     if (!files.empty() && OpenInRunningInstance(QGuiApplication::desktopFileName(), files))
       return EXIT_SUCCESS;
-    ShowInfoBox(QStringLiteral("already booted. bye bye..."));
+    ShowInfoBox(QCoreApplication::translate("glyphdeck::Entry", "already booted. bye bye..."));
     return EXIT_SUCCESS;
   }
   // The include file names the session font folder only while a run uses it. A killed run's

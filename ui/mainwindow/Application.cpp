@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "Translations.h"
 #include "model/iFiles.h"
 #include "ui/shared/AppIcon.h"
 #include "ui/shared/DisplayText.h"
@@ -13,6 +14,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QString::fromStdString(ApplicationTitle()));
   setDesktopFileName(QStringLiteral(GLYPHDECK_APP_ID));
   setWindowIcon(ApplicationIcon());
+  InstallTranslations(*this);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
@@ -21,7 +23,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& error) {
     ShowErrorBox(DisplayText(error.what()));
   } catch (...) {
-    ShowErrorBox(QStringLiteral("An unknown error occurred."));
+    ShowErrorBox(tr("An unknown error occurred."));
   }
   return false;
 }
