@@ -164,6 +164,10 @@
         <source>Try As Is</source>
         <translation>そのフォントで表示</translation>
     </message>
+    <message>
+        <source>Pages</source>
+        <translation>ページ</translation>
+    </message>
 </context>
 <context>
     <name>ScanFileForm</name>
