@@ -18,16 +18,28 @@ QStringList ProgramTranslationFolders() {
 
 void Install(QCoreApplication& application, const QString& name, const QStringList& folders) {
   auto* translator = new QTranslator(&application);
-  for (const QString& folder : folders) {
-    if (translator->load(QLocale(), name, QStringLiteral("_"), folder)) {
-      QCoreApplication::installTranslator(translator);
-      return;
+  for (const QString& language : TranslationLanguages(QLocale().uiLanguages())) {
+    for (const QString& folder : folders) {
+      if (translator->load(QLocale(language), name, QStringLiteral("_"), folder)) {
+        QCoreApplication::installTranslator(translator);
+        return;
+      }
     }
   }
   delete translator;
 }
 
 }  // namespace
+
+QStringList TranslationLanguages(const QStringList& preferred) {
+  QStringList languages;
+  for (const QString& language : preferred) {
+    if (QLocale(language).language() == QLocale::English)
+      break;
+    languages << language;
+  }
+  return languages;
+}
 
 void InstallTranslations(QCoreApplication& application) {
   Install(application, QStringLiteral("qtbase"),
