@@ -316,7 +316,7 @@ Install		[CTRL]+Click<byte value="xd"/>
 Uninstall	[SHIFT]+[CTRL]+Click</source>
         <translation>マーク		クリック<byte value="xd"/>
 選択		[SHIFT]+クリック<byte value="xd"/>
-インストール	[CTRL]+クリック<byte value="xd"/>
+インストール		[CTRL]+クリック<byte value="xd"/>
 アンインストール	[SHIFT]+[CTRL]+クリック</translation>
     </message>
     <message>
