@@ -1,8 +1,7 @@
 # Fails when lupdate would change TS_FILE (a text of the sources is new or gone) or when a text
 # in it has no translation yet. Runs lupdate on a copy: the tree is left as it is.
 file(COPY_FILE ${TS_FILE} ${WORK_FILE})
-string(REPLACE " " ";" options "${LUPDATE_OPTIONS}")
-execute_process(COMMAND ${LUPDATE} ${options} @${SOURCES} -ts ${WORK_FILE}
+execute_process(COMMAND ${LUPDATE} ${LUPDATE_OPTIONS} @${SOURCES} -ts ${WORK_FILE}
   RESULT_VARIABLE failed OUTPUT_QUIET)
 if(failed)
   message(FATAL_ERROR "lupdate failed")
