@@ -41,7 +41,7 @@ void OpenNamed(TMainForm& form, const TNamedPaths& named) {
 int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead,
                   const TNamedPaths& named, const TWindowShownEvent& onShown) {
   TSessionFontTable fonts;
-  TDesktopShell shell([] { ShowInfoBox(QStringLiteral("Hi!")); });
+  TDesktopShell shell([] { ShowInfoBox(QCoreApplication::translate("glyphdeck::Entry", "Hi!")); });
   TMainForm form(fonts, shell, settingsFolder, &listAhead);
   // Later starts and the desktop's launchers bring this window forward and hand it their
   // files. This start's go to it from the event loop, as a drop's do, so that an error in
@@ -109,7 +109,7 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
     // says that it ends, over that window.
     const bool handedOver = ActivateRunningInstance(QGuiApplication::desktopFileName(), activation);
     if (!handedOver || activation.Paths.empty())
-      ShowInfoBox(QStringLiteral("already booted. bye bye..."));
+      ShowInfoBox(QCoreApplication::translate("glyphdeck::Entry", "already booted. bye bye..."));
     if (!handedOver)
       return line.Names.empty() ? EXIT_SUCCESS : EXIT_FAILURE;  // none of them was added
     return namedStatus;

@@ -84,6 +84,12 @@ IsolatedEnvironment::IsolatedEnvironment() {
   ::unsetenv("DISPLAY");
   ::unsetenv("WAYLAND_DISPLAY");
   SetEnv("QT_QPA_PLATFORM", "offscreen");
+  // The tests expect the untranslated texts whatever the user's language; a test program that
+  // runs in another language is given it in GLYPHDECK_TEST_LANG.
+  const char* language = std::getenv("GLYPHDECK_TEST_LANG");
+  SetEnv("LANG", language != nullptr ? language : "C.UTF-8");
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+    ::unsetenv(name);
 
   // Fonts come from the test's folder and, as users have it, from the per-user include folder.
   const std::string conf = FRoot + "/fonts.conf";

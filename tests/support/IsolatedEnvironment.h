@@ -1,6 +1,6 @@
 // Every test process runs in a home of its own: HOME, the XDG folders and FONTCONFIG_FILE
 // point into a fresh temporary folder (in the user's runtime folder, else in the build tree)
-// that is removed when the process ends.
+// that is removed when the process ends. Its language is C, or GLYPHDECK_TEST_LANG's.
 #pragma once
 
 #include <string>

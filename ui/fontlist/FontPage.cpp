@@ -220,8 +220,10 @@ void TFontPage::MenuMarkClearClick() {
 
 void TFontPage::MenuMarkUsageClick() {
   ShowInfoBox(
-      QStringLiteral("Marking\t\tClick\r\nSelect\t\t[SHIFT]+Click\r\nInstall\t\t[CTRL]+"
-                     "Click\r\nUninstall\t[SHIFT]+[CTRL]+Click"));
+      tr("Marking\t\tClick\r\n"
+         "Select\t\t[SHIFT]+Click\r\n"
+         "Install\t\t[CTRL]+Click\r\n"
+         "Uninstall\t[SHIFT]+[CTRL]+Click"));
 }
 
 void TFontPage::MenuUninsAllClick() {
@@ -230,7 +232,7 @@ void TFontPage::MenuUninsAllClick() {
 
 void TFontPage::MenuClearAllClick() {
   // While the box waits, a drop or a later start may begin a scan that fills this list.
-  if (!ConfirmBox(QStringLiteral("Really?")) || FSession.Scanning())
+  if (!ConfirmBox(tr("Really?")) || FSession.Scanning())
     return;
   ForEachItem(item_actions::UninstallIfInstalled, 0);
   FFontFiles.Clear();

@@ -1,6 +1,7 @@
 #include "MarkPopup.h"
 
 #include "ui/shared/ImageList.h"
+#include "ui/shared/MarkCaptions.h"
 #include "ui/shared/MenuCaptions.h"
 
 namespace glyphdeck {
@@ -12,18 +13,16 @@ TMarkPopup::TMarkPopup(const TImageList& pictures, QWidget* parent) : QMenu(pare
     action->setObjectName(QString::fromLatin1(name));
     return action;
   };
-  connect(item("MenuMarkUsage", QStringLiteral("Usage...")), &QAction::triggered, this,
+  connect(item("MenuMarkUsage", tr("Usage...")), &QAction::triggered, this,
           &TMarkPopup::UsageChosen);
   for (TMark mark = 0; mark <= HighestMark; ++mark) {
     const std::string_view colour = MarkColourNames[static_cast<std::size_t>(mark)];
-    QAction* action =
-        item(("MenuMark" + std::string(colour)).c_str(),
-             QString::fromLatin1(colour.data(), static_cast<qsizetype>(colour.size())));
+    QAction* action = item(("MenuMark" + std::string(colour)).c_str(), MarkColourCaption(mark));
     action->setData(static_cast<int>(mark));
     connect(action, &QAction::triggered, this, [this, mark] { emit MarkChosen(mark); });
   }
   addSeparator()->setObjectName(QStringLiteral("N3"));
-  connect(item("MenuMarkClear", QStringLiteral("Mark Clear")), &QAction::triggered, this,
+  connect(item("MenuMarkClear", tr("Mark Clear")), &QAction::triggered, this,
           &TMarkPopup::ClearChosen);
   // Drawn when the menu first opens, so that start-up draws none of them.
   connect(

@@ -1,5 +1,6 @@
 #include "KanaPage.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <algorithm>
 #include <initializer_list>
@@ -65,6 +66,8 @@ void TKanaPage::FormCreate() {
   for (QWidget* control :
        std::initializer_list<QWidget*>{page.ComboFonts, page.CmbKana, page.MemoKana})
     control->setFont(FormFont());
+  // What has the focus while one types is the list's edit field.
+  page.CmbKana->lineEdit()->setAccessibleName(page.Label3->text());
   page.BtnAddHistory->setIcon(CommandIcon(TCommandPicture::AddToHistory));
   page.BtnRmvHistory->setIcon(CommandIcon(TCommandPicture::RemoveFromHistory));
   connect(page.ComboFonts, &QComboBox::activated, this, &TKanaPage::ComboFontsChange);

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "Translations.h"
+#include "model/iFiles.h"
 #include "ui/shared/AppIcon.h"
 #include "ui/shared/DisplayText.h"
 #include "ui/shared/MessageBoxes.h"
@@ -24,6 +26,7 @@ int& NamedBeforehand(int& argc) {
 // No display name: Qt would add it to every window title.
 TApplication::TApplication(int& argc, char** argv) : QApplication(NamedBeforehand(argc), argv) {
   setWindowIcon(ApplicationIcon());
+  InstallTranslations(*this);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
@@ -32,7 +35,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& error) {
     ShowErrorBox(DisplayText(error.what()));
   } catch (...) {
-    ShowErrorBox(QStringLiteral("An unknown error occurred."));
+    ShowErrorBox(tr("An unknown error occurred."));
   }
   return false;
 }

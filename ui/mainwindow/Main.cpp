@@ -18,6 +18,7 @@
 #include "ui/shared/CommandPictures.h"
 #include "ui/shared/DisplayText.h"
 #include "ui/shared/FormFonts.h"
+#include "ui/shared/MarkCaptions.h"
 #include "ui/shared/MessageBoxes.h"
 #include "ui/step/StepPage.h"
 #include "ui_Main.h"
@@ -68,9 +69,7 @@ TMainForm::~TMainForm() {
 
 void TMainForm::CreateListMenu() {
   for (std::size_t i = 0; i < ListMenuItems.size(); ++i) {
-    const std::string_view colour = MarkColourNames[i];
-    QAction* item = FForm->MenuList->addAction(
-        QString::fromLatin1(colour.data(), static_cast<qsizetype>(colour.size())));
+    QAction* item = FForm->MenuList->addAction(MarkColourCaption(static_cast<TMark>(i)));
     item->setObjectName(QString::fromLatin1(ListMenuItems[i].data(),
                                             static_cast<qsizetype>(ListMenuItems[i].size())));
     item->setCheckable(true);
@@ -262,7 +261,7 @@ void TMainForm::SaveFiles() {
   note(FSession->ListFile(), FSession->SaveListFile());
   note(FSession->Settings().FileName(), FSession->SaveSettings());
   if (!failed.isEmpty()) {
-    ShowErrorBox(QStringLiteral("These files could not be written:\n") + failed.join('\n'));
+    ShowErrorBox(tr("These files could not be written:") + '\n' + failed.join('\n'));
   }
 }
 

@@ -72,7 +72,10 @@ void TScanFileForm::ShowProgress(const TScanProgress& progress) {
   }
   if (progress.File) {
     FForm->LblFile->setText(DisplayText(*progress.File));
-    FForm->LblCount->setText(QStringLiteral("%1 file(s) are found.").arg(progress.Found));
+    // Apart from the call: the translation tools do not read a template argument in it.
+    const int found = static_cast<int>(progress.Found);
+    FForm->LblCount->setText(QCoreApplication::translate("glyphdeck::TScanFileForm",
+                                                         "%n file(s) are found.", nullptr, found));
   }
 }
 

@@ -21,20 +21,28 @@ class TBox : public QMessageBox {
   }
 };
 
-const QString kInfoCaption = QStringLiteral("情報");
+QString InfoCaption() {
+  return QCoreApplication::translate("glyphdeck::MessageBoxes", "情報");
+}
+
+QString OkCaption() {
+  return QCoreApplication::translate("glyphdeck::MessageBoxes", "OK");
+}
 
 }  // namespace
 
 void ShowInfoBox(const QString& text) {
-  TBox box(kInfoCaption, text);
-  box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+  TBox box(InfoCaption(), text);
+  box.setDefaultButton(box.addButton(OkCaption(), QMessageBox::AcceptRole));
   box.exec();
 }
 
 bool ConfirmBox(const QString& text) {
-  TBox box(kInfoCaption, text);
-  QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
-  box.setEscapeButton(box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole));
+  TBox box(InfoCaption(), text);
+  QPushButton* yes = box.addButton(
+      QCoreApplication::translate("glyphdeck::MessageBoxes", "はい(&Y)"), QMessageBox::YesRole);
+  box.setEscapeButton(box.addButton(
+      QCoreApplication::translate("glyphdeck::MessageBoxes", "いいえ(&N)"), QMessageBox::NoRole));
   box.setDefaultButton(yes);
   box.exec();
   return box.clickedButton() == yes;
@@ -43,7 +51,7 @@ bool ConfirmBox(const QString& text) {
 void ShowErrorBox(const QString& text) {
   TBox box(QString::fromStdString(ApplicationTitle()), text);
   box.setIcon(QMessageBox::Critical);
-  box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+  box.setDefaultButton(box.addButton(OkCaption(), QMessageBox::AcceptRole));
   box.exec();
 }
 

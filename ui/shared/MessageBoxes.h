@@ -1,5 +1,5 @@
 // The main window's small message boxes. Each is modal, stays in front of the program's
-// other windows and returns when it is closed.
+// other windows and returns when it is closed. Their captions and buttons are translated.
 #pragma once
 
 #include <QString>

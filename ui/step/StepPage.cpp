@@ -1,6 +1,7 @@
 #include "StepPage.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <initializer_list>
 
@@ -13,6 +14,7 @@
 #include "ui/shared/DisplayText.h"
 #include "ui/shared/FormFonts.h"
 #include "ui/shared/ImageList.h"
+#include "ui/shared/MarkCaptions.h"
 #include "ui/shared/ShowInFamily.h"
 #include "ui_StepPage.h"
 
@@ -68,6 +70,17 @@ void PressMarkButton(Ui::StepPage& page, TMark mark) {
   }
 }
 
+// The buttons show only pictures: their names say which mark each one sets.
+void NameMarkButtons(Ui::StepPage& page) {
+  for (QAbstractButton* button : page.MarkButtons->buttons()) {
+    const int mark = button->property(kImageIndex).toInt();
+    button->setAccessibleName(mark >= 0
+                                  ? QCoreApplication::translate("glyphdeck::TStepPage", "%1 mark")
+                                        .arg(MarkColourCaption(static_cast<TMark>(mark)))
+                                  : QCoreApplication::translate("glyphdeck::TStepPage", "No mark"));
+  }
+}
+
 // Drawn when the page is first shown, so that start-up draws none of them.
 void GiveMarkPictures(Ui::StepPage& page, const TImageList& images) {
   if (!page.ToolButton1->icon().isNull())
@@ -100,6 +113,7 @@ void TStepPage::FormCreate() {
     label->setFont(legend);
   legend.setBold(false);
   page.CmbCharSet->setFont(legend);
+  NameMarkButtons(page);
   page.SbPrev->setIcon(CommandIcon(TCommandPicture::Previous));
   page.SbNext->setIcon(CommandIcon(TCommandPicture::Next));
   connect(page.SbPrev, &QToolButton::clicked, this, &TStepPage::SbPrevClick);

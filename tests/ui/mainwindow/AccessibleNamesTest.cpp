@@ -1,0 +1,126 @@
+// What a screen reader finds: every control of the main window's pages and of the dialogs
+// has a name, from its own accessible name, its text or a label tied to it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "tests/ui/support/MainWindowTest.h"
+#include "ui/info/Info.h"
+#include "ui/scan/ScanFile.h"
+#include "ui/shared/MessageBoxes.h"
+
+namespace glyphdeck::test {
+namespace {
+
+using testing::IsEmpty;
+
+// Scroll bars are told apart by their role and orientation.
+bool Interactive(const QWidget& widget) {
+  if (qobject_cast<const QScrollBar*>(&widget))
+    return false;
+  return widget.focusPolicy() != Qt::NoFocus || qobject_cast<const QAbstractButton*>(&widget) ||
+         qobject_cast<const QAbstractSlider*>(&widget);
+}
+
+// On Linux a drop-down list's name is the entry it shows: what it is for comes only from the
+// label tied to it.
+bool Named(QWidget& widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+  if (qobject_cast<QComboBox*>(&widget))
+    return !accessible->relations(QAccessible::Label).isEmpty();
+  return !accessible->text(QAccessible::Name).trimmed().isEmpty();
+}
+
+// The shown controls of the window without a name, by class and object name.
+std::vector<std::string> Unnamed(QWidget& window) {
+  std::vector<std::string> unnamed;
+  QList<QWidget*> widgets = window.findChildren<QWidget*>();
+  widgets.prepend(&window);
+  for (QWidget* widget : widgets) {
+    if (widget->isVisible() && widget->window() == &window && Interactive(*widget) &&
+        !Named(*widget)) {
+      unnamed.push_back(std::string(widget->metaObject()->className()) + ' ' +
+                        widget->objectName().toStdString());
+    }
+  }
+  return unnamed;
+}
+
+class AccessibleNamesTest : public MainWindowTest {};
+
+TEST_F(AccessibleNamesTest, EveryControlOfEveryPageHasAName) {
+  TMainForm& form = Start();
+  auto* pages = Find<QTabWidget>("Page");
+  for (int page = 0; page < pages->count(); ++page) {
+    pages->setCurrentIndex(page);
+    EXPECT_THAT(Unnamed(form), IsEmpty()) << pages->tabText(page).toStdString();
+  }
+}
+
+TEST_F(AccessibleNamesTest, EveryControlOfTheDialogsHasAName) {
+  TInfoForm info(FShell, nullptr);
+  info.show();
+  EXPECT_THAT(Unnamed(info), IsEmpty());
+
+  TScanFileForm scan(QFont(), ".TTF", [] {});
+  scan.show();
+  EXPECT_THAT(Unnamed(scan), IsEmpty());
+
+  std::vector<std::string> unnamedInBox{"no box"};
+  QTimer::singleShot(0, [&unnamedInBox] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    unnamedInBox = Unnamed(*box);
+    box->escapeButton()->click();
+  });
+  ConfirmBox(QStringLiteral("Really?"));
+  EXPECT_THAT(unnamedInBox, IsEmpty());
+}
+
+// The name a screen reader gives the control: for a drop-down list its label's.
+std::string SpokenName(QWidget& widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+  if (qobject_cast<QComboBox*>(&widget)) {
+    const auto labels = accessible->relations(QAccessible::Label);
+    return labels.isEmpty() ? std::string()
+                            : labels.front().first->text(QAccessible::Name).toStdString();
+  }
+  return accessible->text(QAccessible::Name).toStdString();
+}
+
+TEST_F(AccessibleNamesTest, TheNamesSayWhatEachControlIsFor) {
+  TMainForm& form = Start();
+  auto* pages = Find<QTabWidget>("Page");
+  for (int page = pages->count() - 1; page >= 0; --page)
+    pages->setCurrentIndex(page);  // the pages make their forms when first entered
+  const std::pair<const char*, const char*> names[] = {
+      {"LB", "Font files"},
+      {"MemoMsg", "Messages"},
+      {"ComboFonts", "FontName"},
+      {"TrackSize01", "FontSize"},
+      {"CmbKana", "Hiragana"},
+      {"EdtFontName", "FontFileName"},
+      {"TrackSize02", "Sample size"},
+      {"CmbCharSet", "Character set"},
+      {"ToolButton1", "White mark"},
+      {"ToolButton3", "Red mark"},
+      {"ToolButton8", "Magenda mark"},
+      {"TbNone", "No mark"},
+  };
+  for (const auto& [control, name] : names) {
+    auto* widget = form.findChild<QWidget*>(QString::fromLatin1(control));
+    ASSERT_NE(widget, nullptr) << control;
+    EXPECT_EQ(SpokenName(*widget), name) << control;
+  }
+}
+
+}  // namespace
+}  // namespace glyphdeck::test

@@ -1,0 +1,51 @@
+// The window under LANG=ja_JP.UTF-8 (this test program's language): the forms' captions, the
+// texts made in code and Qt's own texts are Japanese, and a caption from the settings file
+// stays as it was saved.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QTabWidget>
+
+#include "tests/ui/support/MainWindowTest.h"
+#include "tests/ui/support/UiTestSupport.h"
+
+namespace glyphdeck::test {
+namespace {
+
+using testing::StartsWith;
+
+class JapaneseTest : public MainWindowTest {};
+
+TEST_F(JapaneseTest, TheWindowShowsJapaneseCaptions) {
+  Start();
+  auto* pages = Find<QTabWidget>("Page");
+  EXPECT_EQ(pages->tabText(0), "フォント(&O)");
+  EXPECT_EQ(pages->tabText(2), "ステップ(&S)");
+  EXPECT_EQ(Find<QMenu>("MenuFile")->title(), "ファイル");
+  EXPECT_EQ(Find("MenuExit")->text(), "終了");
+  EXPECT_EQ(Find("MenuListWhite")->text(), "白");
+  EXPECT_EQ(Find("MenuMarkMagenda")->text(), "マゼンタ");
+  pages->setCurrentIndex(2);  // the STEP page makes its form when first entered
+  EXPECT_EQ(Find<QWidget>("ToolButton3")->accessibleName(), "マーク: 赤");
+  pages->setCurrentIndex(0);
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "キャンセル")
+      << "Qt's own texts";
+
+  TBoxAnswerer answerer;
+  Find("MenuMarkUsage")->trigger();
+  ASSERT_EQ(answerer.Boxes.size(), 1u);
+  EXPECT_EQ(answerer.Boxes[0].Caption, "情報");
+  EXPECT_THAT(answerer.Boxes[0].Text.toStdString(), StartsWith("マーク\t\tクリック"));
+}
+
+TEST_F(JapaneseTest, ASavedCaptionWinsOverTheTranslation) {
+  WriteFile(Ini(), "[MenuListRed]\nCaption=Rot\n");
+  Start();
+  EXPECT_EQ(Find("MenuListRed")->text(), "Rot");
+  EXPECT_EQ(Find("MenuListBlue")->text(), "青");
+}
+
+}  // namespace
+}  // namespace glyphdeck::test
