@@ -52,12 +52,14 @@ class DropTest : public MainWindowTest {
     return Drag(*LB().viewport(), *UriList(lines), Qt::CopyAction | Qt::MoveAction).Dropped;
   }
 
-  // Drops the folder twice and holds the scan after the first folder's first step (a folder
-  // of one file), until its dialog shows what it found.
+  // Drops the folder (of one file) and a second one, and holds the scan before the second
+  // folder's first step, until its dialog shows what it found.
   void DropALongScan(const std::string& folder) {
+    const std::string held = folder + "-held";
+    Touch(held + "/held.ttf");
     FForm->Session().Scans().SetStepHook(FGate.Hook());
-    ASSERT_TRUE(Drag(*LB().viewport(), *UriList(UrlLine(folder) + UrlLine(folder)), Qt::CopyAction)
-                    .Dropped);
+    ASSERT_TRUE(
+        Drag(*LB().viewport(), *UriList(UrlLine(folder) + UrlLine(held)), Qt::CopyAction).Dropped);
     ASSERT_TRUE(WaitFor([this] {
       const TScanFileForm* dialog = ShownScanDialog();
       return FGate.Reached() && dialog != nullptr &&
