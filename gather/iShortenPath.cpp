@@ -45,19 +45,27 @@ std::string ShortenPath(const std::string& path, const TTextWidth& width, int ma
   const auto candidate = [&](std::size_t i) {
     return std::string(prefix) + path.substr(keptFrom[i]);
   };
-  // The kept ends narrow as they shorten, so the longest that fits is found by halving.
-  std::size_t fitCount = 0;  // how many of the shortest fit
-  for (std::size_t low = 0, high = keptFrom.size(); low < high;) {
+  // The kept ends widen as they lengthen. The longest that fits is found by doubling from the
+  // shortest, then halving, so few texts are measured and few are much longer than the shown.
+  std::size_t low = 0, high = keptFrom.size();  // those below low fit, from high on none does
+  for (std::size_t step = 1; low < high; step *= 2) {
+    const std::size_t probe = std::min(low + step, high) - 1;
+    if (!fits(candidate(probe))) {
+      high = probe;
+      break;
+    }
+    low = probe + 1;
+  }
+  while (low < high) {
     const std::size_t middle = low + (high - low) / 2;
     if (fits(candidate(middle))) {
-      fitCount = middle + 1;
       low = middle + 1;
     } else {
       high = middle;
     }
   }
-  if (fitCount > 0)
-    return candidate(fitCount - 1);
+  if (low > 0)
+    return candidate(low - 1);
   const std::string name = path.substr(split);
   if (root && split > 1) {
     std::string cut = std::string(kCut) + name;
