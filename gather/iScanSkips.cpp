@@ -29,7 +29,7 @@ std::string Reason(TWalkSkip why, const TWalkLimits& limits) {
     case TWalkSkip::PathTooLong:
       return "PATH TOO LONG (over " + std::to_string(PATH_MAX - 1) + " bytes)";
     case TWalkSkip::EntryBound:
-      return "STOPPED AFTER " + std::to_string(limits.MaxEntries) + " ENTRIES at";
+      return "STOPPED AFTER " + std::to_string(limits.MaxEntries) + " ENTRIES IN";
   }
   return {};
 }

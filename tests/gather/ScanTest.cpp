@@ -164,7 +164,7 @@ class TDeepChain {
 TEST(ScanTest, AFolderBelowTheDepthBoundIsNotEnteredAndTheScanSaysSo) {
   const std::string root = FreshFolder();
   Touch(root + "/top.ttf");
-  const TDeepChain chain(root, "d", 5'000);
+  const TDeepChain chain(root, "d", 1'500);
   const TScanResult result = ScanToTheEnd({{}, {root}});
   EXPECT_THAT(result.Found, ElementsAre(root + "/top.ttf"));
   std::string tooDeep = root;
