@@ -2,18 +2,23 @@
 
 #include <exception>
 
-#include "iWalkFolder.h"
 #include "model/iExtensions.h"
 #include "model/iFileIO.h"
 #include "model/iText.h"
 
 namespace glyphdeck {
+namespace {
+
+constexpr TWalkLimits kLimits;
+
+}  // namespace
 
 TFileScan::TFileScan(std::string_view extensions, std::vector<TDroppedNames> drops,
                      TScanStepHook stepHook)
     : FUpperExtensions(UpperAscii(extensions)),
       FDrops(std::move(drops)),
-      FStepHook(std::move(stepHook)) {
+      FStepHook(std::move(stepHook)),
+      FSkips(kLimits) {
   connect(
       this, &TFileScan::WorkerEnded, this,
       [this] {
@@ -29,6 +34,7 @@ TFileScan::TFileScan(std::string_view extensions, std::vector<TDroppedNames> dro
     } catch (const std::exception& error) {
       FResult.Error = error.what();
     }
+    FResult.Skipped = FSkips.Lines();
     emit WorkerEnded();
   });
 }
@@ -60,11 +66,21 @@ TScanResult TFileScan::StopAndTake() {
 }
 
 void TFileScan::Execute(std::stop_token stop) {
+  TFolderWalk walk(
+      [this, stop](const std::string& fileName, bool isFile, bool& abort) {
+        abort = !NextStep(stop);
+        if (!abort)
+          CheckFile(fileName, isFile);
+      },
+      [this, stop](const std::string& folderName, bool& abort) {
+        abort = !NextStep(stop);
+        if (!abort)
+          EnterFolder(folderName);
+      },
+      [this](TWalkSkip why, const std::string& path) { FSkips.Add(why, path); }, kLimits);
   for (const TDroppedNames& dropped : FDrops) {
     ScanDroppedFiles(dropped, stop);
-    if (!stop.stop_requested())
-      ScanDroppedFolders(dropped, stop);
-    if (stop.stop_requested())
+    if (stop.stop_requested() || !ScanDroppedFolders(dropped, walk))
       return;
   }
 }
@@ -73,25 +89,20 @@ void TFileScan::ScanDroppedFiles(const TDroppedNames& dropped, std::stop_token s
   for (const std::string& file : dropped.Files) {
     if (!NextStep(stop))
       return;
+    if (PathTooLong(file)) {
+      FSkips.Add(TWalkSkip::PathTooLong, file);
+      continue;
+    }
     CheckFile(file, IsRegularFile(file));
   }
 }
 
-void TFileScan::ScanDroppedFolders(const TDroppedNames& dropped, std::stop_token stop) {
-  const TWalkFileEvent onFile = [&](const std::string& fileName, bool isFile, bool& abort) {
-    abort = !NextStep(stop);
-    if (!abort)
-      CheckFile(fileName, isFile);
-  };
-  const TWalkFolderEvent onFolder = [&](const std::string& folderName, bool& abort) {
-    abort = !NextStep(stop);
-    if (!abort)
-      EnterFolder(folderName);
-  };
+bool TFileScan::ScanDroppedFolders(const TDroppedNames& dropped, TFolderWalk& walk) {
   for (const std::string& folder : dropped.Folders) {
-    if (!WalkFolder(folder, onFile, onFolder))
-      return;
+    if (!walk.Walk(folder))
+      return false;
   }
+  return true;
 }
 
 bool TFileScan::NextStep(std::stop_token stop) const {

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "iDroppedNames.h"
+#include "iScanSkips.h"
+#include "iWalkFolder.h"
 
 namespace glyphdeck {
 
@@ -24,10 +26,12 @@ struct TScanProgress {
   std::size_t Found = 0;              // the paths found so far, once a file was looked at
 };
 
-// What a scan found, and why it ended early when something went wrong (empty otherwise).
+// What a scan found, why it ended early when something went wrong (empty otherwise), and the
+// lines for the message pane that say what it passed over (TScanSkips).
 struct TScanResult {
   std::vector<std::string> Found;
   std::string Error;
+  std::vector<std::string> Skipped;
 };
 
 // Runs on the worker before each step of a walk; tests and benchmarks hold a walk with it. It
@@ -40,7 +44,9 @@ class TFileScan : public QObject {
  public:
   // Starts the worker. For each drop in turn, the found paths are its files that are regular
   // files with a listed extension (HasListedExtension against the upper-cased extensions), in
-  // drop order, then those of each of its folders in walk order (WalkFolder).
+  // drop order, then those of each of its folders in walk order (TFolderWalk: one for the whole
+  // scan, so no folder is walked twice and the entry bound holds for all of them). A dropped
+  // path too long for the system is refused.
   TFileScan(std::string_view extensions, std::vector<TDroppedNames> drops,
             TScanStepHook stepHook = {});
   // A walk still running is stopped at its next step and waited for.
@@ -69,7 +75,8 @@ class TFileScan : public QObject {
   // The worker's part.
   void Execute(std::stop_token stop);
   void ScanDroppedFiles(const TDroppedNames& dropped, std::stop_token stop);
-  void ScanDroppedFolders(const TDroppedNames& dropped, std::stop_token stop);
+  // False when the walk stopped early.
+  bool ScanDroppedFolders(const TDroppedNames& dropped, TFolderWalk& walk);
   // False once the walk is asked to stop: the step is not taken.
   bool NextStep(std::stop_token stop) const;
   void CheckFile(const std::string& fileName, bool isFile);
@@ -79,6 +86,7 @@ class TFileScan : public QObject {
   const std::vector<TDroppedNames> FDrops;
   const TScanStepHook FStepHook;
   TScanResult FResult;  // the worker's until it is joined
+  TScanSkips FSkips;    // the worker's
   bool FTaken = false;
   std::mutex FProgressLock;
   TScanProgress FProgress;  // under FProgressLock

@@ -46,6 +46,8 @@ void TScanQueue::ScanOver(TScanResult result) {
   StartNext();
   if (!result.Error.empty())
     emit Failed(result.Error);
+  if (!result.Skipped.empty())
+    emit Skipped(result.Skipped);
   emit Found(result.Found);
 }
 

@@ -41,6 +41,9 @@ class TScanQueue : public QObject {
   void Found(const std::vector<std::string>& paths);
   // What ended a scan early; what it found before still comes through Found.
   void Failed(const std::string& reason);
+  // The message pane's lines on what one scan passed over, before its Found; none when it
+  // passed over nothing.
+  void Skipped(const std::vector<std::string>& lines);
   // True when the first of a row of scans starts, false when the last has ended.
   void ScanningChanged(bool scanning);
 

@@ -5,113 +5,146 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <memory>
-#include <vector>
+#include <utility>
+
+#include "iPseudoFileSystem.h"
 
 namespace glyphdeck {
 namespace {
-
-struct TFolderId {
-  dev_t Device;
-  ino_t Inode;
-  bool operator==(const TFolderId&) const = default;
-};
 
 struct TCloseListing {
   void operator()(DIR* listing) const { ::closedir(listing); }
 };
 using TListing = std::unique_ptr<DIR, TCloseListing>;
 
-enum class TEntryKind { Folder, File, Other };
+}  // namespace
 
-TEntryKind KindOf(mode_t mode) {
+bool PathTooLong(const std::string& path) {
+  return path.size() >= PATH_MAX;
+}
+
+TFolderWalk::TFolderWalk(TWalkFileEvent onFile, TWalkFolderEvent onFolder, TWalkSkipEvent onSkip,
+                         TWalkLimits limits)
+    : FOnFile(std::move(onFile)),
+      FOnFolder(std::move(onFolder)),
+      FOnSkip(std::move(onSkip)),
+      FLimits(limits) {}
+
+std::size_t TFolderWalk::TFolderIdHash::operator()(const TFolderId& id) const {
+  return std::hash<ino_t>()(id.Inode) ^ (std::hash<dev_t>()(id.Device) << 1);
+}
+
+TFolderWalk::TKind TFolderWalk::KindOf(mode_t mode) {
   if (S_ISDIR(mode))
-    return TEntryKind::Folder;
-  return S_ISREG(mode) ? TEntryKind::File : TEntryKind::Other;
+    return TKind::Folder;
+  return S_ISREG(mode) ? TKind::File : TKind::Other;
 }
 
 // The listing's type where it tells one; the file system is asked only for links and for
 // entries whose type the listing does not know, which spares a look at every file.
-TEntryKind KindOf(int folder, const dirent& entry) {
-  switch (entry.d_type) {
+TFolderWalk::TKind TFolderWalk::KindOf(int folder, const char* name, unsigned char type) {
+  switch (type) {
     case DT_DIR:
-      return TEntryKind::Folder;
+      return TKind::Folder;
     case DT_REG:
-      return TEntryKind::File;
+      return TKind::File;
     case DT_LNK:
     case DT_UNKNOWN: {
       struct stat st {};
-      if (::fstatat(folder, entry.d_name, &st, 0) != 0)
-        return TEntryKind::Other;
+      if (::fstatat(folder, name, &st, 0) != 0)
+        return TKind::Other;
       return KindOf(st.st_mode);
     }
     default:
-      return TEntryKind::Other;
+      return TKind::Other;
   }
 }
 
-class TWalk {
- public:
-  TWalk(const TWalkFileEvent& onFile, const TWalkFolderEvent& onFolder)
-      : FOnFile(onFile), FOnFolder(onFolder) {}
-
-  // The folder is opened by the caller (at, name), so that a deep tree is not bound by the
-  // length of its paths while it is listed.
-  bool Walk(int at, const char* name, const std::string& folder) {
-    const int descriptor = ::openat(at, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-      return true;
-    TListing listing(::fdopendir(descriptor));
-    if (!listing) {
-      ::close(descriptor);
-      return true;
-    }
-    struct stat st {};
-    if (::fstat(descriptor, &st) != 0)
-      return true;
-    const TFolderId id{st.st_dev, st.st_ino};
-    if (std::ranges::find(FOpen, id) != FOpen.end())
-      return true;
-    FOpen.push_back(id);
-    const bool completed = WalkListing(listing.get(), descriptor, folder);
-    FOpen.pop_back();
-    return completed;
-  }
-
- private:
-  bool WalkListing(DIR* listing, int descriptor, const std::string& folder) {
-    const std::string prefix = folder.ends_with('/') ? folder : folder + '/';
-    while (const dirent* entry = ::readdir(listing)) {
-      const std::string_view name = entry->d_name;
-      if (name == "." || name == "..")
-        continue;
-      const std::string path = prefix + entry->d_name;
-      bool abort = false;
-      const TEntryKind kind = KindOf(descriptor, *entry);
-      if (kind == TEntryKind::Folder) {
-        FOnFolder(path, abort);
-        if (abort || !Walk(descriptor, entry->d_name, path))
-          return false;
-      } else {
-        FOnFile(path, kind == TEntryKind::File, abort);
-        if (abort)
-          return false;
+bool TFolderWalk::Walk(const std::string& folder) {
+  if (FEntryBoundReached)
+    return false;
+  std::vector<TFrame> stack;
+  Enter(folder, stack);
+  while (!stack.empty()) {
+    TFrame& top = stack.back();
+    if (top.Next == top.Entries.size()) {
+      if (top.Cut) {
+        FEntryBoundReached = true;
+        FOnSkip(TWalkSkip::EntryBound, top.Prefix);
+        return false;
       }
+      stack.pop_back();
+      continue;
     }
-    return true;
+    const TEntry entry = std::move(top.Entries[top.Next++]);
+    std::string path = top.Prefix + entry.Name;
+    if (PathTooLong(path)) {
+      FOnSkip(TWalkSkip::PathTooLong, path);
+      continue;
+    }
+    bool abort = false;
+    if (entry.Kind == TKind::Folder) {
+      FOnFolder(path, abort);
+      if (abort)
+        return false;
+      if (stack.size() > FLimits.MaxDepth) {
+        FOnSkip(TWalkSkip::TooDeep, path);
+      } else {
+        Enter(path, stack);
+      }
+    } else {
+      FOnFile(path, entry.Kind == TKind::File, abort);
+      if (abort)
+        return false;
+    }
   }
+  return true;
+}
 
-  const TWalkFileEvent& FOnFile;
-  const TWalkFolderEvent& FOnFolder;
-  std::vector<TFolderId> FOpen;  // the folders being walked, outermost first
-};
-
-}  // namespace
-
-bool WalkFolder(const std::string& folder, const TWalkFileEvent& onFile,
-                const TWalkFolderEvent& onFolder) {
-  return TWalk(onFile, onFolder).Walk(AT_FDCWD, folder.c_str(), folder);
+void TFolderWalk::Enter(const std::string& folder, std::vector<TFrame>& stack) {
+  if (PathTooLong(folder)) {
+    FOnSkip(TWalkSkip::PathTooLong, folder);
+    return;
+  }
+  // O_DIRECTORY fails before a FIFO planted in the folder's place could block the open.
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) {
+    if (errno == EACCES || errno == EPERM)
+      FOnSkip(TWalkSkip::Unreadable, folder);
+    return;
+  }
+  TListing listing(::fdopendir(descriptor));
+  if (!listing) {
+    ::close(descriptor);
+    return;
+  }
+  struct stat st {};
+  if (::fstat(descriptor, &st) != 0)
+    return;
+  if (IsPseudoFileSystem(descriptor)) {
+    FOnSkip(TWalkSkip::PseudoFileSystem, folder);
+    return;
+  }
+  if (!FSeen.insert({st.st_dev, st.st_ino}).second) {
+    FOnSkip(TWalkSkip::SeenBefore, folder);
+    return;
+  }
+  TFrame frame{folder.ends_with('/') ? folder : folder + '/', {}};
+  while (const dirent* entry = ::readdir(listing.get())) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..")
+      continue;
+    if (FEntriesTaken == FLimits.MaxEntries) {
+      frame.Cut = true;
+      break;
+    }
+    ++FEntriesTaken;
+    frame.Entries.push_back({entry->d_name, KindOf(descriptor, entry->d_name, entry->d_type)});
+  }
+  stack.push_back(std::move(frame));
 }
 
 }  // namespace glyphdeck

@@ -412,11 +412,12 @@ TEST_P(TerminationTest, UninstallsAndSavesAsAClosedWindowDoes) {
 TEST(EntryTest, ATerminationDuringAScanAddsWhatWasFoundAndSaves) {
   const std::string folder = Isolation().WorkDir() + "/scanned";
   WriteFile(folder + "/found.ttf", "");
+  WriteFile(folder + "-held/held.ttf", "");
   bool leftOpen = false;
-  const TWalkGate gate(1);  // the second copy of the folder waits
+  const TWalkGate gate(1);  // the second folder waits
   gInsideTheRun = WhenShown([&](TMainForm& form) {
     form.Session().Scans().SetStepHook(gate.Hook());
-    form.Session().OpenFiles({folder, folder});
+    form.Session().OpenFiles({folder, folder + "-held"});
     auto* poll = new QTimer(&form);
     QObject::connect(poll, &QTimer::timeout, [&form, &leftOpen, poll] {
       const TScanFileForm* dialog = ShownScanDialog();

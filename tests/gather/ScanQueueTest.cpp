@@ -29,12 +29,15 @@ class ScanQueueTest : public testing::Test {
     QObject::connect(&FQueue, &TScanQueue::ScanStarted, [this](TFileScan&) { ++FStarted; });
     QObject::connect(&FQueue, &TScanQueue::Failed,
                      [this](const std::string& reason) { FFailures.push_back(reason); });
+    QObject::connect(&FQueue, &TScanQueue::Skipped,
+                     [this](const std::vector<std::string>& lines) { FSkipped.push_back(lines); });
   }
 
   const std::string FRoot = FreshFolder();
   std::vector<std::vector<std::string>> FFound;
   std::vector<bool> FScanning;
   std::vector<std::string> FFailures;
+  std::vector<std::vector<std::string>> FSkipped;
   int FStarted = 0;
   TScanQueue FQueue{std::string(FontFileExtensions)};
 };
@@ -50,10 +53,12 @@ TEST_F(ScanQueueTest, DropsDuringAScanWaitAndAreScannedTogetherInTheirOrder) {
   gate.Open();
   ASSERT_TRUE(WaitFor([this] { return FFound.size() == 2; }));
   EXPECT_THAT(FFound[0], ElementsAre(FRoot + "/a.ttf"));
-  ASSERT_EQ(FFound[1].size(), 2000u);
-  EXPECT_THAT(
-      std::vector(FFound[1].begin(), FFound[1].begin() + 4),
-      ElementsAre(FRoot + "/a.ttf", FRoot + "/b/b.otf", FRoot + "/a.ttf", FRoot + "/b/b.otf"));
+  // Every dropped file is looked at, the folder walked once in the scan.
+  ASSERT_EQ(FFound[1].size(), 1001u);
+  EXPECT_THAT(std::vector(FFound[1].begin(), FFound[1].begin() + 3),
+              ElementsAre(FRoot + "/a.ttf", FRoot + "/b/b.otf", FRoot + "/a.ttf"));
+  EXPECT_THAT(FSkipped, ElementsAre(ElementsAre("[ SKIP ]SCAN ALREADY SCANNED " + FRoot +
+                                                "/b and 998 more")));
   EXPECT_EQ(FStarted, 2) << "the waiting drops share one scan";
   EXPECT_THAT(FScanning, ElementsAre(true, false));
   EXPECT_FALSE(FQueue.Scanning());
@@ -62,7 +67,8 @@ TEST_F(ScanQueueTest, DropsDuringAScanWaitAndAreScannedTogetherInTheirOrder) {
 TEST_F(ScanQueueTest, AbortAndTakeGivesWhatTheRunningScanFoundAndForgetsTheWaitingDrops) {
   TWalkGate gate(1);  // the first folder walked, the second held
   FQueue.SetStepHook(gate.Hook());
-  FQueue.Add({{}, {FRoot + "/b", FRoot + "/b"}});
+  Touch(FRoot + "/c/c.ttf");
+  FQueue.Add({{}, {FRoot + "/b", FRoot + "/c"}});
   FQueue.Add({{FRoot + "/a.ttf"}, {}});
   ASSERT_TRUE(WaitFor([&gate] { return gate.Reached(); }));
 

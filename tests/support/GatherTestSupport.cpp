@@ -27,15 +27,18 @@ void Touch(const std::string& path) {
   WriteFile(path, "");
 }
 
-std::vector<std::string> RunScan(TDroppedNames dropped) {
+TScanResult ScanToTheEnd(TDroppedNames dropped) {
   std::optional<TScanResult> result;
   TFileScan scan(FontFileExtensions, {std::move(dropped)});
   QObject::connect(&scan, &TFileScan::Ended, [&result](TScanResult ended) { result = ended; });
   EXPECT_TRUE(WaitFor([&result] { return result.has_value(); }));
-  if (!result)
-    return {};
-  EXPECT_EQ(result->Error, "");
-  return result->Found;
+  return result.value_or(TScanResult{});
+}
+
+std::vector<std::string> RunScan(TDroppedNames dropped) {
+  const TScanResult result = ScanToTheEnd(std::move(dropped));
+  EXPECT_EQ(result.Error, "");
+  return result.Found;
 }
 
 TWalkGate::TWalkGate(int holdAt) : FState(std::make_shared<TState>(holdAt)) {}

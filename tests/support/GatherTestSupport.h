@@ -19,7 +19,9 @@ std::string FreshFolder();
 // Makes an empty file, with its folders.
 void Touch(const std::string& path);
 
-// Runs a scan for the font extensions to its end on the event loop and returns what it found.
+// Runs a scan for the font extensions to its end on the event loop and returns what it found;
+// RunScan also expects it to end without an error.
+TScanResult ScanToTheEnd(TDroppedNames dropped);
 std::vector<std::string> RunScan(TDroppedNames dropped);
 
 // Holds a walk before its step number holdAt (counted from 0) until Open, or until the walk is

@@ -27,6 +27,10 @@ TListSession::TListSession(IFontTable& fonts, IShell& shell, std::string setting
   connect(FScans.get(), &TScanQueue::Found, this, &TListSession::AddFoundFiles);
   connect(FScans.get(), &TScanQueue::ScanningChanged, this, &TListSession::ScanningChanged);
   connect(FScans.get(), &TScanQueue::Failed, this, &TListSession::ScanFailed);
+  connect(FScans.get(), &TScanQueue::Skipped, this, [this](const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+      FLog(line);
+  });
   FSaveChanges.setSingleShot(true);
   FSaveChanges.setInterval(kSaveChangesAfterMs);
   connect(&FSaveChanges, &QTimer::timeout, this, &TListSession::SaveChanges);

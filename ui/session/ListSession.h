@@ -61,7 +61,8 @@ class TListSession : public QObject {
   void Changed();
 
   // Files and folders dropped or opened with the program: scanned in turn, and what is found
-  // goes to the end of the list (EntriesAdded). Nothing is taken once the close has begun.
+  // goes to the end of the list (EntriesAdded), after the log's lines on what a scan passed
+  // over. Nothing is taken once the close has begun.
   void OpenFiles(const std::vector<std::string>& paths);
   void AddDropped(TDroppedNames dropped);
   bool Scanning() const;

@@ -55,12 +55,14 @@ class DropTest : public MainWindowTest {
     return Drag(*LB().viewport(), *UriList(lines), Qt::CopyAction | Qt::MoveAction).Dropped;
   }
 
-  // Drops the folder twice and holds the scan after the first folder's first step (a folder
-  // of one file), until its dialog shows what it found.
+  // Drops the folder (of one file) and a second one, and holds the scan before the second
+  // folder's first step, until its dialog shows what it found.
   void DropALongScan(const std::string& folder) {
+    const std::string held = folder + "-held";
+    Touch(held + "/held.ttf");
     FForm->Session().Scans().SetStepHook(FGate.Hook());
-    ASSERT_TRUE(Drag(*LB().viewport(), *UriList(UrlLine(folder) + UrlLine(folder)), Qt::CopyAction)
-                    .Dropped);
+    ASSERT_TRUE(
+        Drag(*LB().viewport(), *UriList(UrlLine(folder) + UrlLine(held)), Qt::CopyAction).Dropped);
     ASSERT_TRUE(WaitFor([this] {
       const TScanFileForm* dialog = ShownScanDialog();
       return FGate.Reached() && dialog != nullptr &&
@@ -159,6 +161,7 @@ TEST_F(DropTest, ADropWhileClearAllAsksKeepsTheList) {
   const std::string root = FreshFolder();
   Touch(root + "/listed/a.ttf");
   Touch(root + "/tree/first.ttf");
+  Touch(root + "/held/held.ttf");  // its walk waits at the gate until the box is gone
   WriteFile(List("MenuListWhite"), "-1\t" + root + "/listed/a.ttf\r\n");
   Start();
   FForm->Session().Scans().SetStepHook(FGate.Hook());
@@ -168,7 +171,7 @@ TEST_F(DropTest, ADropWhileClearAllAsksKeepsTheList) {
     if (box == nullptr || !box->isVisible())
       return;
     answer.stop();
-    FForm->Session().OpenFiles({root + "/tree", root + "/tree"});
+    FForm->Session().OpenFiles({root + "/tree", root + "/held"});
     for (QAbstractButton* button : box->buttons()) {
       if (button->text() == QStringLiteral("はい(&Y)"))
         button->click();
@@ -178,8 +181,9 @@ TEST_F(DropTest, ADropWhileClearAllAsksKeepsTheList) {
   Find("MenuClearAll")->trigger();
   EXPECT_EQ(FForm->Session().FontFiles().Count(), 1u);
   FGate.Open();
-  ASSERT_TRUE(WaitFor([this] { return FForm->Session().FontFiles().Count() == 2; }));
-  EXPECT_THAT(Paths(), ElementsAre(root + "/listed/a.ttf", root + "/tree/first.ttf"));
+  ASSERT_TRUE(WaitFor([this] { return FForm->Session().FontFiles().Count() == 3; }));
+  EXPECT_THAT(Paths(), ElementsAre(root + "/listed/a.ttf", root + "/tree/first.ttf",
+                                   root + "/held/held.ttf"));
 }
 
 }  // namespace
