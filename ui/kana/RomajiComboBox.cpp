@@ -17,10 +17,6 @@ class TRomajiLineEdit : public QLineEdit {
   explicit TRomajiLineEdit(TRomajiComboBox& box) : QLineEdit(&box), FBox(box) {}
 
   const QString& Preedit() const { return FPreedit; }
-  void Confirm() {
-    if (!FComposer.Empty())
-      Show(FComposer.Confirm());
-  }
   void Finish() {
     if (!FComposer.Empty())
       Show(FComposer.Finish());
@@ -37,8 +33,11 @@ class TRomajiLineEdit : public QLineEdit {
     Finish();
     Apply(*event);
   }
+  // The composition ends when the focus moves on within the window; as with an input method,
+  // it waits while the window is inactive (and so when the window goes).
   void focusOutEvent(QFocusEvent* event) override {
-    Finish();
+    if (event->reason() != Qt::ActiveWindowFocusReason)
+      Finish();
     QLineEdit::focusOutEvent(event);
   }
 
@@ -114,10 +113,6 @@ QString TRomajiComboBox::ShownText() const {
   const QString text = FEdit->text();
   const int cursor = FEdit->cursorPosition();
   return text.left(cursor) + FEdit->Preedit() + text.mid(cursor);
-}
-
-void TRomajiComboBox::ConfirmComposition() {
-  FEdit->Confirm();
 }
 
 void TRomajiComboBox::FinishComposition() {

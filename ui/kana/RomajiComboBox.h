@@ -19,8 +19,9 @@ class TRomajiComboBox : public QComboBox {
 
   // The edit text with the pending composition at the cursor.
   QString ShownText() const;
-  // The kana of the romaji composition go into the text; its pending letters stay.
-  void ConfirmComposition();
+  // The romaji composition's kana go into the text as soon as they are resolved, so there is
+  // nothing left to confirm when a vowel key is released: the pending letters stay.
+  void ConfirmComposition() {}
   // The whole romaji composition goes into the text.
   void FinishComposition();
 
