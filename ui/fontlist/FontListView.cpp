@@ -4,7 +4,6 @@
 #include <QCursor>
 #include <QHelpEvent>
 #include <QMouseEvent>
-#include <QTextDocument>
 #include <QToolTip>
 #include <limits>
 
@@ -13,10 +12,13 @@ namespace {
 
 constexpr int kHintAgainMs = 1000;
 
-// The hint text as it must be shown: every character as it is, CR LF as line breaks.
+// The hint text as it must be shown: every character as it is, CR LF as line breaks and no
+// others. A tooltip wraps rich text at a width of its own choosing, inside a long path or a
+// family name; preformatted text it does not break.
 QString PlainHint(QString text) {
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return Qt::convertFromPlainText(text, Qt::WhiteSpacePre);
+  return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() +
+         QStringLiteral("</p>");
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include <QListView>
 #include <QMenu>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolTip>
 #include <filesystem>
 
@@ -388,6 +390,35 @@ TEST_F(FontPageTest, TheHintOfARowIsItsInfoTextAsPlainText) {
   EXPECT_TRUE(hint.endsWith("追加数:0\n追加名:")) << hint.toStdString();
   hintAt(QPoint(5, RowRect(0).bottom() + 20));
   EXPECT_TRUE(WaitFor([] { return !QToolTip::isVisible(); })) << "none below the last row";
+}
+
+// A collection's hint ends in a long line of family names; no line of a hint is broken where
+// the text has no break, whatever the screen's width.
+TEST_F(FontPageTest, TheHintKeepsOnlyTheLineBreaksOfItsText) {
+  std::string name;
+  for (int i = 0; i < 12; ++i)
+    name += "Wide-Family " + std::to_string(i) + ",";
+  StartWith({{name + ".ttc", -1}});
+  const QPoint pos = RowRect(0).center();
+  QHelpEvent event(QEvent::ToolTip, pos, LB()->viewport()->mapToGlobal(pos));
+  QApplication::sendEvent(LB()->viewport(), &event);
+  ASSERT_TRUE(WaitFor([] { return !ShownHint().isEmpty(); }));
+  const QLabel* tip = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* label = qobject_cast<QLabel*>(window); label != nullptr && label->isVisible())
+      tip = label;
+  }
+  ASSERT_NE(tip, nullptr);
+  QTextDocument laidOut;
+  laidOut.setDefaultFont(tip->font());
+  laidOut.setDocumentMargin(0);
+  laidOut.setHtml(tip->text());
+  laidOut.setTextWidth(tip->contentsRect().width());
+  laidOut.size();  // lays it out
+  int lines = 0;
+  for (QTextBlock block = laidOut.begin(); block.isValid(); block = block.next())
+    lines += block.layout()->lineCount();
+  EXPECT_EQ(lines, ShownHint().count('\n') + 1) << ShownHint().toStdString();
 }
 
 // Counts the tooltip requests that reach the object it watches.

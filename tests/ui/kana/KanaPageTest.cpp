@@ -139,6 +139,20 @@ TEST_F(KanaPageTest, AHeldConsonantKeyLeavesOneLetterInTheComposition) {
   EXPECT_EQ(Field().inputMethodQuery(Qt::ImSurroundingText).toString(), Kana().currentText());
 }
 
+// As in a memo without tabs: Tab in the preview moves the focus on, and Shift+Tab comes back.
+TEST_F(KanaPageTest, TabInThePreviewMovesTheFocus) {
+  StartTyping();
+  QTest::keyClicks(&Field(), "ka");
+  auto* preview = Find<QPlainTextEdit>("MemoKana");
+  QTest::mouseClick(preview->viewport(), Qt::LeftButton);
+  ASSERT_TRUE(preview->hasFocus());
+  QTest::keyClick(preview, Qt::Key_Tab);
+  EXPECT_FALSE(preview->hasFocus());
+  EXPECT_EQ(Preview(), "t") << "no TAB typed";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(preview->hasFocus());
+}
+
 TEST_F(KanaPageTest, AnInputMethodsCommitsAndCompositionReachThePreview) {
   StartTyping();
   const struct {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
@@ -101,6 +102,21 @@ TEST_F(StepPageTest, StartsAsDesignedAndShowsNothingForAnEmptyList) {
   }
   EXPECT_GT(Find<QPlainTextEdit>("MemSample")->verticalScrollBar()->maximum(), 0)
       << "the sample text is long enough to scroll";
+}
+
+// As in a memo without tabs: Tab in the sample moves the focus on, and Shift+Tab comes back.
+TEST_F(StepPageTest, TabInTheSampleMovesTheFocus) {
+  Start();
+  ShowPage(kStepPage);
+  auto* sample = Find<QPlainTextEdit>("MemSample");
+  QTest::mouseClick(sample->viewport(), Qt::LeftButton);
+  ASSERT_TRUE(sample->hasFocus());
+  const QString text = sample->toPlainText();
+  QTest::keyClick(sample, Qt::Key_Tab);
+  EXPECT_FALSE(sample->hasFocus());
+  EXPECT_EQ(sample->toPlainText(), text) << "no TAB typed";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(sample->hasFocus());
 }
 
 TEST_F(StepPageTest, StepsWrapAtBothEndsAndEachEntryStartsAgainAtTheFirst) {
