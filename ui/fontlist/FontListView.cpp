@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolTip>
 #include <limits>
@@ -52,6 +53,17 @@ void TFontListView::mousePressEvent(QMouseEvent* event) {
     return;
   }
   QListView::mousePressEvent(event);
+}
+
+void TFontListView::keyPressEvent(QKeyEvent* event) {
+  // Shift+F10 is the menu key of keyboards without one; the pop-up opens at the focus row.
+  if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+    event->accept();
+    const QModelIndex focusRow = currentIndex();
+    emit customContextMenuRequested(focusRow.isValid() ? visualRect(focusRow).center() : QPoint());
+    return;
+  }
+  QListView::keyPressEvent(event);
 }
 
 bool TFontListView::viewportEvent(QEvent* event) {

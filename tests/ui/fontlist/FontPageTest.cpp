@@ -250,6 +250,13 @@ TEST_F(FontPageTest, ThePopupLeavesTheSelectionAndTheFocusRowAlone) {
   ASSERT_TRUE(WaitFor([popup] { return popup->isVisible(); }));
   EXPECT_THAT(SelectedRows(), ElementsAre(0, 2));
   popup->hide();
+
+  // And Shift+F10, the menu key of keyboards without one.
+  QTest::keyClick(LB(), Qt::Key_F10, Qt::ShiftModifier);
+  ASSERT_TRUE(WaitFor([popup] { return popup->isVisible(); }));
+  EXPECT_THAT(SelectedRows(), ElementsAre(0, 2));
+  EXPECT_EQ(LB()->currentIndex().row(), 2);
+  popup->hide();
 }
 
 TEST_F(FontPageTest, InstallAndUninstallActOnTheSelectedRows) {
