@@ -37,8 +37,11 @@ TInfoForm::TInfoForm(IShell& shell, QWidget* parent)
       FForm(std::make_unique<Ui::InfoForm>()) {
   FForm->setupUi(this);
   setFont(FormFont());
+  // The ground is fixed, so the text colour is fixed with it: a dark style's light text
+  // would not read on cream.
   QPalette cream = palette();
   cream.setColor(QPalette::Window, kCream);
+  cream.setColor(QPalette::WindowText, Qt::black);
   setPalette(cream);
   setAutoFillBackground(true);
   FForm->BitBtn1->setIcon(CheckMarkGlyph());

@@ -43,6 +43,18 @@ TEST_F(InfoFormTest, ShowsTheTitleAndTheExecutablesNameAndHasNoCloseBox) {
   EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowSystemMenuHint));
 }
 
+// The cream ground stays under a dark style, and so does the text that reads on it. (The
+// links have a colour of their own.)
+TEST_F(InfoFormTest, TheTextStaysReadableOnTheCreamGroundUnderADarkStyle) {
+  const TDarkPalette dark;
+  TInfoForm form(FShell, nullptr);
+  form.show();
+  for (const char* name : {"lblExeName", "lblComment"}) {
+    SCOPED_TRACE(name);
+    EXPECT_GT(TextContrast(*Label(form, name)), 128);
+  }
+}
+
 TEST_F(InfoFormTest, TheLinksGoToTheShellWithTheSubjectPercentEncoded) {
   TInfoForm form(FShell, nullptr);
   form.show();

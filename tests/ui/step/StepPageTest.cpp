@@ -19,6 +19,7 @@
 #include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/TestFonts.h"
 #include "tests/ui/support/PageTest.h"
+#include "tests/ui/support/UiTestSupport.h"
 #include "ui/shared/ImageList.h"
 
 namespace glyphdeck::test {
@@ -73,6 +74,7 @@ TEST_F(StepPageTest, StartsAsDesignedAndShowsNothingForAnEmptyList) {
   }
   EXPECT_FALSE(Find("ToolPostIt")->isEnabled());
   EXPECT_EQ(MarkDown(), "TbNone");
+  EXPECT_FALSE(Find<QAbstractButton>("TbNone")->text().isEmpty()) << "no blank square";
   EXPECT_TRUE(Find<QAbstractButton>("ToolButton1")->icon().isNull())
       << "the mark pictures are drawn when the page is first shown";
 
@@ -117,6 +119,21 @@ TEST_F(StepPageTest, TabInTheSampleMovesTheFocus) {
   EXPECT_EQ(sample->toPlainText(), text) << "no TAB typed";
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_TRUE(sample->hasFocus());
+}
+
+// The legends' colours are fixed, and so is the ground they read on; the same for the file
+// name shown in them.
+TEST_F(StepPageTest, TheLegendsStayReadableUnderADarkStyle) {
+  const TDarkPalette dark;
+  Start();
+  ShowPage(kStepPage);
+  for (const char* name : {"LblAlready", "LblFailed", "LblTemp"}) {
+    SCOPED_TRACE(name);
+    EXPECT_GT(TextContrast(*Find<QLabel>(name)), 128);
+  }
+  const auto* shown = Find<QLineEdit>("EdtFontName");
+  for (const QColor& text : {kAlready, kFailed, kTemporary})
+    EXPECT_GT(qGray(shown->palette().color(QPalette::Base).rgb()) - qGray(text.rgb()), 128);
 }
 
 TEST_F(StepPageTest, StepsWrapAtBothEndsAndEachEntryStartsAgainAtTheFirst) {
