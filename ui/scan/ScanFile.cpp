@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include "gather/iShortenPath.h"
+#include "ui/shared/FixedDialogBorder.h"
 #include "ui_ScanFile.h"
 
 namespace glyphdeck {
@@ -35,12 +36,12 @@ QIcon AbortGlyph() {
 
 TScanFileForm::TScanFileForm(const QFont& font, const std::string& upperExtensions,
                              std::atomic<bool>& aborted)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowStaysOnTopHint),
+    : QDialog(nullptr, kFixedDialogBorder | Qt::WindowStaysOnTopHint),
       FUpperExtensions(upperExtensions),
       FAborted(aborted),
       FForm(std::make_unique<Ui::ScanFileForm>()) {
   FForm->setupUi(this);
+  DrawFixedDialogBorder(*this);
   setFont(font);
   FForm->Label1->adjustSize();
   FForm->BtnAbort->setIcon(AbortGlyph());

@@ -41,6 +41,8 @@ TEST_F(InfoFormTest, ShowsTheTitleAndTheExecutablesNameAndHasNoCloseBox) {
   EXPECT_TRUE(form.windowFlags().testFlag(Qt::CustomizeWindowHint));
   EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
   EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowSystemMenuHint));
+  EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowTitleHint))
+      << "a title bar gets the window manager's buttons";
 }
 
 // The cream ground stays under a dark style, and so does the text that reads on it. (The
