@@ -10,7 +10,7 @@ packages=(
   # run
   qt6-qpa-plugins fontconfig fonts-dejavu-core fonts-ipafont-gothic xdg-utils
   # test
-  python3 python3-fonttools dbus-daemon
+  python3 python3-fonttools dbus-daemon adwaita-qt6
 )
 
 missing=()

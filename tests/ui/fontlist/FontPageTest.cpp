@@ -11,12 +11,17 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QToolTip>
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <memory>
 
 #include "tests/support/TestFonts.h"
 #include "tests/ui/support/MainWindowTest.h"
@@ -459,6 +464,52 @@ TEST_F(FontPageTest, NewRowsAtTheEndLeaveTheSelectionAlone) {
   FForm->RefreshList();
   EXPECT_EQ(LB()->model()->rowCount(), 3);
   EXPECT_THAT(SelectedRows(), ElementsAre(1));
+}
+
+// How many pixels of the image have the colour.
+int PixelsOf(const QImage& image, QRgb colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x)
+      count += image.pixel(x, y) == colour;
+  }
+  return count;
+}
+
+// Adwaita's wide margins with a tall caption font need more than the fixed 35 pixels; centred
+// together, picture and caption would lose the picture's top. Every pixel of the picture's
+// own colour stays on the button.
+TEST_F(FontPageTest, TheButtonPicturesAreWholeUnderAStyleWithWideMargins) {
+  StartWith({});
+  const std::unique_ptr<QStyle> adwaita(QStyleFactory::create(QStringLiteral("Adwaita-Dark")));
+  ASSERT_NE(adwaita, nullptr) << "the adwaita-qt6 package";
+  for (const char* name : {"BtnInstall", "BtnUninst", "BtnSortName", "BtnSortStat", "BtnSortMark",
+                           "BtnDelete", "BtnTrash"}) {
+    SCOPED_TRACE(name);
+    auto* button = Find<QAbstractButton>(name);
+    button->setStyle(adwaita.get());
+    QFont tall = button->font();
+    tall.setPixelSize(20);
+    button->setFont(tall);
+    const QImage picture =
+        button->icon()
+            .pixmap(16, 16, button->isEnabled() ? QIcon::Normal : QIcon::Disabled)
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32);
+    std::map<QRgb, int> opaque;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        if (qAlpha(picture.pixel(x, y)) == 255)
+          ++opaque[picture.pixel(x, y)];
+      }
+    }
+    ASSERT_FALSE(opaque.empty());
+    const auto [colour, count] = *std::max_element(
+        opaque.begin(), opaque.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    EXPECT_GE(PixelsOf(button->grab().toImage().convertToFormat(QImage::Format_ARGB32), colour),
+              count);
+    button->setStyle(nullptr);
+  }
 }
 
 TEST_F(FontPageTest, ButtonsStandInARowWithTheirCaptionsAndHints) {
