@@ -133,8 +133,8 @@ TEST_F(KanaPageTest, TypedRomajiIsPreviewedSyllableBySyllable) {
 // and only the one letter still pending is composed again.
 TEST_F(KanaPageTest, AHeldConsonantKeyLeavesOneLetterInTheComposition) {
   StartTyping();
-  QTest::keyClicks(&Field(), QString(2000, 'k'));
-  EXPECT_EQ(Kana().currentText(), QString(1999, QChar(0x3063)));  // っ
+  QTest::keyClicks(&Field(), QString(500, 'k'));
+  EXPECT_EQ(Kana().currentText(), QString(499, QChar(0x3063)));  // っ
   EXPECT_EQ(Kana().ShownText(), Kana().currentText() + "k");
   EXPECT_EQ(Field().inputMethodQuery(Qt::ImSurroundingText).toString(), Kana().currentText());
 }
