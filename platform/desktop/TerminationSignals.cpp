@@ -118,6 +118,8 @@ void TTerminationSignals::Watch(std::stop_token stop, const std::function<void()
     if (answered || stop.stop_requested())
       continue;
     lock.unlock();
+    // Nor may the clean-up hold the end up for long: SIGALRM's default action ends the program.
+    ::alarm(static_cast<unsigned>(kAnswerTime.count()));
     try {
       onUnanswered();
     } catch (...) {

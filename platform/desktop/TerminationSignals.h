@@ -22,7 +22,8 @@ class TTerminationSignals {
   // Needs a Qt application; onSignal runs from its event loop with the signal's number. A
   // signal that the event loop has not taken up within kAnswerTime (its thread is stuck) runs
   // onUnanswered on a thread of its own, then ends the program as the signal's default
-  // action does; what onUnanswered throws is ignored.
+  // action does; what onUnanswered throws is ignored, and one that takes longer than
+  // kAnswerTime is cut short by SIGALRM.
   TTerminationSignals(std::function<void(int)> onSignal, std::function<void()> onUnanswered);
   // Puts the signals' former handlers back.
   ~TTerminationSignals();
