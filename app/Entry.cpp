@@ -58,11 +58,17 @@ int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead,
   QObject::connect(&form, &TMainForm::Closed, &QCoreApplication::quit);
   // A logout, Ctrl+C or a closed terminal closes the windows as the user would, the main
   // window's shutdown included. The main window first: it ends a running scan, whose dialog
-  // refuses every other close.
-  TTerminationSignals terminations([&form](int) {
-    form.close();
-    QApplication::closeAllWindows();
-  });
+  // refuses every other close. A window that cannot answer still takes the session's fonts
+  // and the include with it; the list and the settings stay as last saved.
+  TTerminationSignals terminations(
+      [&form](int) {
+        form.close();
+        QApplication::closeAllWindows();
+      },
+      [] {
+        RemoveSessionFontConfig();
+        RemoveLeftoverSessionFonts();
+      });
   form.show();
   if (onShown)
     onShown(form);

@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "iText.h"
 
@@ -108,6 +110,25 @@ bool WriteAll(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
+}
+
+// Removes the regular files of the user's own in the folder whose names the test picks; the
+// test sees every entry, not followed if it is a link.
+void RemoveTemporaryFiles(
+    const std::string& folder,
+    const std::function<bool(const std::string& name, const struct stat& st)>& isTemporary) {
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.empty() ? "." : folder.c_str()),
+                                                ::closedir);
+  if (!dir)
+    return;
+  const int dirFd = ::dirfd(dir.get());
+  while (const dirent* entry = ::readdir(dir.get())) {
+    struct stat st {};
+    if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        isTemporary(entry->d_name, st) && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) {
+      ::unlinkat(dirFd, entry->d_name, 0);
+    }
+  }
 }
 
 }  // namespace
@@ -208,17 +229,23 @@ TFileResult WriteFileAtomically(const std::string& path, std::string_view bytes,
 }
 
 void RemoveInterruptedWrites(const std::string& folder) {
-  const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
-  if (!dir)
-    return;
-  const int dirFd = ::dirfd(dir.get());
-  while (const dirent* entry = ::readdir(dir.get())) {
-    struct stat st {};
-    if (IsTempName(entry->d_name) &&
-        ::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-        st.st_uid == ::geteuid()) {
-      ::unlinkat(dirFd, entry->d_name, 0);
-    }
+  const std::string prefix = folder.ends_with('/') ? folder : folder + "/";
+  std::vector<std::string> targets;
+  RemoveTemporaryFiles(prefix, [&prefix, &targets](const std::string& name, const struct stat& st) {
+    std::string target;
+    if (S_ISLNK(st.st_mode) && FinalTarget(prefix + name, target) && target != prefix + name)
+      targets.push_back(std::move(target));
+    return IsTempName(name);
+  });
+  // A linked file is written through a temporary file beside its target. Only that file's own
+  // are taken there: the folder may be anyone's.
+  for (const std::string& target : targets) {
+    const std::string own = "." + std::string(FileNamePart(target)) + std::string(kTempMarker);
+    RemoveTemporaryFiles(std::string(FolderPart(target)),
+                         [&own](const std::string& name, const struct stat&) {
+                           return name.size() == own.size() + kTempRandomLength &&
+                                  name.starts_with(own) && IsTempName(name);
+                         });
   }
 }
 

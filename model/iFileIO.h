@@ -47,7 +47,8 @@ bool IsRegularFile(std::string_view path);
 TFileResult CreateFolder(const std::string& folder);
 
 // Removes in the folder the temporary files that writes cut short by a crash or a kill left:
-// only regular files of the user's own that carry WriteFileAtomically's naming.
+// only regular files of the user's own that carry WriteFileAtomically's naming. For a
+// symbolic link in the folder, those of its final target are removed beside that target too.
 void RemoveInterruptedWrites(const std::string& folder);
 
 // Keeps the file that a load could not read although it is there (no permission, not a

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 namespace glyphdeck {
@@ -28,11 +30,14 @@ std::string FormatLocal(TDateTime t) {
 
 TPathInfo ReadPathInfo(const std::string& path) {
   TPathInfo info;
-  if (path.empty() || path.find('\0') != std::string::npos)
+  if (path.empty() || path.find('\0') != std::string::npos) {
+    info.Times.Error = ENOENT;
     return info;
+  }
   struct statx st {};
   if (statx(AT_FDCWD, path.c_str(), AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS | STATX_BTIME, &st) !=
       0) {
+    info.Times.Error = errno;
     return info;
   }
   info.Exists = true;
@@ -49,6 +54,13 @@ TFontFileTimes GetFileTimes(const std::string& path) {
 }
 
 std::string FileTimesText(const TFontFileTimes& times) {
+  if (times.Error != 0) {
+    const bool gone = times.Error == ENOENT || times.Error == ENOTDIR;
+    return "作成日:-\r\n更新日:-\r\n接触日:-\r\nサイズ:- (" +
+           (gone ? std::string("the file is gone")
+                 : "the file cannot be looked at: " + std::string(std::strerror(times.Error))) +
+           ")";
+  }
   return "作成日:" + FormatLocal(times.Created) + "\r\n更新日:" + FormatLocal(times.Modified) +
          "\r\n接触日:" + FormatLocal(times.Accessed) + "\r\nサイズ:" + std::to_string(times.Size) +
          "bytes";

@@ -15,12 +15,13 @@ struct TFontFileTimes {
   TDateTime Modified{};
   TDateTime Accessed{};
   std::int64_t Size = 0;
+  int Error = 0;  // why the file could not be looked at (an errno value); the rest is zero then
 
   bool operator==(const TFontFileTimes&) const = default;
 };
 
 // What one look at a path tells: whether something is there, whether it is a folder, and
-// its times (all zero when nothing could be read).
+// its times (all zero, with the reason, when nothing could be read).
 struct TPathInfo {
   bool Exists = false;
   bool IsFolder = false;
@@ -30,10 +31,12 @@ struct TPathInfo {
 TPathInfo ReadPathInfo(const std::string& path);
 
 // Created is the birth time where the file system records it, else the modification time.
-// All members are zero for a file that cannot be looked at.
+// The times are zero for a file that cannot be looked at, and Error says why.
 TFontFileTimes GetFileTimes(const std::string& path);
 
-// "作成日:...\r\n更新日:...\r\n接触日:...\r\nサイズ:<n>bytes", times as yyyy/mm/dd hh:nn:ss.
+// "作成日:...\r\n更新日:...\r\n接触日:...\r\nサイズ:<n>bytes", times as yyyy/mm/dd hh:nn:ss. For
+// a file that could not be looked at, "-" stands for each value, and the size line says why
+// (a file that is gone says so), instead of times of 1970 and 0 bytes.
 std::string FileTimesText(const TFontFileTimes& times);
 
 }  // namespace glyphdeck

@@ -75,6 +75,7 @@ bool TFontFile::Install() {
     Log("[ SKIP ]ALREADY INSTALLED " + ShortName());
     return true;
   }
+  Times();  // before the table reads the file, so that the access time stays the user's
   TInstallation& last = FLast ? *FLast : *(FLast = std::make_unique<TInstallation>());
   last.FontName.clear();
   last.AddedNames.clear();
@@ -106,15 +107,18 @@ void TFontFile::Uninstall() {
 }
 
 void TFontFile::OpenAsIs() const {
+  Times();
   if (const TFileResult opened = FShell->OpenWithOtherProgram(FFileName); !opened)
     Log("[FAILED]OPEN AS IS " + ShortName() + ": " + opened.Reason);
 }
 
 void TFontFile::ShowProperties() const {
+  Times();
   FShell->ShellProperties(FFileName);
 }
 
 void TFontFile::OpenDirectory() const {
+  Times();  // a file manager may read the file for its thumbnail
   FShell->ShowInFolder(FFileName);
 }
 

@@ -45,7 +45,8 @@ class TFontFile {
   int AddCount() const;
   const std::string& FontName() const;
   const std::string& AddedNames() const;
-  // Read from the file when first asked for, then kept.
+  // Read from the file when first asked for, then kept: at the latest before this program or
+  // the shell first opens the file, so that the access time shows no install of ours.
   const TFontFileTimes& Times() const;
   TMark Mark() const { return FMark; }
   void SetMark(TMark mark) { FMark = mark; }

@@ -113,18 +113,31 @@ void TFontFileList::SortBy(TSortKind kind) {
 TFileResult TFontFileList::SaveToFile(const std::string& path) const {
   if (TFileResult kept = FKeptFile.MayWrite(path); !kept)
     return kept;
+  // A file that a load would refuse is never written: the entries past the bound stay out.
   std::string text;
   std::size_t size = 0;
   for (const auto& entry : FEntries)
     size += entry->FileName().size() + 8;
-  text.reserve(size);
+  text.reserve(std::min(size, kListFileLimit));
+  std::size_t saved = 0;
   for (const auto& entry : FEntries) {
-    text += std::to_string(entry->Mark());
+    const std::string mark = std::to_string(entry->Mark());
+    if (text.size() + mark.size() + entry->FileName().size() + 3 > kListFileLimit)
+      break;
+    text += mark;
     text += '\t';
     text += entry->FileName();
     text += "\r\n";
+    ++saved;
   }
-  return WriteFileAtomically(path, text);
+  TFileResult written = WriteFileAtomically(path, text);
+  if (written && saved < FEntries.size()) {
+    written = {false, "only the first " + std::to_string(saved) + " of " +
+                          std::to_string(FEntries.size()) +
+                          " entries were written: a list file holds at most " +
+                          std::to_string(kListFileLimit >> 20) + " MiB"};
+  }
+  return written;
 }
 
 TFileResult TFontFileList::LoadFromFile(const std::string& path) {

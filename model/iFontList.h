@@ -46,7 +46,9 @@ class TFontFileList {
   void SortBy(TSortKind kind);
 
   // Replaces the file at path as a whole: a failed write leaves the old file. Fails without
-  // writing when path is a file that the last load of it could not read.
+  // writing when path is a file that the last load of it could not read. Writes no more than
+  // kListFileLimit bytes, so that the file can always be read again: the entries that would
+  // go past it are left out, and the result fails naming how many were written.
   TFileResult SaveToFile(const std::string& path) const;
   // Appends the valid lines' entries; a missing file is an empty list. A file that cannot be
   // read (no permission, not a regular file, too large) leaves the list unchanged, fails and

@@ -99,57 +99,45 @@ bool IsConsonant(char lower) {
 std::string TRomajiComposer::Type(std::string_view character) {
   if (character.size() == 1 && Composes(character[0])) {
     FPending += character[0];
-    Resolve();
-    return {};
+    return Resolve();
   }
   return Finish() + std::string(character);
 }
 
-void TRomajiComposer::Resolve() {
+std::string TRomajiComposer::Resolve() {
+  std::string kana;
   while (!FPending.empty()) {
     const std::string letters = LowerAscii(FPending);
     if (const auto found = Syllables().find(letters); found != Syllables().end()) {
-      FKana += found->second;
+      kana += found->second;
       FPending.clear();
-      return;
+      break;
     }
     if (StartsSyllable(letters))
-      return;
+      break;
     // The letters can no longer make a syllable: the first of them ends here.
     if (letters[0] == 'n') {
-      FKana += "ん";  // before a consonant other than y
+      kana += "ん";  // before a consonant other than y
     } else if (letters[0] == letters[1] && IsConsonant(letters[0])) {
-      FKana += "っ";  // a doubled consonant
+      kana += "っ";  // a doubled consonant
     } else {
-      FKana += FPending[0];
+      kana += FPending[0];
     }
     FPending.erase(0, 1);
   }
-}
-
-std::string TRomajiComposer::Confirm() {
-  return std::exchange(FKana, {});
+  return kana;
 }
 
 std::string TRomajiComposer::Finish() {
-  std::string all = std::exchange(FKana, {});
-  all += LowerAscii(FPending) == "n" ? std::string("ん") : FPending;
+  std::string all = LowerAscii(FPending) == "n" ? std::string("ん") : FPending;
   FPending.clear();
   return all;
 }
 
 bool TRomajiComposer::Backspace() {
-  if (!FPending.empty()) {
-    FPending.pop_back();
-    return true;
-  }
-  if (FKana.empty())
+  if (FPending.empty())
     return false;
-  // Drop the UTF-8 continuation bytes with their lead byte.
-  std::size_t end = FKana.size() - 1;
-  while (end > 0 && (static_cast<unsigned char>(FKana[end]) & 0xC0) == 0x80)
-    --end;
-  FKana.erase(end);
+  FPending.pop_back();
   return true;
 }
 

@@ -8,32 +8,29 @@
 namespace glyphdeck {
 
 // The composition of one text field, in UTF-8. Typed letters wait in it until they complete
-// a syllable; the kana they give wait there too until the typist confirms them (the field
-// does so when the vowel key is released), as an input method's composition would.
+// a syllable or can no longer start one; the kana they give leave it at once, so that it
+// never holds more than the letters of one syllable, however long the typing goes on.
 class TRomajiComposer {
  public:
-  // Takes one typed character. Letters, "-" and "'" join the composition and nothing is
-  // returned; any other character starts no syllable: the composition ends (as Finish) and
-  // is returned followed by the character.
+  // Takes one typed character and returns what leaves the composition. Letters, "-" and "'"
+  // join it and give the kana they resolve; any other character starts no syllable: the
+  // composition ends (as Finish) and is returned followed by the character.
   std::string Type(std::string_view character);
-  // Returns the kana composed so far and removes them; pending letters stay.
-  std::string Confirm();
-  // Returns the whole composition and empties it: the kana, then the pending letters as
-  // typed, except that a pending "n" gives ん.
+  // Returns the pending letters as typed, except that a pending "n" gives ん, and empties the
+  // composition.
   std::string Finish();
-  // Removes the last character of the composition; false when it was empty.
+  // Removes the last pending letter; false when there was none.
   bool Backspace();
 
-  // The kana composed, then the letters pending.
-  std::string Composition() const { return FKana + FPending; }
-  bool Empty() const { return FKana.empty() && FPending.empty(); }
+  // The letters pending, as typed; every one of them a start of a syllable.
+  const std::string& Composition() const { return FPending; }
+  bool Empty() const { return FPending.empty(); }
 
  private:
-  // Turns the pending letters into kana as far as they complete syllables.
-  void Resolve();
+  // Turns the pending letters into kana as far as they complete syllables; returns the kana.
+  std::string Resolve();
 
-  std::string FKana;
-  std::string FPending;  // as typed; every one of them a start of a syllable
+  std::string FPending;
 };
 
 }  // namespace glyphdeck

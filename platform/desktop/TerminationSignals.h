@@ -3,8 +3,12 @@
 // the program was started ignoring (nohup) stays ignored. One instance at a time.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 class QSocketNotifier;
 
@@ -12,15 +16,28 @@ namespace glyphdeck {
 
 class TTerminationSignals {
  public:
-  // Needs a Qt application; onSignal runs from its event loop with the signal's number.
-  explicit TTerminationSignals(std::function<void(int)> onSignal);
+  // How long the GUI thread has to take a signal up before the signal ends the program anyway.
+  static constexpr std::chrono::seconds kAnswerTime{5};
+
+  // Needs a Qt application; onSignal runs from its event loop with the signal's number. A
+  // signal that the event loop has not taken up within kAnswerTime (its thread is stuck) runs
+  // onUnanswered on a thread of its own, then ends the program as the signal's default
+  // action does; what onUnanswered throws is ignored, and one that takes longer than
+  // kAnswerTime is cut short by SIGALRM.
+  TTerminationSignals(std::function<void(int)> onSignal, std::function<void()> onUnanswered);
   // Puts the signals' former handlers back.
   ~TTerminationSignals();
   TTerminationSignals(const TTerminationSignals&) = delete;
   TTerminationSignals& operator=(const TTerminationSignals&) = delete;
 
  private:
+  void Watch(std::stop_token stop, const std::function<void()>& onUnanswered);
+
   std::unique_ptr<QSocketNotifier> FNotifier;
+  std::mutex FMutex;
+  std::condition_variable_any FAnswered;
+  unsigned FAnsweredCount = 0;  // the signals counted when the event loop last took them up
+  std::jthread FWatchdog;
 };
 
 }  // namespace glyphdeck

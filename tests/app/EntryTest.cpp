@@ -2,9 +2,14 @@
 // window, the files named at the start are added, and a termination signal ends a run the
 // normal way. Each test runs RunGlyphdeck, which makes its own application; what a
 // test does inside the run starts from a Qt pre-routine, called when that application is made.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -15,13 +20,16 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <thread>
 
+#include "InsideTheRun.h"
 #include "app/Entry.h"
 #include "gather/iScanQueue.h"
 #include "model/iFiles.h"
 #include "model/iFontList.h"
 #include "platform/desktop/ApplicationBus.h"
 #include "platform/desktop/SingleInstance.h"
+#include "platform/desktop/TerminationSignals.h"
 #include "platform/fonts/SessionFontConfig.h"
 #include "platform/fonts/SessionFontTable.h"
 #include "tests/platform/desktop/PrivateSessionBus.h"
@@ -96,30 +104,6 @@ std::string SettingsFolder() {
 
 std::string SettingsFile() {
   return SettingsFolder() + AppBaseName() + ".ini";
-}
-
-// The main window once it is on screen.
-TMainForm* ShownMainForm() {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    auto* form = dynamic_cast<TMainForm*>(window);
-    if (form != nullptr && form->isVisible())
-      return form;
-  }
-  return nullptr;
-}
-
-// What to do inside the run: the action once the main window is on screen.
-std::function<void()> WhenShown(std::function<void(TMainForm&)> action) {
-  return [action = std::move(action)] {
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, [poll, action] {
-      if (TMainForm* form = ShownMainForm()) {
-        poll->stop();
-        action(*form);
-      }
-    });
-    poll->start(10);
-  };
 }
 
 // Runs action on every turn of the event loop until it returns true, or for at most 10 s;
@@ -439,6 +423,59 @@ TEST(EntryTest, ATerminationDuringAScanAddsWhatWasFoundAndSaves) {
   EXPECT_FALSE(leftOpen);
   EXPECT_EQ(ReadFile(SettingsFolder() + AppBaseName() + "MenuListWhite.dat"),
             "-1\t" + folder + "/found.ttf\r\n");
+}
+
+// A window whose GUI thread is stuck (in an open of a FIFO that no one writes) cannot close
+// itself: the signal still ends the program, and the session's fonts and the include go.
+TEST(EntryTest, ATerminationThatTheWindowCannotAnswerStillEndsTheRunAndRemovesItsFonts) {
+  const std::string font = Isolation().WorkDir() + "/stuck.ttf";
+  MakeFont(font, {"Stuck Face"});
+  const std::string fifo = Isolation().WorkDir() + "/stuck.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  int output[2];
+  ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::dup2(output[1], STDOUT_FILENO);
+    ::execl(GLYPHDECK_STUCK_WINDOW, GLYPHDECK_STUCK_WINDOW, font.c_str(), fifo.c_str(), nullptr);
+    ::_exit(127);
+  }
+  ::close(output[1]);
+  const auto hasLinks = [] {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(SessionFontFolder())) {
+      if (entry.is_symlink())
+        return true;
+    }
+    return false;
+  };
+  // Failure guards only: a run that never gets stuck, or never ends, fails instead of hanging.
+  pollfd ready{output[0], POLLIN, 0};
+  char said[6] = {};
+  const bool stuck = ::poll(&ready, 1, 60'000) == 1 && ::read(output[0], said, 5) == 5 &&
+                     std::string(said) == "stuck";
+  ::close(output[0]);
+  EXPECT_TRUE(stuck);
+  EXPECT_TRUE(hasLinks() && std::filesystem::exists(SessionFontConfigPath()))
+      << "the font is installed";
+
+  ::kill(child, SIGTERM);
+  int status = 0;
+  const auto giveUpAt = std::chrono::steady_clock::now() + TTerminationSignals::kAnswerTime +
+                        std::chrono::seconds(55);
+  pid_t ended = 0;
+  while ((ended = ::waitpid(child, &status, WNOHANG)) == 0 &&
+         std::chrono::steady_clock::now() < giveUpAt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (ended != child) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    FAIL() << "the stuck run did not end";
+  }
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+  EXPECT_FALSE(hasLinks());
+  EXPECT_FALSE(std::filesystem::exists(SessionFontConfigPath()));
 }
 
 INSTANTIATE_TEST_SUITE_P(EntryTest, TerminationTest, testing::Values(SIGTERM, SIGINT, SIGHUP),

@@ -63,6 +63,30 @@ TEST(FileIO, ASweepRemovesWhatAKilledWriteLeftAndNothingElse) {
   EXPECT_EQ(test::ReadFile(dir + "elsewhere/victim"), "not ours");
 }
 
+// A linked file's write leaves its temporary file beside the link's final target, in a folder
+// that may hold other people's files: only that target's own go there.
+TEST(FileIO, ASweepFollowsTheFoldersLinksToTheirTargets) {
+  const std::string root = test::Isolation().WorkDir() + "/linked/";
+  const std::string settings = root + "settings/";
+  const std::string dotfiles = root + "dotfiles/";
+  test::WriteFile(dotfiles + "list.dat", "old");
+  std::filesystem::create_directories(settings);
+  std::filesystem::create_directories(root + "middle");
+  std::filesystem::create_symlink("../dotfiles/list.dat", root + "middle/list.dat");
+  std::filesystem::create_symlink("../middle/list.dat", settings + "list.dat");  // a chain of two
+  std::filesystem::create_symlink("../nowhere/gone.dat", settings + "dangling.dat");
+  const std::set<std::string> others = {".other.dat.glyphdeck-save-AbC123",
+                                        ".list.dat.glyphdeck-save-AbC1234", "list.dat"};
+  for (const std::string& name : others)
+    test::WriteFile(dotfiles + name, "not ours");
+  test::WriteFile(dotfiles + ".list.dat.glyphdeck-save-AbC123", "killed");
+  test::WriteFile(root + "middle/.list.dat.glyphdeck-save-AbC123", "not ours");
+
+  RemoveInterruptedWrites(settings.substr(0, settings.size() - 1));
+  EXPECT_EQ(Names(dotfiles), others);
+  EXPECT_EQ(Names(root + "middle").size(), 2u) << "a link between is no target";
+}
+
 TEST(FileIO, TheSizeBoundHoldsForAFileThatDoesNotTellItsSize) {
   std::string bytes;
   bool missing = false;

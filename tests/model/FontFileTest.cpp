@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -35,8 +36,10 @@ TEST_F(FontFileTest, NewEntryIsUninstalledAndUnmarked) {
   EXPECT_EQ(entry->Mark(), -1);
   EXPECT_EQ(entry->AddCount(), 0);
   EXPECT_EQ(entry->PreviewFontName("Sans"), "Sans");
-  EXPECT_EQ(entry->Times(), TFontFileTimes{});  // no such file: zero times
-  EXPECT_EQ(entry->InfoText().substr(entry->InfoText().rfind("\r\n")), "\r\n追加名:");
+  EXPECT_EQ(entry->Times(), TFontFileTimes{.Error = ENOENT});  // no such file: zero times
+  EXPECT_EQ(entry->InfoText(),
+            "FONT名:/fonts/a:b.ttf\r\n作成日:-\r\n更新日:-\r\n接触日:-\r\n"
+            "サイズ:- (the file is gone)\r\n追加数:0\r\n追加名:");
 }
 
 TEST_F(FontFileTest, InstallAndUninstallKeepTheLastInstallation) {
@@ -112,6 +115,30 @@ TEST_F(FontFileTest, OpenAsIsWithNoOtherProgramSaysSoInTheLog) {
                 "[FAILED]OPEN AS IS a.ttf: No other program is registered for font/ttf files."}));
 }
 
+// Whatever reads the file (here the font table) moves its access time: the hint shows the
+// time from before the first such read, not the install's.
+TEST_F(FontFileTest, TheAccessTimeIsReadBeforeTheFileIsFirstOpened) {
+  struct TouchingFontTable : FakeFontTable {
+    TAddedFonts AddFontResource(const std::string& path) override {
+      const timespec now[2] = {{0, UTIME_NOW}, {0, UTIME_OMIT}};
+      ::utimensat(AT_FDCWD, path.c_str(), now, 0);
+      return FakeFontTable::AddFontResource(path);
+    }
+  };
+  TouchingFontTable touching;
+  const std::string path = test::Isolation().WorkDir() + "/touched.ttf";
+  test::WriteFile(path, "");
+  const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), old, 0), 0);
+  const TDateTime oldTime{std::chrono::seconds{1000000000}};
+  TFontFile entry(path, touching, shell);
+
+  entry.Install();
+  ASSERT_NE(GetFileTimes(path).Accessed, oldTime) << "the table touched the file";
+  EXPECT_EQ(entry.Times().Accessed, oldTime);
+  EXPECT_EQ(entry.Times().Modified, oldTime);
+}
+
 TEST_F(FontFileTest, ShellActionsGetTheFullPath) {
   auto entry = Entry("/fonts/new/a.ttf", {});
   entry->OpenAsIs();
@@ -130,7 +157,7 @@ TEST(FileTimes, ReadsTimesAndSizeOfAFile) {
   EXPECT_EQ(times.Size, 1234);
   EXPECT_NE(times.Modified, TDateTime{});
   EXPECT_LE(times.Created, times.Modified + std::chrono::seconds(1));
-  EXPECT_EQ(GetFileTimes(path + ".missing"), TFontFileTimes{});
+  EXPECT_EQ(GetFileTimes(path + ".missing"), TFontFileTimes{.Error = ENOENT});
 }
 
 TEST(FileTimes, TextHasFourLinesInTheFixedPattern) {
@@ -144,6 +171,18 @@ TEST(FileTimes, TextHasFourLinesInTheFixedPattern) {
   EXPECT_EQ(FileTimesText(times),
             "作成日:2023/11/14 22:13:20\r\n更新日:2023/11/14 22:14:21\r\n"
             "接触日:1970/01/01 00:00:00\r\nサイズ:5000000000bytes");
+
+  // A file that could not be looked at shows no date of 1970 and no 0 bytes.
+  const struct {
+    int Error;
+    const char* Said;
+  } failures[] = {{ENOENT, "the file is gone"},
+                  {ENOTDIR, "the file is gone"},
+                  {EACCES, "the file cannot be looked at: Permission denied"}};
+  for (const auto& [error, said] : failures) {
+    EXPECT_EQ(FileTimesText({.Error = error}),
+              "作成日:-\r\n更新日:-\r\n接触日:-\r\nサイズ:- (" + std::string(said) + ")");
+  }
 }
 
 }  // namespace

@@ -155,6 +155,31 @@ TEST_F(FontListTest, SaveAndLoadKeepOrderAndMarks) {
   EXPECT_EQ(ReadFile(file), "");
 }
 
+// What is written can always be read again: the entries past the read bound are left out, in
+// whole lines, and the save says so.
+TEST_F(FontListTest, AListLargerThanAListFileMayBeIsWrittenUpToTheBoundAndFails) {
+  const std::string stem = dir + "/" + std::string(4000, 'f');
+  const auto path = [&stem](std::size_t i) {
+    std::string number = std::to_string(i);
+    return stem + std::string(6 - number.size(), '0') + number + ".ttf";
+  };
+  const std::size_t lineSize = path(0).size() + 5;  // "-1", TAB, CR LF
+  const std::size_t fitting = kListFileLimit / lineSize;
+  for (std::size_t i = 0; i < fitting + 2; ++i)
+    list.AddFile(path(i));
+  const std::string file = Make("list.dat");
+
+  const TFileResult result = list.SaveToFile(file);
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.Reason, "only the first " + std::to_string(fitting) + " of " +
+                               std::to_string(fitting + 2) +
+                               " entries were written: a list file holds at most 64 MiB");
+  const std::string text = ReadFile(file);
+  EXPECT_EQ(text.size(), fitting * lineSize);
+  EXPECT_TRUE(text.ends_with("-1\t" + path(fitting - 1) + "\r\n"));
+  EXPECT_TRUE(ReadListFile(file).Result) << "a load reads it";
+}
+
 TEST_F(FontListTest, MissingFileIsAnEmptyList) {
   EXPECT_TRUE(list.LoadFromFile(dir + "/none.dat"));
   EXPECT_EQ(list.Count(), 0u);

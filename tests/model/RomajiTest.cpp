@@ -8,16 +8,12 @@
 namespace glyphdeck {
 namespace {
 
-// Types each character, confirming after every vowel as the field does on the vowel's
-// release; returns what left the composition and what is still in it.
+// Types each character; returns what left the composition and what is still in it.
 std::pair<std::string, std::string> TypeAsTheField(const std::string& typed) {
   TRomajiComposer composer;
   std::string committed;
-  for (char c : typed) {
+  for (char c : typed)
     committed += composer.Type(std::string(1, c));
-    if (std::string_view("aiueoAIUEO").find(c) != std::string_view::npos)
-      committed += composer.Confirm();
-  }
   return {committed, composer.Composition()};
 }
 
@@ -66,39 +62,52 @@ TEST(RomajiComposer, TurnsTypedRomajiIntoHiragana) {
   }
 }
 
-TEST(RomajiComposer, KanaWaitForTheVowelsConfirmationAndLettersForTheirSyllable) {
+TEST(RomajiComposer, KanaLeaveAtOnceAndOnlyTheLettersOfOneSyllableWait) {
   const struct {
-    const char* Typed;
-    const char* Committed;
-    const char* Composition;
+    std::string Typed;
+    std::string Committed;
+    std::string Composition;
   } cases[] = {
-      {"k", "", "k"},     {"ky", "", "ky"},      {"kya", "きゃ", ""},
-      {"kan", "か", "n"}, {"kann", "か", "ん"},  // releasing a consonant confirms nothing
-      {"kak", "か", "k"}, {"kakk", "か", "っk"}, {"ka-", "か", "－"},
+      {"k", "", "k"},
+      {"ky", "", "ky"},
+      {"kya", "きゃ", ""},
+      {"kan", "か", "n"},
+      {"kann", "かん", ""},
+      {"kak", "か", "k"},
+      {"kakk", "かっ", "k"},
+      {"ka-", "か－", ""},
+      {"xts", "", "xts"},
       {"ka1", "か1", ""},  // a character that starts no syllable ends the composition
       {"n1", "ん1", ""},
+      // A held consonant key: one letter waits, whatever the number of keys.
+      {std::string(4000, 'k'),
+       [] {
+         std::string kana;
+         for (int i = 0; i < 3999; ++i)
+           kana += "っ";
+         return kana;
+       }(),
+       "k"},
   };
   for (const auto& c : cases) {
     const auto [committed, composition] = TypeAsTheField(c.Typed);
-    EXPECT_EQ(committed, c.Committed) << c.Typed;
-    EXPECT_EQ(composition, c.Composition) << c.Typed;
+    EXPECT_EQ(committed, c.Committed) << c.Typed.substr(0, 10);
+    EXPECT_EQ(composition, c.Composition) << c.Typed.substr(0, 10);
   }
 }
 
-TEST(RomajiComposer, BackspaceRemovesTheCompositionLetterByLetter) {
+TEST(RomajiComposer, BackspaceRemovesThePendingLettersOneByOne) {
   TRomajiComposer composer;
+  std::string committed;
   for (const char* c : {"k", "a", "k", "y"})
-    composer.Type(c);
-  ASSERT_EQ(composer.Composition(), "かky");
+    committed += composer.Type(c);
+  ASSERT_EQ(committed, "か");
+  ASSERT_EQ(composer.Composition(), "ky");
   EXPECT_TRUE(composer.Backspace());
-  EXPECT_EQ(composer.Composition(), "かk");
-  composer.Type("o");
-  EXPECT_EQ(composer.Composition(), "かこ");
-  EXPECT_TRUE(composer.Backspace());
-  EXPECT_TRUE(composer.Backspace());
-  EXPECT_FALSE(composer.Backspace());
+  EXPECT_EQ(composer.Composition(), "k");
+  EXPECT_EQ(composer.Type("o"), "こ");
   EXPECT_TRUE(composer.Empty());
-  EXPECT_EQ(composer.Confirm(), "");
+  EXPECT_FALSE(composer.Backspace()) << "what left the composition is the field's own";
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTextDocument>
 #include <QToolTip>
 #include <limits>
 
@@ -13,10 +13,13 @@ namespace {
 
 constexpr int kHintAgainMs = 1000;
 
-// The hint text as it must be shown: every character as it is, CR LF as line breaks.
+// The hint text as it must be shown: every character as it is, CR LF as line breaks and no
+// others. A tooltip wraps rich text at a width of its own choosing, inside a long path or a
+// family name; preformatted text it does not break.
 QString PlainHint(QString text) {
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return Qt::convertFromPlainText(text, Qt::WhiteSpacePre);
+  return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() +
+         QStringLiteral("</p>");
 }
 
 }  // namespace
@@ -50,6 +53,17 @@ void TFontListView::mousePressEvent(QMouseEvent* event) {
     return;
   }
   QListView::mousePressEvent(event);
+}
+
+void TFontListView::keyPressEvent(QKeyEvent* event) {
+  // Shift+F10 is the menu key of keyboards without one; the pop-up opens at the focus row.
+  if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+    event->accept();
+    const QModelIndex focusRow = currentIndex();
+    emit customContextMenuRequested(focusRow.isValid() ? visualRect(focusRow).center() : QPoint());
+    return;
+  }
+  QListView::keyPressEvent(event);
 }
 
 bool TFontListView::viewportEvent(QEvent* event) {

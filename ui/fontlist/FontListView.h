@@ -1,6 +1,6 @@
-// The font list `LB`: a list view of uniform rows with extended selection whose right button
-// and menu key only ask for the mark pop-up (customContextMenuRequested), leaving the selection
-// and the focus row alone, and whose hints describe the entry under the pointer.
+// The font list `LB`: a list view of uniform rows with extended selection whose right button,
+// menu key and Shift+F10 only ask for the mark pop-up (customContextMenuRequested), leaving the
+// selection and the focus row alone, and whose hints describe the entry under the pointer.
 #pragma once
 
 #include <QListView>
@@ -20,6 +20,7 @@ class TFontListView : public QListView {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool viewportEvent(QEvent* event) override;
 
  private:

@@ -7,6 +7,7 @@
 #include "InfoPictures.h"
 #include "model/iFiles.h"
 #include "ui/shared/DisplayText.h"
+#include "ui/shared/FixedDialogBorder.h"
 #include "ui/shared/FormFonts.h"
 #include "ui_Info.h"
 
@@ -32,13 +33,15 @@ bool IsLeftClick(const QEvent* event) {
 }  // namespace
 
 TInfoForm::TInfoForm(IShell& shell, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      FShell(shell),
-      FForm(std::make_unique<Ui::InfoForm>()) {
+    : QDialog(parent, kFixedDialogBorder), FShell(shell), FForm(std::make_unique<Ui::InfoForm>()) {
   FForm->setupUi(this);
+  DrawFixedDialogBorder(*this);
   setFont(FormFont());
+  // The ground is fixed, so the text colour is fixed with it: a dark style's light text
+  // would not read on cream.
   QPalette cream = palette();
   cream.setColor(QPalette::Window, kCream);
+  cream.setColor(QPalette::WindowText, Qt::black);
   setPalette(cream);
   setAutoFillBackground(true);
   FForm->BitBtn1->setIcon(CheckMarkGlyph());

@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <algorithm>
 #include <initializer_list>
 
 #include "model/iFont.h"
@@ -15,8 +14,6 @@
 
 namespace glyphdeck {
 namespace {
-
-constexpr int kVowelKeys[] = {Qt::Key_A, Qt::Key_E, Qt::Key_I, Qt::Key_O, Qt::Key_U};
 
 // The entry of the memo's family (any of its families, the first listed).
 int ListedFamily(const QComboBox& fonts, const QWidget& memo) {
@@ -73,14 +70,15 @@ void TKanaPage::FormCreate() {
   connect(page.ComboFonts, &QComboBox::activated, this, &TKanaPage::ComboFontsChange);
   connect(page.TrackSize01, &QSlider::valueChanged, this, &TKanaPage::ComboFontsChange);
   connect(page.CmbKana, &TRomajiComboBox::Edited, this, &TKanaPage::CmbKanaChange);
-  connect(page.CmbKana, &TRomajiComboBox::KeyReleased, this, &TKanaPage::CmbKanaKeyUp);
   connect(page.BtnAddHistory, &QPushButton::clicked, this, &TKanaPage::BtnAddHistoryClick);
   connect(page.BtnRmvHistory, &QPushButton::clicked, this, &TKanaPage::BtnRmvHistoryClick);
 }
 
 void TKanaPage::EnterPage() {
-  if (!FForm)
+  if (!FForm) {
     FormCreate();
+    ShowMadeForm();
+  }
   Ui::KanaPage& page = *FForm;
   std::vector<std::string> families;
   ListFontFamilies(FFonts, families);
@@ -111,12 +109,6 @@ void TKanaPage::CmbKanaChange() {
   const std::string keys = Utf8HiraganaToKeys(Utf8Bytes(FForm->CmbKana->ShownText()));
   FForm->MemoKana->setPlainText(
       QString::fromLatin1(keys.data(), static_cast<qsizetype>(keys.size())));
-}
-
-// The release of a vowel key ends the syllable: its kana leave the composition.
-void TKanaPage::CmbKanaKeyUp(int key) {
-  if (std::find(std::begin(kVowelKeys), std::end(kVowelKeys), key) != std::end(kVowelKeys))
-    FForm->CmbKana->ConfirmComposition();
 }
 
 void TKanaPage::BtnAddHistoryClick() {

@@ -27,7 +27,6 @@ class TKanaPage : public TPage {
   void ApplyKanaFont();
   void ComboFontsChange();
   void CmbKanaChange();
-  void CmbKanaKeyUp(int key);
   void BtnAddHistoryClick();
   void BtnRmvHistoryClick();
 

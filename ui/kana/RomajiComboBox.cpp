@@ -17,10 +17,6 @@ class TRomajiLineEdit : public QLineEdit {
   explicit TRomajiLineEdit(TRomajiComboBox& box) : QLineEdit(&box), FBox(box) {}
 
   const QString& Preedit() const { return FPreedit; }
-  void Confirm() {
-    if (!FComposer.Empty())
-      Show(FComposer.Confirm());
-  }
   void Finish() {
     if (!FComposer.Empty())
       Show(FComposer.Finish());
@@ -28,17 +24,16 @@ class TRomajiLineEdit : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override {
-    emit FBox.KeyReleased(event->key());
-    QLineEdit::keyReleaseEvent(event);
-  }
   // Only an input method's events arrive here; ours go to the base class directly.
   void inputMethodEvent(QInputMethodEvent* event) override {
     Finish();
     Apply(*event);
   }
+  // The composition ends when the focus moves on within the window; as with an input method,
+  // it waits while the window is inactive (and so when the window goes).
   void focusOutEvent(QFocusEvent* event) override {
-    Finish();
+    if (event->reason() != Qt::ActiveWindowFocusReason)
+      Finish();
     QLineEdit::focusOutEvent(event);
   }
 
@@ -114,10 +109,6 @@ QString TRomajiComboBox::ShownText() const {
   const QString text = FEdit->text();
   const int cursor = FEdit->cursorPosition();
   return text.left(cursor) + FEdit->Preedit() + text.mid(cursor);
-}
-
-void TRomajiComboBox::ConfirmComposition() {
-  FEdit->Confirm();
 }
 
 void TRomajiComboBox::FinishComposition() {

@@ -19,8 +19,6 @@ class TRomajiComboBox : public QComboBox {
 
   // The edit text with the pending composition at the cursor.
   QString ShownText() const;
-  // The kana of the romaji composition go into the text; its pending letters stay.
-  void ConfirmComposition();
   // The whole romaji composition goes into the text.
   void FinishComposition();
 
@@ -28,8 +26,6 @@ class TRomajiComboBox : public QComboBox {
   // The user changed what the field shows: typing, a composition that grew, shrank or was
   // committed, an entry picked from the list. Texts set by the program do not count.
   void Edited();
-  // A key was released in the field (its Qt key code).
-  void KeyReleased(int key);
 
  private:
   TRomajiLineEdit* FEdit;

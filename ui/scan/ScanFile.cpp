@@ -8,6 +8,7 @@
 
 #include "gather/iShortenPath.h"
 #include "ui/shared/DisplayText.h"
+#include "ui/shared/FixedDialogBorder.h"
 #include "ui_ScanFile.h"
 
 namespace glyphdeck {
@@ -32,12 +33,12 @@ QIcon AbortGlyph() {
 
 TScanFileForm::TScanFileForm(const QFont& font, const std::string& upperExtensions,
                              std::function<void()> onAbort)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowStaysOnTopHint),
+    : QDialog(nullptr, kFixedDialogBorder | Qt::WindowStaysOnTopHint),
       FUpperExtensions(upperExtensions),
       FOnAbort(std::move(onAbort)),
       FForm(std::make_unique<Ui::ScanFileForm>()) {
   FForm->setupUi(this);
+  DrawFixedDialogBorder(*this);
   setFont(font);
   FForm->Label1->adjustSize();
   FForm->BtnAbort->setIcon(AbortGlyph());

@@ -13,6 +13,16 @@ class TPage : public QWidget {
   virtual void EnterPage() {}
   // Another page is about to be entered.
   virtual void LeavePage() {}
+
+ protected:
+  // A form made while the page is shown would appear only once the event loop has run (a
+  // layout shows the widgets added to a shown parent later): it is shown at once.
+  void ShowMadeForm() {
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (child->isHidden() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        child->show();
+    }
+  }
 };
 
 }  // namespace glyphdeck

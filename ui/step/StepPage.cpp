@@ -136,8 +136,10 @@ void TStepPage::LeavePage() {
 }
 
 void TStepPage::EnterPage() {
-  if (!FForm)
+  if (!FForm) {
     FormCreate();
+    ShowMadeForm();
+  }
   Ui::StepPage& page = *FForm;
   GiveMarkPictures(page, FPictures);
   FStepIndex = 0;

@@ -234,6 +234,14 @@
         <source>Character set</source>
         <translation>文字セット</translation>
     </message>
+    <message>
+        <source>–</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>no mark</source>
+        <translation>マークなし</translation>
+    </message>
 </context>
 <context>
     <name>glyphdeck::Entry</name>

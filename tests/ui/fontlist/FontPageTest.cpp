@@ -11,10 +11,17 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolTip>
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <memory>
 
 #include "tests/support/TestFonts.h"
 #include "tests/ui/support/MainWindowTest.h"
@@ -250,6 +257,13 @@ TEST_F(FontPageTest, ThePopupLeavesTheSelectionAndTheFocusRowAlone) {
   ASSERT_TRUE(WaitFor([popup] { return popup->isVisible(); }));
   EXPECT_THAT(SelectedRows(), ElementsAre(0, 2));
   popup->hide();
+
+  // And Shift+F10, the menu key of keyboards without one.
+  QTest::keyClick(LB(), Qt::Key_F10, Qt::ShiftModifier);
+  ASSERT_TRUE(WaitFor([popup] { return popup->isVisible(); }));
+  EXPECT_THAT(SelectedRows(), ElementsAre(0, 2));
+  EXPECT_EQ(LB()->currentIndex().row(), 2);
+  popup->hide();
 }
 
 TEST_F(FontPageTest, InstallAndUninstallActOnTheSelectedRows) {
@@ -392,6 +406,35 @@ TEST_F(FontPageTest, TheHintOfARowIsItsInfoTextAsPlainText) {
   EXPECT_TRUE(WaitFor([] { return !QToolTip::isVisible(); })) << "none below the last row";
 }
 
+// A collection's hint ends in a long line of family names; no line of a hint is broken where
+// the text has no break, whatever the screen's width.
+TEST_F(FontPageTest, TheHintKeepsOnlyTheLineBreaksOfItsText) {
+  std::string name;
+  for (int i = 0; i < 12; ++i)
+    name += "Wide-Family " + std::to_string(i) + ",";
+  StartWith({{name + ".ttc", -1}});
+  const QPoint pos = RowRect(0).center();
+  QHelpEvent event(QEvent::ToolTip, pos, LB()->viewport()->mapToGlobal(pos));
+  QApplication::sendEvent(LB()->viewport(), &event);
+  ASSERT_TRUE(WaitFor([] { return !ShownHint().isEmpty(); }));
+  const QLabel* tip = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* label = qobject_cast<QLabel*>(window); label != nullptr && label->isVisible())
+      tip = label;
+  }
+  ASSERT_NE(tip, nullptr);
+  QTextDocument laidOut;
+  laidOut.setDefaultFont(tip->font());
+  laidOut.setDocumentMargin(0);
+  laidOut.setHtml(tip->text());
+  laidOut.setTextWidth(tip->contentsRect().width());
+  laidOut.size();  // lays it out
+  int lines = 0;
+  for (QTextBlock block = laidOut.begin(); block.isValid(); block = block.next())
+    lines += block.layout()->lineCount();
+  EXPECT_EQ(lines, ShownHint().count('\n') + 1) << ShownHint().toStdString();
+}
+
 // Counts the tooltip requests that reach the object it watches.
 class TTooltipRequests : public QObject {
  public:
@@ -423,6 +466,52 @@ TEST_F(FontPageTest, NewRowsAtTheEndLeaveTheSelectionAlone) {
   FForm->findChild<TFontPage*>()->RefreshList();
   EXPECT_EQ(LB()->model()->rowCount(), 3);
   EXPECT_THAT(SelectedRows(), ElementsAre(1));
+}
+
+// How many pixels of the image have the colour.
+int PixelsOf(const QImage& image, QRgb colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x)
+      count += image.pixel(x, y) == colour;
+  }
+  return count;
+}
+
+// Adwaita's wide margins with a tall caption font need more than the fixed 35 pixels; centred
+// together, picture and caption would lose the picture's top. Every pixel of the picture's
+// own colour stays on the button.
+TEST_F(FontPageTest, TheButtonPicturesAreWholeUnderAStyleWithWideMargins) {
+  StartWith({});
+  const std::unique_ptr<QStyle> adwaita(QStyleFactory::create(QStringLiteral("Adwaita-Dark")));
+  ASSERT_NE(adwaita, nullptr) << "the adwaita-qt6 package";
+  for (const char* name : {"BtnInstall", "BtnUninst", "BtnSortName", "BtnSortStat", "BtnSortMark",
+                           "BtnDelete", "BtnTrash"}) {
+    SCOPED_TRACE(name);
+    auto* button = Find<QAbstractButton>(name);
+    button->setStyle(adwaita.get());
+    QFont tall = button->font();
+    tall.setPixelSize(20);
+    button->setFont(tall);
+    const QImage picture =
+        button->icon()
+            .pixmap(16, 16, button->isEnabled() ? QIcon::Normal : QIcon::Disabled)
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32);
+    std::map<QRgb, int> opaque;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        if (qAlpha(picture.pixel(x, y)) == 255)
+          ++opaque[picture.pixel(x, y)];
+      }
+    }
+    ASSERT_FALSE(opaque.empty());
+    const auto [colour, count] = *std::max_element(
+        opaque.begin(), opaque.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    EXPECT_GE(PixelsOf(button->grab().toImage().convertToFormat(QImage::Format_ARGB32), colour),
+              count);
+    button->setStyle(nullptr);
+  }
 }
 
 TEST_F(FontPageTest, ButtonsStandInARowWithTheirCaptionsAndHints) {

@@ -41,6 +41,20 @@ TEST_F(InfoFormTest, ShowsTheTitleAndTheExecutablesNameAndHasNoCloseBox) {
   EXPECT_TRUE(form.windowFlags().testFlag(Qt::CustomizeWindowHint));
   EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
   EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowSystemMenuHint));
+  EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowTitleHint))
+      << "a title bar gets the window manager's buttons";
+}
+
+// The cream ground stays under a dark style, and so does the text that reads on it. (The
+// links have a colour of their own.)
+TEST_F(InfoFormTest, TheTextStaysReadableOnTheCreamGroundUnderADarkStyle) {
+  const TDarkPalette dark;
+  TInfoForm form(FShell, nullptr);
+  form.show();
+  for (const char* name : {"lblExeName", "lblComment"}) {
+    SCOPED_TRACE(name);
+    EXPECT_GT(TextContrast(*Label(form, name)), 128);
+  }
 }
 
 TEST_F(InfoFormTest, TheLinksGoToTheShellWithTheSubjectPercentEncoded) {

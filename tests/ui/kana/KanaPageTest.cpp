@@ -102,10 +102,11 @@ TEST_F(KanaPageTest, TypedRomajiIsPreviewedSyllableBySyllable) {
   } steps[] = {
       {"ga", "が", "が", "J"},
       {"k", "が", "がk", "J"},
-      {"k", "が", "がっk", "JZ"},
+      {"k", "がっ", "がっk", "JZ"},  // resolved kana go into the text at once
       {"o", "がっこ", "がっこ", "JZb"},
       {"u", "がっこう", "がっこう", "JZb4"},
-      {"nn", "がっこう", "がっこうん", "JZb4y"},  // releasing a consonant confirms nothing
+      {"n", "がっこう", "がっこうn", "JZb4"},
+      {"n", "がっこうん", "がっこうん", "JZb4y"},
   };
   for (const auto& step : steps) {
     QTest::keyClicks(&Field(), step.Typed);
@@ -126,6 +127,30 @@ TEST_F(KanaPageTest, TypedRomajiIsPreviewedSyllableBySyllable) {
   QTest::keyClicks(&Field(), "1a");
   EXPECT_EQ(Kana().currentText(), "がっこう1あ");
   EXPECT_EQ(Preview(), "JZb43");
+}
+
+// Held down, a consonant key repeats thousands of times: each repeat's kana go into the text,
+// and only the one letter still pending is composed again.
+TEST_F(KanaPageTest, AHeldConsonantKeyLeavesOneLetterInTheComposition) {
+  StartTyping();
+  QTest::keyClicks(&Field(), QString(500, 'k'));
+  EXPECT_EQ(Kana().currentText(), QString(499, QChar(0x3063)));  // っ
+  EXPECT_EQ(Kana().ShownText(), Kana().currentText() + "k");
+  EXPECT_EQ(Field().inputMethodQuery(Qt::ImSurroundingText).toString(), Kana().currentText());
+}
+
+// As in a memo without tabs: Tab in the preview moves the focus on, and Shift+Tab comes back.
+TEST_F(KanaPageTest, TabInThePreviewMovesTheFocus) {
+  StartTyping();
+  QTest::keyClicks(&Field(), "ka");
+  auto* preview = Find<QPlainTextEdit>("MemoKana");
+  QTest::mouseClick(preview->viewport(), Qt::LeftButton);
+  ASSERT_TRUE(preview->hasFocus());
+  QTest::keyClick(preview, Qt::Key_Tab);
+  EXPECT_FALSE(preview->hasFocus());
+  EXPECT_EQ(Preview(), "t") << "no TAB typed";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(preview->hasFocus());
 }
 
 TEST_F(KanaPageTest, AnInputMethodsCommitsAndCompositionReachThePreview) {

@@ -20,6 +20,8 @@ TEST(ScanFileFormTest, HasTheControlsAtTheirPlacesWithTheirTexts) {
   EXPECT_FALSE(form.isModal());
   EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowTitleHint))
+      << "a title bar gets the window manager's buttons";
   EXPECT_LE(
       (form.geometry().center() - form.screen()->availableGeometry().center()).manhattanLength(),
       1);

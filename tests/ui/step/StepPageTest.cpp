@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/TestFonts.h"
 #include "tests/ui/support/PageTest.h"
+#include "tests/ui/support/UiTestSupport.h"
 #include "ui/shared/ImageList.h"
 
 namespace glyphdeck::test {
@@ -75,6 +77,7 @@ TEST_F(StepPageTest, StartsAsDesignedAndShowsNothingForAnEmptyList) {
   }
   EXPECT_FALSE(Find("ToolPostIt")->isEnabled());
   EXPECT_EQ(MarkDown(), "TbNone");
+  EXPECT_FALSE(Find<QAbstractButton>("TbNone")->text().isEmpty()) << "no blank square";
 
   const auto* size = Find<QSlider>("TrackSize02");
   EXPECT_EQ(std::vector<int>({size->minimum(), size->maximum(), size->value(), size->pageStep(),
@@ -101,6 +104,36 @@ TEST_F(StepPageTest, StartsAsDesignedAndShowsNothingForAnEmptyList) {
   }
   EXPECT_GT(Find<QPlainTextEdit>("MemSample")->verticalScrollBar()->maximum(), 0)
       << "the sample text is long enough to scroll";
+}
+
+// As in a memo without tabs: Tab in the sample moves the focus on, and Shift+Tab comes back.
+TEST_F(StepPageTest, TabInTheSampleMovesTheFocus) {
+  Start();
+  ShowPage(kStepPage);
+  auto* sample = Find<QPlainTextEdit>("MemSample");
+  QTest::mouseClick(sample->viewport(), Qt::LeftButton);
+  ASSERT_TRUE(sample->hasFocus());
+  const QString text = sample->toPlainText();
+  QTest::keyClick(sample, Qt::Key_Tab);
+  EXPECT_FALSE(sample->hasFocus());
+  EXPECT_EQ(sample->toPlainText(), text) << "no TAB typed";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(sample->hasFocus());
+}
+
+// The legends' colours are fixed, and so is the ground they read on; the same for the file
+// name shown in them.
+TEST_F(StepPageTest, TheLegendsStayReadableUnderADarkStyle) {
+  const TDarkPalette dark;
+  Start();
+  ShowPage(kStepPage);
+  for (const char* name : {"LblAlready", "LblFailed", "LblTemp"}) {
+    SCOPED_TRACE(name);
+    EXPECT_GT(TextContrast(*Find<QLabel>(name)), 128);
+  }
+  const auto* shown = Find<QLineEdit>("EdtFontName");
+  for (const QColor& text : {kAlready, kFailed, kTemporary})
+    EXPECT_GT(qGray(shown->palette().color(QPalette::Base).rgb()) - qGray(text.rgb()), 128);
 }
 
 TEST_F(StepPageTest, StepsWrapAtBothEndsAndEachEntryStartsAgainAtTheFirst) {

@@ -4,13 +4,18 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <memory>
 
 #include "platform/desktop/FileUrl.h"
@@ -100,6 +105,36 @@ TScanFileForm* ShownScanDialog() {
       return form;
   }
   return nullptr;
+}
+
+TDarkPalette::TDarkPalette() : FFormer(std::make_unique<QPalette>(QApplication::palette())) {
+  QPalette dark(QColor(0x35, 0x35, 0x35));  // light text on a dark window, as dark styles give
+  dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+  dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+  QApplication::setPalette(dark);
+}
+
+TDarkPalette::~TDarkPalette() {
+  QApplication::setPalette(*FFormer);
+}
+
+int TextContrast(QWidget& widget) {
+  const QImage image = widget.grab().toImage();  // on the ground it is drawn on
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x)
+      ++counts[image.pixel(x, y)];
+  }
+  if (counts.empty())
+    return 0;
+  const auto ground = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                        return a.second < b.second;
+                      })->first;
+  const int groundGrey = qGray(ground);
+  int contrast = 0;
+  for (const auto& [colour, count] : counts)
+    contrast = std::max(contrast, std::abs(qGray(colour) - groundGrey));
+  return contrast;
 }
 
 }  // namespace glyphdeck::test

@@ -72,6 +72,23 @@ QByteArray UrlLine(const std::string& path);
 // The scan's progress dialog that is showing, if any.
 TScanFileForm* ShownScanDialog();
 
+// A dark style's colours (light text on dark grounds) for the application while it lives; the
+// former palette comes back after.
+class TDarkPalette {
+ public:
+  TDarkPalette();
+  ~TDarkPalette();
+  TDarkPalette(const TDarkPalette&) = delete;
+  TDarkPalette& operator=(const TDarkPalette&) = delete;
+
+ private:
+  std::unique_ptr<class QPalette> FFormer;
+};
+
+// How far the text of the widget stands out from its ground as drawn: the difference in grey
+// level (0 to 255) between its most common colour and the colour farthest from it.
+int TextContrast(QWidget& widget);
+
 // The lines of the main window's message pane, without their time stamps.
 std::vector<std::string> MessageLines(const class QWidget& mainWindow);
 
