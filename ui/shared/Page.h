@@ -8,6 +8,12 @@ namespace glyphdeck {
 class TPage : public QWidget {
  public:
   using QWidget::QWidget;
+  // The page's widgets go after its own parts (QWidget deletes its children last): none of
+  // their signals may reach the page by then, not even a focus that leaves them.
+  ~TPage() override {
+    for (QObject* child : findChildren<QObject*>())
+      QObject::disconnect(child, nullptr, this, nullptr);
+  }
 
   // The page has become the shown one.
   virtual void EnterPage() {}
