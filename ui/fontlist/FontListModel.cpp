@@ -1,5 +1,6 @@
 #include "FontListModel.h"
 
+#include "platform/fonts/FontPreview.h"
 #include "ui/shared/DisplayText.h"
 
 namespace glyphdeck {
@@ -24,8 +25,10 @@ QVariant TFontListModel::data(const QModelIndex& index, int role) const {
     case MarkRole:
       return static_cast<int>(entry.Mark());
     case PreviewFamilyRole:
-      if (FTryAsIs && entry.Installed() && !entry.FontName().empty())
-        return QString::fromStdString(entry.FontName());
+      if (FTryAsIs && entry.Installed()) {
+        if (QString family = FamilyOfFile(entry.FileName(), entry.FontName()); !family.isEmpty())
+          return family;
+      }
       return {};
     default:
       return {};

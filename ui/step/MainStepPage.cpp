@@ -43,11 +43,11 @@ QStringList SampleFamilies(const QString& family, int charSet) {
   return families;
 }
 
-QFont WithFamily(QFont font, const std::string& family) {
+QFont WithFamily(QFont font, const QString& family) {
   QStringList families = font.families();
   if (families.isEmpty())
     families << font.family();
-  families.front() = QString::fromStdString(family);
+  families.front() = family;
   font.setFamilies(families);
   return font;
 }
@@ -152,11 +152,15 @@ void TMainForm::ShowStepFont() {
       state = page.LblTemp;
   }
   ColourLike(*page.EdtFontName, *state);
-  // Without a family the sample and the toolbar keep what they showed.
-  if (state != page.LblFailed) {
-    ShowInFamily(*page.MemSample, WithFamily(page.MemSample->font(), entry.FontName()));
-    PressMarkButton(page, entry.Mark());
+  // The sample shows the file's own faces, also where the system has its family; without a
+  // family the sample and the toolbar keep what they showed.
+  if (const QString family =
+          entry.Installed() ? FamilyOfFile(entry.FileName(), entry.FontName()) : QString();
+      !family.isEmpty()) {
+    ShowInFamily(*page.MemSample, WithFamily(page.MemSample->font(), family));
   }
+  if (state != page.LblFailed)
+    PressMarkButton(page, entry.Mark());
 }
 
 void TMainForm::ReleaseStepFont() {

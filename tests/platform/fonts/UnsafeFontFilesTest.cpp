@@ -16,7 +16,7 @@
 
 #include "FontTestEnvironment.h"
 #include "model/iFont.h"
-#include "platform/fonts/FontFaces.h"
+#include "platform/fonts/CheckedFontFile.h"
 #include "platform/fonts/SessionFontLinks.h"
 #include "platform/fonts/SessionFontTable.h"
 #include "tests/support/IsolatedEnvironment.h"
