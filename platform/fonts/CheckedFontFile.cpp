@@ -75,7 +75,7 @@ TCheckedFontFile::TCheckedFontFile(TCheckedFontFile&& other) noexcept : FFd(othe
 }
 
 QString TCheckedFontFile::Name() const {
-  return QStringLiteral("/proc/self/fd/%1").arg(FFd);
+  return QStringLiteral("/proc/%1/fd/%2").arg(::getpid()).arg(FFd);
 }
 
 }  // namespace glyphdeck

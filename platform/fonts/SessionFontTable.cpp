@@ -110,7 +110,7 @@ TAddedFonts TSessionFontTable::AddFontResource(const std::string& path) {
   const std::string folderName = TSessionFontLinks::FolderName(fullPath);
   const std::string folder = FLinks.PathOf(folderName);
   FChangedFolders[folder] = false;
-  const std::string link = FLinks.Add(fullPath);
+  const std::string link = FLinks.Add(fullPath, file.Name().toStdString());
   if (link.empty())
     return {};
   TQtAppFont added = AddQtAppFont(file.Name());

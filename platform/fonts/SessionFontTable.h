@@ -1,6 +1,8 @@
 // The session's font table on Linux desktops: a font file added here is drawn by this
 // program at once (a Qt application font) and is listed by the session's other programs (a
 // symbolic link in the session font folder, which fontconfig reads through an include file).
+// The link leads to the file through the descriptor this program keeps open while the file is
+// added (CheckedFontFile.h), so neither it nor the other programs read the path again.
 //
 // Order at program start:
 //   1. RemoveLeftoverSessionFonts(), before the QApplication exists and so before anything

@@ -221,12 +221,14 @@ TEST_F(SessionFontTableTest, LinksAreUniquePerPathAndFollowTheBytesOfTheName) {
   EXPECT_EQ(b->FontName(), "Glyph Same B");
   EXPECT_EQ(oddEntry->FontName(), "Glyph Odd Name");
   const auto links = SessionFolderEntries();
-  ASSERT_EQ(links.size(), 6u);  // three per-font folders, one link in each
-  std::vector<std::string> targets;
+  ASSERT_EQ(links.size(), 6u);       // three per-font folders, one link in each
+  std::vector<std::string> targets;  // the files the links lead to
   for (const auto& link : links) {
     const auto path = std::filesystem::path(SessionFontFolder()) / link;
-    if (std::filesystem::is_symlink(path))
-      targets.push_back(std::filesystem::read_symlink(path));
+    for (const std::string& file : {Work("a/Same.ttf"), Work("b/Same.ttf"), odd}) {
+      if (std::filesystem::is_symlink(path) && std::filesystem::equivalent(path, file))
+        targets.push_back(file);
+    }
   }
   std::sort(targets.begin(), targets.end());
   EXPECT_THAT(targets, ElementsAre(Work("a/Same.ttf"), Work("b/Same.ttf"), odd));
