@@ -4,8 +4,12 @@
 
 #include <QtGui/private/qfont_p.h>
 #include <QtGui/private/qfreetypefontdatabase_p.h>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformfontdatabase.h>
+#include <qpa/qplatformintegration.h>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -16,33 +20,47 @@
 namespace glyphdeck {
 namespace {
 
-// Calls `visit` with the file name of every face the family holds (empty for the faces
-// that Qt makes up for its generic families).
+// The fontconfig database registers every face with a FontFile as its handle; the faces that
+// Qt makes up for its generic families have none.
+const FontFile* FaceOf(const QtFontSize& size) {
+  return static_cast<const FontFile*>(size.handle);
+}
+
+bool IsFaceOf(const QtFontSize& size, const QString& file) {
+  const FontFile* face = FaceOf(size);
+  return face != nullptr && face->fileName == file;
+}
+
+void ReleaseHandle(void* handle) {
+  QGuiApplicationPrivate::platformIntegration()->fontDatabase()->releaseHandle(handle);
+}
+
+// Calls `visit` with the foundry, style and size of every face the family holds.
 template <typename Visit>
 void ForEachFace(const QtFontFamily& family, Visit visit) {
   for (int i = 0; i < family.count; ++i) {
-    const QtFontFoundry& foundry = *family.foundries[i];
+    QtFontFoundry& foundry = *family.foundries[i];
     for (int j = 0; j < foundry.count; ++j) {
-      const QtFontStyle& style = *foundry.styles[j];
-      for (int k = 0; k < style.count; ++k) {
-        // The fontconfig database registers every face with a FontFile as its handle.
-        const auto* face = static_cast<const FontFile*>(style.pixelSizes[k].handle);
-        visit(face != nullptr ? face->fileName : QString());
-      }
+      QtFontStyle& style = *foundry.styles[j];
+      for (int k = 0; k < style.count; ++k)
+        visit(foundry, style, style.pixelSizes[k]);
     }
   }
 }
 
 bool HoldsFaceOf(const QtFontFamily& family, const QString& file) {
   bool holds = false;
-  ForEachFace(family, [&](const QString& face) { holds = holds || face == file; });
+  ForEachFace(family, [&](const QtFontFoundry&, const QtFontStyle&, const QtFontSize& size) {
+    holds = holds || IsFaceOf(size, file);
+  });
   return holds;
 }
 
-bool HoldsOnlyFacesOf(const QtFontFamily& family, const QString& file) {
-  bool only = true;
-  ForEachFace(family, [&](const QString& face) { only = only && face == file; });
-  return only;
+QString StringOf(FcPattern* pattern, const char* object) {
+  FcChar8* value = nullptr;
+  if (FcPatternGetString(pattern, object, 0, &value) != FcResultMatch)
+    return {};
+  return QString::fromUtf8(reinterpret_cast<const char*>(value));
 }
 
 // The patterns that Qt added to fontconfig's application fonts for the file, one per face.
@@ -58,8 +76,9 @@ std::vector<int> PatternsOf(const FcFontSet& set, const QByteArray& file) {
   return patterns;
 }
 
-// The families of Qt's database that hold faces of the file. Qt registers a face under the
-// first family name fontconfig gives it, and a subfamily under one of the others.
+// The families of Qt's database that hold faces of the file, the family of its first face
+// first. Qt registers a face under the first family name fontconfig gives it, and a subfamily
+// under one of the others.
 std::vector<QtFontFamily*> FamiliesOf(const QString& file) {
   std::vector<QtFontFamily*> families;
   const FcFontSet* set = FcConfigGetFonts(nullptr, FcSetApplication);
@@ -81,12 +100,119 @@ std::vector<QtFontFamily*> FamiliesOf(const QString& file) {
   return families;
 }
 
-void Empty(QtFontFamily& family) {
-  while (family.count > 0)
-    delete family.foundries[--family.count];  // releases the faces' handles
-  std::free(family.foundries);
-  family.foundries = nullptr;
-  std::memset(family.writingSystems, 0, sizeof family.writingSystems);
+// The names that draw a file in its own faces, each with the family of its file.
+QHash<QString, QString>& FaceFamilies() {
+  static QHash<QString, QString> families;
+  return families;
+}
+
+// Registers a copy of each face that the family holds of the file under a foundry of its
+// own in the family. A family of its own would do for drawing the file, but Qt's matching
+// would take it for requests of no family it has ("monospace" where fontconfig names none),
+// where a foundry of a family the file brings anyway changes nothing.
+QString RegisterOwnFoundry(const QtFontFamily& family, const QString& file) {
+  static int made = 0;
+  const QString foundryName = QStringLiteral("Glyphdeck %1").arg(++made);
+  QSupportedWritingSystems writingSystems;
+  for (int i = 0; i < QFontDatabase::WritingSystemsCount; ++i) {
+    if (family.writingSystems[i] == QtFontFamily::Supported)
+      writingSystems.setSupported(QFontDatabase::WritingSystem(i));
+  }
+  struct TFace {
+    const QtFontStyle* Style;
+    int PixelSize;
+    const FontFile* File;
+  };
+  std::vector<TFace> faces;
+  ForEachFace(family, [&](const QtFontFoundry&, const QtFontStyle& style, const QtFontSize& size) {
+    if (IsFaceOf(size, file))
+      faces.push_back({&style, style.smoothScalable ? 0 : size.pixelSize, FaceOf(size)});
+  });
+  // Registering adds to the family's foundries, so the faces are read first.
+  for (const TFace& face : faces) {
+    const QtFontStyle& style = *face.Style;
+    QPlatformFontDatabase::registerFont(
+        family.name, style.styleName, foundryName, QFont::Weight(style.key.weight),
+        QFont::Style(style.key.style), QFont::Stretch(style.key.stretch), style.antialiased,
+        style.smoothScalable, face.PixelSize, family.fixedPitch, writingSystems,
+        new FontFile{face.File->fileName, face.File->indexValue});
+  }
+  // Qt names a family of several foundries with the foundry added, in the request as in the
+  // engine it resolves to.
+  const QString name = family.name + QStringLiteral(" [") + foundryName + QLatin1Char(']');
+  FaceFamilies().insert(name, family.name);
+  return name;
+}
+
+// The face of another source (a system font, another file) registered under the family,
+// foundry and style name: the one a face of the removed file took the place of, if any (none
+// for the file's own foundry).
+FontFile* DisplacedFace(const QString& family, const QString& foundry, const QString& style,
+                        const QByteArray& removedFile) {
+  for (const FcSetName setName : {FcSetApplication, FcSetSystem}) {
+    const FcFontSet* set = FcConfigGetFonts(nullptr, setName);
+    for (int i = 0; set != nullptr && i < set->nfont; ++i) {
+      FcPattern* pattern = set->fonts[i];
+      FcChar8* file = nullptr;
+      int index = 0;
+      if (FcPatternGetString(pattern, FC_FILE, 0, &file) != FcResultMatch ||
+          removedFile == reinterpret_cast<const char*>(file) ||
+          StringOf(pattern, FC_FAMILY).compare(family, Qt::CaseInsensitive) != 0 ||
+          StringOf(pattern, FC_STYLE) != style ||
+          StringOf(pattern, FC_FOUNDRY).compare(foundry, Qt::CaseInsensitive) != 0) {
+        continue;
+      }
+      FcPatternGetInteger(pattern, FC_INDEX, 0, &index);
+      return new FontFile{QString::fromLocal8Bit(reinterpret_cast<const char*>(file)), index};
+    }
+  }
+  return nullptr;
+}
+
+template <typename T, typename Drop>
+void RemoveIf(T*& items, int& count, Drop drop) {
+  int kept = 0;
+  for (int i = 0; i < count; ++i) {
+    if (!drop(items[i]))
+      items[kept++] = items[i];
+  }
+  count = kept;
+}
+
+// Takes the file's faces out of the family; where `shared`, a face of another source that
+// one of them had taken the place of is put back.
+void TakeOutFacesOf(QtFontFamily& family, const QString& file, bool shared) {
+  const QByteArray fileName = file.toUtf8();
+  for (int i = 0; i < family.count; ++i) {
+    QtFontFoundry& foundry = *family.foundries[i];
+    for (int j = 0; j < foundry.count; ++j) {
+      QtFontStyle& style = *foundry.styles[j];
+      int count = style.count;
+      RemoveIf(style.pixelSizes, count, [&](QtFontSize& size) {
+        if (!IsFaceOf(size, file))
+          return false;
+        ReleaseHandle(size.handle);
+        size.handle =
+            shared ? DisplacedFace(family.name, foundry.name, style.styleName, fileName) : nullptr;
+        return size.handle == nullptr;
+      });
+      style.count = count;
+    }
+    RemoveIf(foundry.styles, foundry.count, [](QtFontStyle* style) {
+      const bool empty = style->count == 0;
+      if (empty)
+        delete style;
+      return empty;
+    });
+  }
+  RemoveIf(family.foundries, family.count, [](QtFontFoundry* foundry) {
+    const bool empty = foundry->count == 0;
+    if (empty)
+      delete foundry;
+    return empty;
+  });
+  if (family.count == 0)
+    std::memset(family.writingSystems, 0, sizeof family.writingSystems);
 }
 
 void RemovePatternsOf(const QString& file) {
@@ -119,36 +245,41 @@ QStringList QtFontFamilies() {
   return families;
 }
 
-int AddQtAppFont(const QString& file, QStringList& families) {
-  families.clear();
-  const int id = QFontDatabase::addApplicationFont(file);
-  if (id >= 0) {
-    for (const QtFontFamily* family : FamiliesOf(file))
-      families.append(family->name);
-  }
-  return id;
+TQtAppFont AddQtAppFont(const QString& file) {
+  TQtAppFont font;
+  font.Id = QFontDatabase::addApplicationFont(file);
+  if (font.Id < 0)
+    return font;
+  font.File = file;
+  const std::vector<QtFontFamily*> families = FamiliesOf(file);
+  for (const QtFontFamily* family : families)
+    font.Families.append(family->name);
+  if (const FcFontSet* set = FcConfigGetFonts(nullptr, FcSetApplication))
+    font.Faces = static_cast<int>(PatternsOf(*set, file.toUtf8()).size());
+  if (!families.empty())
+    font.FaceFamily = RegisterOwnFoundry(*families.front(), file);
+  return font;
 }
 
-void RemoveQtAppFont(int id, const QString& file, bool alone) {
-  const std::vector<QtFontFamily*> families = FamiliesOf(file);
+void RemoveQtAppFont(const TQtAppFont& font, bool alone) {
   auto* db = QFontDatabasePrivate::instance();
-  const bool direct =
-      alone && id >= 0 && id < db->applicationFonts.size() &&
-      std::all_of(families.begin(), families.end(),
-                  [&](const QtFontFamily* family) { return HoldsOnlyFacesOf(*family, file); });
-  if (!direct) {
-    QFontDatabase::removeApplicationFont(id);
+  if (font.Id < 0 || font.Id >= db->applicationFonts.size())
     return;
-  }
-  // What Qt's removal and the rebuild after it come to for a file that no other font shares
-  // a family with: the file's faces and families gone, the other families untouched, and the
-  // fallback lists kept (a list that names one of these families skips it once it is empty).
-  for (QtFontFamily* family : families)
-    Empty(*family);
-  db->applicationFonts[id] = QFontDatabasePrivate::ApplicationFont();
-  RemovePatternsOf(file);
+  // What Qt's removal and the rebuild after it come to: the file's faces gone and the faces
+  // they had taken the place of back, the other families untouched, and the fallback lists
+  // kept (a list that names an emptied family skips it).
+  // The copies under the file's own foundry go with the faces they copy.
+  for (QtFontFamily* family : FamiliesOf(font.File))
+    TakeOutFacesOf(*family, font.File, !alone);
+  FaceFamilies().remove(font.FaceFamily);
+  db->applicationFonts[font.Id] = QFontDatabasePrivate::ApplicationFont();
+  RemovePatternsOf(font.File);
   QFontCache::instance()->clear();
   Q_EMIT qGuiApp->fontDatabaseChanged();
+}
+
+QString FamilyOfFaces(const QString& faceFamily) {
+  return FaceFamilies().value(faceFamily);
 }
 
 }  // namespace glyphdeck

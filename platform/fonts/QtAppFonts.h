@@ -18,14 +18,30 @@ namespace glyphdeck {
 // database first.
 QStringList QtFontFamilies();
 
-// Registers the file with Qt as an application font; returns its id, or -1 when Qt cannot
-// read it. `families` receives the families that hold faces of the file, a collection's
-// subfamilies included.
-int AddQtAppFont(const QString& file, QStringList& families);
+// What Qt holds of one file added as an application font.
+struct TQtAppFont {
+  int Id = -1;   // -1 when Qt could not read the file
+  QString File;  // the name Qt reads the file by
+  // The families that hold faces of the file, a collection's subfamilies included.
+  QStringList Families;
+  // The name that draws the file in its own faces where others of its family are there too:
+  // "<first family> [<foundry>]", a foundry of its own that holds copies of the faces of the
+  // file's first family and nothing else.
+  QString FaceFamily;
+  int Faces = 0;  // the faces Qt read from the file
+};
 
-// Takes the application font back. When `alone` (no other file and no system font has any of
-// its families) and its families hold nothing but its faces, those families are emptied
-// directly; otherwise Qt's own removal runs, which rebuilds the database at its next use.
-void RemoveQtAppFont(int id, const QString& file, bool alone);
+// Registers the file with Qt as an application font: Qt reads it once, and the faces are
+// counted from what Qt registered.
+TQtAppFont AddQtAppFont(const QString& file);
+
+// Takes the application font back: exactly the faces the file registered leave the families
+// that hold them. Unless `alone` (no other file and no system font has any of its families),
+// a face of another source that one of them had taken the place of (the same family, foundry
+// and style name) is back. Qt's database is not rebuilt.
+void RemoveQtAppFont(const TQtAppFont& font, bool alone);
+
+// The family of the file whose FaceFamily this is; empty for any other name.
+QString FamilyOfFaces(const QString& faceFamily);
 
 }  // namespace glyphdeck

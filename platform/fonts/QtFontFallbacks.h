@@ -1,10 +1,11 @@
-// Qt's fallback fonts of a family, found at the cost of the fonts rather than their square.
+// Qt's fallback fonts of a family, found once per family and script for the whole run.
 //
 // The first time Qt draws text in a family that lacks some of its characters, it asks
 // fontconfig for the family's fallback fonts and then looks each of them up in its own family
 // list one family after the other: time in the square of the number of families, half a
-// second for each family and script at 4,000 system fonts. Every newly installed family pays
-// it again, for every script of the text (Latin, hiragana, katakana and kanji are four).
+// second for each family and script at 4,000 system fonts. Its cache of the lists holds 64 of
+// them and is emptied at every application font added, so a page of newly installed families
+// pays it again at every addition and every scroll.
 #pragma once
 
 #include <QFont>
@@ -12,14 +13,16 @@
 
 namespace glyphdeck {
 
-// Hands Qt the fallback lists of the font's family for the scripts of the text, the same
-// lists Qt would find (the same fontconfig sort, the same filter), found with one fontconfig
-// sort and one pass for each language the scripts ask for (kanji shares the common script's,
-// katakana the hiragana one's): about 7 ms a language at 4,000 system fonts. Call it before
-// text is first drawn in a family, with the text to be drawn (a sample, a preview, a list
-// row); once the lists are there it costs a few microseconds. It serves a font of one family
-// that Qt's database has, as an installed family is; Qt finds the lists of other fonts (a
-// list of families, a family it lacks), and of lists not prepared, itself when it needs them.
+// Hands Qt the fallback lists of the font's family for the scripts of the text, under the
+// keys Qt asks for them with. Each list is made once for the whole run and kept here: one
+// fontconfig sort for each language the scripts ask for (kanji shares the common script's,
+// katakana the hiragana one's), shared by every family that the font configuration treats
+// like any other (no rule of its own); a family with rules of its own gets its own sort. A
+// shared list is the one Qt would find for each of those families, but that it may name the
+// family itself among its fallbacks, where it adds nothing. A list keeps the fonts there were
+// when it was made: a font installed later is not offered as a fallback of families drawn
+// before. Once the lists are there it costs a few microseconds. A family that is a file's
+// own face (QtAppFonts.h) falls back like the file's family.
 void PrepareFontFallbacks(const QFont& font, const QString& text);
 
 }  // namespace glyphdeck

@@ -65,7 +65,7 @@ std::string TSessionFontLinks::LinkName(const std::string& fullPath) {
   return name + extension;
 }
 
-std::string TSessionFontLinks::Add(const std::string& fullPath) {
+std::string TSessionFontLinks::Add(const std::string& fullPath, const std::string& target) {
   const std::string folderName = FolderName(fullPath);
   if (::mkdirat(FFd, folderName.c_str(), 0700) != 0) {
     Remove(folderName);  // a stale one cannot stay in the way
@@ -74,7 +74,7 @@ std::string TSessionFontLinks::Add(const std::string& fullPath) {
   }
   const std::string linkName = LinkName(fullPath);
   const int folder = ::openat(FFd, folderName.c_str(), kOpenFolder);
-  const bool linked = folder >= 0 && ::symlinkat(fullPath.c_str(), folder, linkName.c_str()) == 0;
+  const bool linked = folder >= 0 && ::symlinkat(target.c_str(), folder, linkName.c_str()) == 0;
   if (folder >= 0)
     ::close(folder);
   if (!linked) {

@@ -1,6 +1,6 @@
 // The links in the session font folder: one folder per font file (named after a hash of its
-// path), holding one symbolic link to the file. Everything below the session font folder is
-// reached through a descriptor of that folder and never through a symbolic link, so a link
+// path), holding one symbolic link that leads to the file. Everything below the session font folder
+// is reached through a descriptor of that folder and never through a symbolic link, so a link
 // planted where a per-font folder belongs cannot make Glyphdeck delete anything elsewhere.
 #pragma once
 
@@ -30,10 +30,10 @@ class TSessionFontLinks {
   // the file system's name limit with its extension kept.
   static std::string LinkName(const std::string& fullPath);
 
-  // Creates <folder>/<FolderName>/<LinkName> pointing at fullPath; whatever is in the way
-  // of the per-font folder is cleared as Remove clears it. Returns the link's path, or an
-  // empty text when it cannot be made.
-  std::string Add(const std::string& fullPath);
+  // Creates <folder>/<FolderName>/<LinkName> of fullPath, pointing at `target`; whatever is
+  // in the way of the per-font folder is cleared as Remove clears it. Returns the link's
+  // path, or an empty text when it cannot be made.
+  std::string Add(const std::string& fullPath, const std::string& target);
   // Removes the symbolic links in the per-font folder, then the folder when that leaves it
   // empty. A symbolic link in the per-font folder's place is removed itself, not followed.
   void Remove(const std::string& folderName);

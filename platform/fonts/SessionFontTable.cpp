@@ -1,14 +1,13 @@
 #include "SessionFontTable.h"
 
 #include <fontconfig/fontconfig.h>
+#include <sys/resource.h>
 
 #include <QGuiApplication>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
 
-#include "FontFaces.h"
-#include "QtAppFonts.h"
 #include "SessionFontConfig.h"
 #include "platform/desktop/RuntimeFolder.h"
 
@@ -17,14 +16,38 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The link's target: the path made absolute (empty when that fails).
+// The path made absolute, which names the file in the table (empty when that fails).
 std::string FullPath(const std::string& path) {
   std::error_code error;
   std::string fullPath = fs::absolute(path, error).string();
   return error ? std::string() : fullPath;
 }
 
+// Every added file keeps a descriptor open; the usual soft limit of 1,024 would stop a list
+// short of a thousand installations.
+void RaiseDescriptorLimit() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+    limit.rlim_cur = limit.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+  }
+}
+
+// The tables that exist (one in the program; tests may make more).
+std::vector<const TSessionFontTable*>& Tables() {
+  static std::vector<const TSessionFontTable*> tables;
+  return tables;
+}
+
 }  // namespace
+
+QString FaceFamilyOfAddedFile(const std::string& path) {
+  for (const TSessionFontTable* table : Tables()) {
+    if (QString faces = table->FaceFamilyOf(path); !faces.isEmpty())
+      return faces;
+  }
+  return {};
+}
 
 std::string SessionFontFolder() {
   // Spelt as fontconfig spells the folder, which names its caches after the spelling.
@@ -55,9 +78,12 @@ TSessionFontTable::TSessionFontTable() : FLinks(SessionFontFolder()), FCache(FLi
   // would read them from the session font folder as well, and go on listing a removed font
   // until its next reload.
   FcConfigSetRescanInterval(FcConfigGetCurrent(), 0);
+  RaiseDescriptorLimit();
+  Tables().push_back(this);
 }
 
 TSessionFontTable::~TSessionFontTable() {
+  std::erase(Tables(), this);
   for (const auto& [path, added] : FAdded)
     Withdraw(added);
   FAdded.clear();
@@ -74,28 +100,29 @@ TAddedFonts TSessionFontTable::AddFontResource(const std::string& path) {
   const std::string fullPath = FullPath(path);
   if (const auto found = FAdded.find(fullPath); found != FAdded.end()) {
     ++found->second.Additions;
-    return {found->second.Faces, {}};
+    return {found->second.Qt.Faces, {}};
   }
-  const int faces = fullPath.empty() ? 0 : CountFontFaces(fullPath);
-  if (faces == 0)
+  TCheckedFontFile file(fullPath);
+  if (fullPath.empty() || !file.Usable())
     return {};
 
   TSessionFamilies& families = Families();  // the session's families before this file's
   const std::string folderName = TSessionFontLinks::FolderName(fullPath);
   const std::string folder = FLinks.PathOf(folderName);
   FChangedFolders[folder] = false;
-  const std::string link = FLinks.Add(fullPath);
+  const std::string link = FLinks.Add(fullPath, file.Name().toStdString());
   if (link.empty())
     return {};
-  QStringList fileFamilies;
-  const int fontId = AddQtAppFont(QString::fromStdString(link), fileFamilies);
-  if (fontId < 0) {
+  TQtAppFont added = AddQtAppFont(file.Name());
+  if (added.Id < 0) {
     FLinks.Remove(folderName);
     return {};
   }
-  FAdded.emplace(fullPath, TAddedFile{fontId, faces, 1, folderName, link, fileFamilies});
+  const int faces = added.Faces;
+  std::vector<std::string> newFamilies = families.Add(added.Families);
+  FAdded.emplace(fullPath, TAddedFile{std::move(file), std::move(added), 1, folderName});
   FChangedFolders[folder] = true;
-  return {faces, families.Add(fileFamilies)};
+  return {faces, std::move(newFamilies)};
 }
 
 void TSessionFontTable::RemoveFontResource(const std::string& path) {
@@ -107,9 +134,9 @@ void TSessionFontTable::RemoveFontResource(const std::string& path) {
 }
 
 void TSessionFontTable::Withdraw(const TAddedFile& added) {
-  const bool alone = Families().Remove(added.Families);
+  const bool alone = Families().Remove(added.Qt.Families);
   if (qGuiApp != nullptr)
-    RemoveQtAppFont(added.FontId, QString::fromStdString(added.Link), alone);
+    RemoveQtAppFont(added.Qt, alone);
   FLinks.Remove(added.Folder);
   FChangedFolders[FLinks.PathOf(added.Folder)] = false;
 }
@@ -129,6 +156,11 @@ void TSessionFontTable::WaitForFontCaches() {
 
 std::vector<std::string> TSessionFontTable::ScreenFonts() {
   return Families().Names();
+}
+
+QString TSessionFontTable::FaceFamilyOf(const std::string& path) const {
+  const auto found = FAdded.find(FullPath(path));
+  return found == FAdded.end() ? QString() : found->second.Qt.FaceFamily;
 }
 
 }  // namespace glyphdeck

@@ -1,6 +1,8 @@
 // The session's font table on Linux desktops: a font file added here is drawn by this
 // program at once (a Qt application font) and is listed by the session's other programs (a
 // symbolic link in the session font folder, which fontconfig reads through an include file).
+// The link leads to the file through the descriptor this program keeps open while the file is
+// added (CheckedFontFile.h), so neither it nor the other programs read the path again.
 //
 // Order at program start:
 //   1. RemoveLeftoverSessionFonts(), before the QApplication exists and so before anything
@@ -16,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "CheckedFontFile.h"
+#include "QtAppFonts.h"
 #include "SessionFamilies.h"
 #include "SessionFontCache.h"
 #include "SessionFontLinks.h"
@@ -32,6 +36,10 @@ std::string SessionFontFolder();
 // to a run that has ended. Throws like SessionFontFolder.
 void RemoveLeftoverSessionFonts();
 
+// The family of the file's own faces (TQtAppFont::FaceFamily) while a session font table of
+// this process has the file added; empty otherwise.
+QString FaceFamilyOfAddedFile(const std::string& path);
+
 class TSessionFontTable : public IFontTable {
  public:
   // Needs the QGuiApplication (or QApplication). Creates the session font folder and writes
@@ -44,15 +52,16 @@ class TSessionFontTable : public IFontTable {
   TSessionFontTable& operator=(const TSessionFontTable&) = delete;
 
   // Links the file into the session font folder as <folder>/<hash of the path>/<file name>
-  // and registers the link as an application font, which this program can draw in at once.
-  // The file must be a regular file of at most kMostFontFaces faces (FontFaces.h). The
+  // and registers the file as an application font, which this program can draw in at once.
+  // The file must be a regular file of at most kMostFontFaces faces (CheckedFontFile.h); it
+  // is opened once, and Qt reads it through the descriptor kept while it is added. The
   // families it brings are those Qt registers its faces under; they are compared with the
   // session's families as TSessionFamilies keeps them, so that an addition costs what the
   // file has, whatever the number of system fonts. A second addition of the same file only
   // counts; each RemoveFontResource takes back one.
   TAddedFonts AddFontResource(const std::string& path) override;
-  // Unregisters the file (without rebuilding Qt's font database where no other font shares
-  // its families; see QtAppFonts.h) and removes its link.
+  // Unregisters the file (without rebuilding Qt's font database; see QtAppFonts.h) and
+  // removes its link.
   void RemoveFontResource(const std::string& path) override;
   // Moves the session font folder's time, so the session's programs see the change at their
   // next fontconfig check, and has fontconfig's caches of what changed brought up to date
@@ -66,14 +75,16 @@ class TSessionFontTable : public IFontTable {
   // Returns once fontconfig's caches reflect every broadcast change (the destructor waits too).
   void WaitForFontCaches();
 
+  // The family of the file's own faces (TQtAppFont::FaceFamily) while it is added; empty
+  // otherwise.
+  QString FaceFamilyOf(const std::string& path) const;
+
  private:
   struct TAddedFile {
-    int FontId;
-    int Faces;
+    TCheckedFontFile File;
+    TQtAppFont Qt;
     int Additions;
     std::string Folder;  // the per-font folder that holds the link
-    std::string Link;
-    QStringList Families;
   };
 
   void Withdraw(const TAddedFile& added);

@@ -74,4 +74,9 @@ void MakeFonts(const std::vector<TTestFont>& fonts) {
   RunGenerator(lines);
 }
 
+std::string WithoutFoundry(const std::string& family) {
+  const auto open = family.rfind(" [");
+  return open != std::string::npos && family.back() == ']' ? family.substr(0, open) : family;
+}
+
 }  // namespace glyphdeck::test

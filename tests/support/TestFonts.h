@@ -20,4 +20,8 @@ void MakeFont(const std::string& path, const std::vector<std::string>& families)
 // Writes all of them with one run of the generator (much faster than one MakeFont each).
 void MakeFonts(const std::vector<TTestFont>& fonts);
 
+// The family in a name that Qt resolves a font to, which has " [foundry]" added when several
+// foundries make the family (as they do once a file is drawn in its own faces).
+std::string WithoutFoundry(const std::string& family);
+
 }  // namespace glyphdeck::test

@@ -6,7 +6,9 @@
 
 One family gives a TrueType file, several give a collection with one face per family.
 Every face maps space to an empty glyph and the ASCII letters and digits to filled boxes,
-so text drawn in a test font is easy to tell from text drawn in any other font.
+so text drawn in a test font is easy to tell from text drawn in any other font. A family
+written "FAMILY|Bold" gives a bold face whose boxes are half as wide again, so that it is
+told from the regular face of the family.
 """
 
 import string
@@ -32,23 +34,31 @@ def box_glyph(width, top):
     return pen.glyph()
 
 
-def build_face(family):
+def build_face(spec):
+    family, _, style = spec.partition("|")
+    bold = style == "Bold"
+    advance = ADVANCE * 3 // 2 if bold else ADVANCE
     order = [".notdef", "space"] + ["g%02x" % ord(c) for c in BOXED]
     cmap = {ord(" "): "space"}
     cmap.update({ord(c): "g%02x" % ord(c) for c in BOXED})
-    glyphs = {".notdef": box_glyph(ADVANCE - 100, 700), "space": box_glyph(0, 0)}
-    glyphs.update({"g%02x" % ord(c): box_glyph(ADVANCE - 100, 700) for c in BOXED})
+    glyphs = {".notdef": box_glyph(advance - 100, 700), "space": box_glyph(0, 0)}
+    glyphs.update({"g%02x" % ord(c): box_glyph(advance - 100, 700) for c in BOXED})
 
     fb = FontBuilder(UNITS_PER_EM, isTTF=True)
     fb.setupGlyphOrder(order)
     fb.setupCharacterMap(cmap)
     fb.setupGlyf(glyphs)
-    fb.setupHorizontalMetrics({name: (ADVANCE, 50) for name in order})
+    fb.setupHorizontalMetrics({name: (advance, 50) for name in order})
     fb.setupHorizontalHeader(ascent=800, descent=-200)
     ps_name = "".join(c for c in family if c.isascii() and c.isalnum()) or "TestFont"
-    fb.setupNameTable({"familyName": family, "styleName": "Regular", "psName": ps_name + "-Regular"})
+    style_name = "Bold" if bold else "Regular"
+    fb.setupNameTable({"familyName": family, "styleName": style_name,
+                       "psName": ps_name + "-" + style_name})
+    weight = {"usWeightClass": 700, "fsSelection": 0x20} if bold else {}
     fb.setupOS2(sTypoAscender=800, sTypoDescender=-200, usWinAscent=800, usWinDescent=200,
-                achVendID="GDTF")
+                achVendID="GDTF", **weight)
+    if bold:
+        fb.font["head"].macStyle = 1
     fb.setupPost()
     return fb.font
 

@@ -1,5 +1,6 @@
 #include "FontListModel.h"
 
+#include "platform/fonts/FontPreview.h"
 #include "ui/shared/DisplayText.h"
 
 namespace glyphdeck {
@@ -26,8 +27,8 @@ QVariant TFontListModel::data(const QModelIndex& index, int role) const {
     case PreviewFamilyRole:
       if (!FSession.TryAsIs())
         return {};
-      if (const std::string family = entry.PreviewFontName({}); !family.empty())
-        return QString::fromStdString(family);
+      if (const QString family = PreviewFamily(entry); !family.isEmpty())
+        return family;
       return {};
     default:
       return {};

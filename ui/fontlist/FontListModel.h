@@ -15,8 +15,8 @@ class TFontListModel : public QAbstractListModel {
   enum TRole {
     // The entry's mark (int, -1 for none).
     MarkRole = Qt::UserRole,
-    // The family to draw the row in ("Try As Is" on, the entry installed with a known family);
-    // null otherwise.
+    // The family to draw the row in ("Try As Is" on, the entry installed): its file's own
+    // faces, or its family where the font table gives none; null otherwise.
     PreviewFamilyRole,
   };
 

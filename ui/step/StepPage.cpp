@@ -47,11 +47,11 @@ QStringList SampleFamilies(const QString& family, int charSet) {
   return families;
 }
 
-QFont WithFamily(QFont font, const std::string& family) {
+QFont WithFamily(QFont font, const QString& family) {
   QStringList families = font.families();
   if (families.isEmpty())
     families << font.family();
-  families.front() = QString::fromStdString(family);
+  families.front() = family;
   font.setFamilies(families);
   return font;
 }
@@ -187,11 +187,12 @@ void TStepPage::ShowStepFont() {
       state = page.LblTemp;
   }
   ColourLike(*page.EdtFontName, *state);
-  // Without a family the sample and the toolbar keep what they showed.
-  if (state != page.LblFailed) {
-    ShowInFamily(*page.MemSample, WithFamily(page.MemSample->font(), entry.PreviewFontName({})));
+  // The sample shows the file's own faces, also where the system has its family; without a
+  // family the sample and the toolbar keep what they showed.
+  if (const QString family = PreviewFamily(entry); !family.isEmpty())
+    ShowInFamily(*page.MemSample, WithFamily(page.MemSample->font(), family));
+  if (state != page.LblFailed)
     PressMarkButton(page, entry.Mark());
-  }
 }
 
 void TStepPage::ReleaseStepFont() {

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/private/qfontdatabase_p.h>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformfontdatabase.h>
+#include <qpa/qplatformintegration.h>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <memory>
@@ -51,23 +55,47 @@ void PreferJapaneseFamilyForJapanese() {
                                              reinterpret_cast<const FcChar8*>(rule), FcTrue));
 }
 
-TEST(FontFallbacksTest, PreparedListsAreTheOnesQtFindsUnderTheKeysItAsksFor) {
-  MakeFonts({{Isolation().WorkDir() + "/fallback.ttf", {"Glyph Fallback"}},
-             {Isolation().WorkDir() + "/mono.ttf", {"Glyph Fallback Other"}},
-             {Isolation().WorkDir() + "/japanese.ttf", {"Glyph Fallback Japanese"}}});
-  PreferJapaneseFamilyForJapanese();
-  TSessionFontTable table;
-  NullShell shell;
-  std::vector<std::unique_ptr<TFontFile>> entries;
-  for (const char* name : {"/fallback.ttf", "/mono.ttf", "/japanese.ttf"}) {
-    entries.push_back(std::make_unique<TFontFile>(Isolation().WorkDir() + name, table, shell));
-    ASSERT_TRUE(entries.back()->Install());
+// Qt's own fontconfig sort for the family, less the names its database lacks.
+QStringList QtSortFor(const QString& family, const QtFontFallbacksCacheKey& key) {
+  QStringList list =
+      QGuiApplicationPrivate::platformIntegration()->fontDatabase()->fallbacksForFamily(
+          family, key.style, key.styleHint, key.script);
+  list.removeIf([](const QString& name) {
+    return QFontDatabasePrivate::instance()->family(name, QFontDatabasePrivate::RequestFamily) ==
+           nullptr;
+  });
+  return list;
+}
+
+class FontFallbacksTest : public testing::Test {
+ protected:
+  TFontFile& Install(const std::string& name, const std::string& family) {
+    MakeFont(Isolation().WorkDir() + "/" + name, {family});
+    Entries.push_back(
+        std::make_unique<TFontFile>(Isolation().WorkDir() + "/" + name, Table, Shell));
+    EXPECT_TRUE(Entries.back()->Install());
+    return *Entries.back();
   }
+  // The font that draws the installed file in its own faces.
+  static QFont OwnFont(const TFontFile& entry) {
+    return QFont(FaceFamilyOfAddedFile(entry.FileName()));
+  }
+
+  TSessionFontTable Table;
+  NullShell Shell;
+  std::vector<std::unique_ptr<TFontFile>> Entries;
+};
+
+TEST_F(FontFallbacksTest, PreparedListsAreTheOnesQtSortsUnderTheKeysItAsksFor) {
+  const TFontFile& fallback = Install("fallback.ttf", "Glyph Fallback");
+  Install("other.ttf", "Glyph Fallback Other");
+  Install("japanese.ttf", "Glyph Fallback Japanese");
+  PreferJapaneseFamilyForJapanese();  // a rule of its own for the Japanese scripts only
   // Letters the family has, a square it lacks (the common script), and three Japanese scripts.
   const QString text = QString::fromUtf8("Ab ■ あい アイ 漢字");
   auto& cache = QFontDatabasePrivate::instance()->fallbacksCache;
   for (const QFont::Style style : {QFont::StyleNormal, QFont::StyleItalic}) {
-    QFont font("Glyph Fallback");
+    QFont font = OwnFont(fallback);
     font.setStyle(style);
     const auto before = cache.keys();
     PrepareFontFallbacks(font, text);
@@ -77,24 +105,33 @@ TEST(FontFallbacksTest, PreparedListsAreTheOnesQtFindsUnderTheKeysItAsksFor) {
       const bool japanese =
           key.script == QChar::Script_Hiragana || key.script == QChar::Script_Katakana;
       EXPECT_EQ(list.indexOf("Glyph Fallback Japanese") == 0, japanese) << key.script;
-    }
-    for (const auto& [key, list] : prepared)
-      cache.remove(key);
-
-    Draw(font, text);
-    const TLists found = ListsAddedSince(before);
-    ASSERT_EQ(found.size(), prepared.size());
-    for (const auto& [key, list] : found) {
-      const auto same = std::find_if(prepared.begin(), prepared.end(),
-                                     [&](const auto& p) { return p.first == key; });
-      ASSERT_NE(same, prepared.end()) << "Qt asked for a list under another key";
-      EXPECT_EQ(same->second, list);
+      QStringList withoutItself = list;
+      withoutItself.removeAll("Glyph Fallback");
+      EXPECT_EQ(withoutItself, QtSortFor("Glyph Fallback", key)) << key.script;
       EXPECT_TRUE(list.contains("Glyph Fallback Other"));
     }
     const auto drawn = cache.keys();
-    Draw(font, text);  // prepared once, asked for no more
-    EXPECT_EQ(cache.keys().size(), drawn.size());
+    Draw(font, text);
+    EXPECT_EQ(cache.keys().size(), drawn.size()) << "Qt asked for a list under another key";
   }
+}
+
+TEST_F(FontFallbacksTest, FamiliesWithoutRulesShareOneSortThatOutlivesQtsCache) {
+  const TFontFile& first = Install("share-1.ttf", "Glyph Share One");
+  const TFontFile& second = Install("share-2.ttf", "Glyph Share Two");
+  const auto listOf = [](const QFont& font) {
+    PrepareFontFallbacks(font, QString::fromUtf8("Ab ■"));
+    const QFontInfo resolved(font);
+    return *QFontDatabasePrivate::instance()->fallbacksCache.object(
+        {resolved.family(), font.style(), QFont::TypeWriter, QChar::Script_Common});
+  };
+  const QStringList firstList = listOf(OwnFont(first));
+  const QStringList secondList = listOf(OwnFont(second));
+  EXPECT_TRUE(firstList.isSharedWith(secondList));
+
+  Install("share-3.ttf", "Glyph Share Three");  // Qt empties its cache of lists
+  EXPECT_TRUE(listOf(OwnFont(first)).isSharedWith(firstList)) << "sorted again";
+  EXPECT_TRUE(listOf(OwnFont(Install("share-4.ttf", "Glyph Share Four"))).isSharedWith(firstList));
 }
 
 }  // namespace

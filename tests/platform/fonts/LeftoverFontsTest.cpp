@@ -54,8 +54,8 @@ TEST(LeftoverFontsTest, LinksOfAKilledRunAreGoneAfterTheNextStart) {
   ASSERT_GT(run, 0);
   ::kill(run, SIGKILL);
   ::waitpid(run, nullptr, 0);
+  // Its links lead nowhere once its descriptors are gone, but they are still there.
   ASSERT_FALSE(SessionFolderEntries().empty());
-  ASSERT_TRUE(Contains(FamiliesListedByFcList(), "Glyph Killed"));
 
   RemoveLeftoverSessionFonts();
   EXPECT_THAT(SessionFolderEntries(), IsEmpty());

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QtGui/private/qfontdatabase_p.h>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -114,14 +115,14 @@ TEST_F(SessionFontTableTest, InstalledFontIsDrawnAtOnceAndGoneAfterUninstall) {
   EXPECT_GE(changes, 1);
   QFont font("Glyph Box");
   font.setPixelSize(100);
-  EXPECT_EQ(QFontInfo(font).family(), "Glyph Box");
+  EXPECT_EQ(WithoutFoundry(QFontInfo(font).family().toStdString()), "Glyph Box");
   EXPECT_DOUBLE_EQ(QFontMetricsF(font).horizontalAdvance("A"), 60.0);  // 600 of 1000 units
   EXPECT_TRUE(Contains(Table.ScreenFonts(), "Glyph Box"));
 
   changes = 0;
   entry->Uninstall();
   EXPECT_GE(changes, 1);
-  EXPECT_NE(QFontInfo(font).family(), "Glyph Box");
+  EXPECT_NE(WithoutFoundry(QFontInfo(font).family().toStdString()), "Glyph Box");
   EXPECT_FALSE(Contains(Table.ScreenFonts(), "Glyph Box"));
 }
 
@@ -220,12 +221,14 @@ TEST_F(SessionFontTableTest, LinksAreUniquePerPathAndFollowTheBytesOfTheName) {
   EXPECT_EQ(b->FontName(), "Glyph Same B");
   EXPECT_EQ(oddEntry->FontName(), "Glyph Odd Name");
   const auto links = SessionFolderEntries();
-  ASSERT_EQ(links.size(), 6u);  // three per-font folders, one link in each
-  std::vector<std::string> targets;
+  ASSERT_EQ(links.size(), 6u);       // three per-font folders, one link in each
+  std::vector<std::string> targets;  // the files the links lead to
   for (const auto& link : links) {
     const auto path = std::filesystem::path(SessionFontFolder()) / link;
-    if (std::filesystem::is_symlink(path))
-      targets.push_back(std::filesystem::read_symlink(path));
+    for (const std::string& file : {Work("a/Same.ttf"), Work("b/Same.ttf"), odd}) {
+      if (std::filesystem::is_symlink(path) && std::filesystem::equivalent(path, file))
+        targets.push_back(file);
+    }
   }
   std::sort(targets.begin(), targets.end());
   EXPECT_THAT(targets, ElementsAre(Work("a/Same.ttf"), Work("b/Same.ttf"), odd));
@@ -281,7 +284,7 @@ TEST_F(SessionFontTableTest, ScreenFontsAreSortedWithoutRegardToCase) {
 bool DrawnInItsFamily(const std::string& family) {
   QFont font(QString::fromStdString(family));
   font.setPixelSize(100);
-  return QFontInfo(font).family() == font.family() &&
+  return WithoutFoundry(QFontInfo(font).family().toStdString()) == family &&
          QFontMetricsF(font).horizontalAdvance("A") == 60.0;
 }
 
@@ -331,6 +334,37 @@ TEST_F(SessionFontTableTest, RemovingAFileOfASystemFamilyLeavesTheSystemFont) {
   entry->Uninstall();
   EXPECT_TRUE(Contains(Table.ScreenFonts(), kInstalledFamily));
   EXPECT_TRUE(DrawnInItsFamily(kInstalledFamily));
+}
+
+// The width Qt gives "A" at 100 pixels in the family: 60 in a regular test face, 90 in a
+// bold one.
+double AdvanceIn(const QString& family, QFont::Weight weight = QFont::Normal) {
+  QFont font(family);
+  font.setPixelSize(100);
+  font.setWeight(weight);
+  return QFontMetricsF(font).horizontalAdvance("A");
+}
+
+TEST_F(SessionFontTableTest, ABoldFileOfASystemFamilyIsDrawnInItsOwnFaceWithoutARebuild) {
+  MakeFont(Work("installed-bold.ttf"), {kInstalledFamily + "|Bold"});
+  const QString system = QString::fromStdString(kInstalledFamily);
+  auto* db = QFontDatabasePrivate::ensureFontDatabase();
+  const QtFontFamily* systemFamily = db->family(system, QFontDatabasePrivate::RequestFamily);
+  auto entry = Entry(Work("installed-bold.ttf"));
+
+  ASSERT_TRUE(entry->Install());
+  const QString own = FaceFamilyOfAddedFile(Work("installed-bold.ttf"));
+  ASSERT_FALSE(own.isEmpty());
+  EXPECT_EQ(AdvanceIn(own), 90.0) << "the file's face, though a regular one was asked for";
+  EXPECT_EQ(AdvanceIn(system), 60.0) << "the family's regular face is still the system's";
+  EXPECT_EQ(AdvanceIn(system, QFont::Bold), 90.0);
+
+  entry->Uninstall();
+  EXPECT_TRUE(FaceFamilyOfAddedFile(Work("installed-bold.ttf")).isEmpty());
+  EXPECT_TRUE(DrawnInItsFamily(kInstalledFamily));
+  EXPECT_NE(AdvanceIn(system, QFont::Bold), 90.0) << "the bold face left with its file";
+  EXPECT_EQ(db->family(system, QFontDatabasePrivate::RequestFamily), systemFamily)
+      << "Qt's database was rebuilt";
 }
 
 TEST_F(SessionFontTableTest, IncludeFileIsWrittenOnlyWhenMissingOrDifferent) {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFontMetricsF>
 #include <chrono>
 #include <climits>
 #include <condition_variable>
@@ -16,7 +17,7 @@
 
 #include "FontTestEnvironment.h"
 #include "model/iFont.h"
-#include "platform/fonts/FontFaces.h"
+#include "platform/fonts/CheckedFontFile.h"
 #include "platform/fonts/SessionFontLinks.h"
 #include "platform/fonts/SessionFontTable.h"
 #include "tests/support/IsolatedEnvironment.h"
@@ -87,6 +88,23 @@ TEST(UnsafeFontFilesTest, OnlyRegularFilesReachTheFontReaders) {
   EXPECT_THAT(SessionFolderEntries(), IsEmpty());
   TFontFile linked(Work("real.ttf"), table, shell);  // a link to a regular file is fine
   EXPECT_TRUE(linked.Install());
+}
+
+TEST(UnsafeFontFilesTest, AFontSwappedForAFifoOnceInstalledIsStillReadFromTheCheckedFile) {
+  MakeFont(Work("swapped.ttf"), {"Glyph Swapped"});
+  TSessionFontTable table;
+  NullShell shell;
+  TFontFile entry(Work("swapped.ttf"), table, shell);
+  ASSERT_TRUE(entry.Install());
+  ASSERT_EQ(::unlink(Work("swapped.ttf").c_str()), 0);
+  ASSERT_EQ(::mkfifo(Work("swapped.ttf").c_str(), 0600), 0);
+
+  FifoUnblocker unblocker(Work("swapped.ttf"));
+  QFont font(FaceFamilyOfAddedFile(Work("swapped.ttf")));
+  font.setPixelSize(100);
+  EXPECT_EQ(QFontMetricsF(font).horizontalAdvance("A"), 60.0) << "drawn in the checked file";
+  EXPECT_FALSE(unblocker.Finish()) << "drawing opened the path again";
+  entry.Uninstall();
 }
 
 // A collection whose every face is the one face of `font` (its tables shared), padded so
@@ -172,7 +190,7 @@ TEST(UnsafeFontFilesTest, ALongNameThatIsNotUtf8InstallsUnderALinkWithinTheNameL
   const fs::path link = fs::path(SessionFontFolder()) / entries[1];
   EXPECT_LE(link.filename().string().size(), std::size_t{NAME_MAX});
   EXPECT_THAT(link.filename().string(), EndsWith(".ttf"));
-  EXPECT_EQ(fs::read_symlink(link), Work(name));
+  EXPECT_TRUE(fs::equivalent(link, Work(name)));
 }
 
 }  // namespace

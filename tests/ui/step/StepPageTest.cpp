@@ -43,7 +43,10 @@ class StepPageTest : public PageTest {
   QColor ShownColour() const {
     return Find<QLineEdit>("EdtFontName")->palette().color(QPalette::Text);
   }
-  QString SampleFamily() const { return Find<QPlainTextEdit>("MemSample")->font().family(); }
+  QString SampleFamily() const {
+    return QString::fromStdString(
+        WithoutFoundry(Find<QPlainTextEdit>("MemSample")->font().family().toStdString()));
+  }
   // The name of the toolbar button that is down.
   QString MarkDown() const {
     for (const char* name : kMarkButtons) {
@@ -271,7 +274,7 @@ TEST_F(StepPageTest, TheSampleIsDrawnInTheEntrysFamilyAtTheChosenSizeAndCharacte
   Start({{-1, Font("sample.ttf")}, {-1, Font("sample-broken.ttf")}});
   ShowPage(kStepPage);
   auto* sample = Find<QPlainTextEdit>("MemSample");
-  EXPECT_EQ(QFontInfo(sample->font()).family(), "Sample Face");
+  EXPECT_EQ(WithoutFoundry(QFontInfo(sample->font()).family().toStdString()), "Sample Face");
   // Within a tenth and a pixel: hinting moves the boxes' edges to the pixel grid.
   const auto drawnAsBoxes = [sample] {
     const double em = QFontInfo(sample->font()).pointSizeF() * sample->logicalDpiY() / 72;
@@ -294,10 +297,10 @@ TEST_F(StepPageTest, TheSampleIsDrawnInTheEntrysFamilyAtTheChosenSizeAndCharacte
   QTest::keyClick(charSets, Qt::Key_End);
   EXPECT_EQ(sample->property("CharSet").toInt(), 255);
   EXPECT_EQ(sample->font().pointSize(), 40);
-  EXPECT_EQ(sample->font().family(), "Sample Face");
+  EXPECT_EQ(SampleFamily(), "Sample Face");
 
   Click("SbNext");  // the broken file: the sample keeps its family, its size and its set
-  EXPECT_EQ(sample->font().family(), "Sample Face");
+  EXPECT_EQ(SampleFamily(), "Sample Face");
   EXPECT_FALSE(drawnAsBoxes()) << "the family was uninstalled with its entry";
   EXPECT_EQ(sample->font().pointSize(), 40);
   EXPECT_EQ(sample->property("CharSet").toInt(), 255);
