@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
@@ -66,6 +67,13 @@ std::vector<std::string> FamiliesListedByFcList() {
 
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+double AdvanceIn(const QString& family, QFont::Weight weight) {
+  QFont font(family);
+  font.setPixelSize(100);
+  font.setWeight(weight);
+  return QFontMetricsF(font).horizontalAdvance("A");
 }
 
 }  // namespace glyphdeck::test
