@@ -8,10 +8,12 @@
 # temporary folders, the runtime folder on a tmpfs (session_tmpfs.sh). The last line holds the
 # figures.
 set -euo pipefail
+source "$(dirname "$0")/../scripts/build_dir.sh"
 source "$(dirname "$0")/session_tmpfs.sh"
 cd "$(dirname "$0")/.."
 bash scripts/build.sh >/dev/null
-build=${BUILD_DIR:-build}
+source bench/font_backend.sh
+build=$BUILD_DIR
 entries=${ENTRIES:-30000}
 runs=${RUNS:-11}
 
@@ -83,4 +85,5 @@ loaded=$(grep -c $'\t' "$list_file" || true)
 [ "$loaded" -eq "$entries" ] || { echo "startup: the list kept $loaded of $entries entries" >&2; exit 1; }
 ratio=$(awk -v a="$glyphdeck_ms" -v b="$bare_qt_ms" -v c="$list_floor_ms" \
   'BEGIN { printf "%.2f", a / (b + c) }')
-echo "startup entries=$entries glyphdeck_ms=$glyphdeck_ms bare_qt_ms=$bare_qt_ms list_floor_ms=$list_floor_ms ratio=$ratio"
+echo "startup entries=$entries glyphdeck_ms=$glyphdeck_ms bare_qt_ms=$bare_qt_ms list_floor_ms=$list_floor_ms ratio=$ratio" |
+  bench_named

@@ -51,5 +51,7 @@ function(glyphdeck_choose_font_backend)
   else()
     message(STATUS "Glyphdeck font backend: ${backend}")
   endif()
+  # Cached too, for the benchmarks to name in their lines.
+  set(GLYPHDECK_FONT_BACKEND ${backend} CACHE INTERNAL "The font backend built")
   set(GLYPHDECK_FONT_BACKEND ${backend} PARENT_SCOPE)
 endfunction()
