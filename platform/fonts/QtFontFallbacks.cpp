@@ -6,7 +6,10 @@
 #include <qpa/qplatformfontdatabase.h>
 #include <qpa/qplatformintegration.h>
 #include <QFontInfo>
+#include <QGuiApplication>
+#include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <unordered_map>
@@ -254,6 +257,53 @@ TFallbackLists& Lists() {
   return lists;
 }
 
+// The key under which Qt's font engine asks for the list of the font's family: the family it
+// resolved to, the style asked for, and the style hint, a typewriter one for a fixed-pitch
+// family; for the common script.
+TListKey CommonKeyOf(QFontDatabasePrivate& db, const QFont& font) {
+  QString resolved;
+  bool fixedPitch = false;
+  if (!ResolvesTo(db, font, resolved, fixedPitch)) {
+    const QFontInfo info(font);
+    resolved = info.family();
+    fixedPitch = info.fixedPitch();
+  }
+  QFont::StyleHint styleHint = font.styleHint();
+  if (styleHint == QFont::AnyStyle && fixedPitch)
+    styleHint = QFont::TypeWriter;
+  return {resolved, font.style(), styleHint, QChar::Script_Common};
+}
+
+// A list row draws the same fonts at every paint: the keys of the fonts drawn since Qt's
+// database last changed (which may change what a family resolves to), by the font's request.
+class TKnownKeys {
+ public:
+  const TListKey& Of(QFontDatabasePrivate& db, const QFont& font) {
+    if (!FWatching) {
+      QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
+                       [this] { FKeys.clear(); });
+      FWatching = true;
+    }
+    const QStringList families = font.families();
+    const QString request = (families.isEmpty() ? font.family() : families.front()) +
+                            QChar(u'\x1f') + QString::number(font.style()) + QChar(u'\x1f') +
+                            QString::number(font.styleHint());
+    auto found = FKeys.constFind(request);
+    if (found == FKeys.constEnd())
+      found = FKeys.insert(request, CommonKeyOf(db, font));
+    return *found;
+  }
+
+ private:
+  QHash<QString, TListKey> FKeys;
+  bool FWatching = false;
+};
+
+// Text of the scripts before Greek only, as a list row's mostly is.
+bool OnlyCommonScript(const QString& text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x0370; });
+}
+
 }  // namespace
 
 void PrepareFontFallbacks(const QFont& font, const QString& text) {
@@ -262,23 +312,15 @@ void PrepareFontFallbacks(const QFont& font, const QString& text) {
   constexpr int kListsOnScreen = 4096;
   if (db->fallbacksCache.maxCost() < kListsOnScreen)
     db->fallbacksCache.setMaxCost(kListsOnScreen);
-  // The key under which Qt's font engine asks for the list: the family it resolved to, the
-  // style asked for, and the style hint, a typewriter one for a fixed-pitch family.
-  QString resolved;
-  bool fixedPitch = false;
-  if (!ResolvesTo(*db, font, resolved, fixedPitch)) {
-    const QFontInfo info(font);
-    resolved = info.family();
-    fixedPitch = info.fixedPitch();
-  }
-  QFont::StyleHint styleHint = font.styleHint();
-  if (styleHint == QFont::AnyStyle && fixedPitch)
-    styleHint = QFont::TypeWriter;
-  QString sorted = FamilyOfFaces(resolved);
+  static TKnownKeys knownKeys;
+  const TListKey& common = knownKeys.Of(*db, font);
+  if (OnlyCommonScript(text) && db->fallbacksCache.contains(common))
+    return;
+  QString sorted = FamilyOfFaces(common.family);
   if (sorted.isEmpty())
-    sorted = resolved;
+    sorted = common.family;
   for (const QChar::Script script : ScriptsOf(text)) {
-    const TListKey key{resolved, font.style(), styleHint, script};
+    const TListKey key{common.family, common.style, common.styleHint, script};
     if (!db->fallbacksCache.contains(key))
       db->fallbacksCache.insert(key, new QStringList(Lists().List(key, sorted)));
   }

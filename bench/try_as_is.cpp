@@ -1,0 +1,115 @@
+// "Try As Is" in the real window (offscreen) over a list of n installed files of distinct
+// families: the menu item turned on with a page of rows in view, then the list scrolled page
+// by page to its end (each page drawn for the first time in its families), then back a page
+// and forth again (pages drawn a moment ago). Runs in a private home and font configuration like the tests; the
+// configuration holds the machine's fonts and the system fonts of the fontconfig file given
+// (see system_fonts.sh). Prints the rows of a page and the figures; try_as_is_floor draws the
+// same pages with plain Qt.
+//
+//   try_as_is N ROWS [SYSTEM_FONTS_CONF COUNT]
+#include <QAction>
+#include <QApplication>
+#include <QListView>
+#include <QScrollBar>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "BenchFonts.h"
+#include "SessionFolder.h"
+#include "Stopwatch.h"
+#include "model/iAppFiles.h"
+#include "model/iFiles.h"
+#include "platform/desktop/AppFolders.h"
+#include "platform/fonts/SessionFontTable.h"
+#include "tests/support/NullPlatform.h"
+#include "ui/fontlist/FontRowDelegate.h"
+#include "ui/mainwindow/Main.h"
+
+namespace {
+
+using namespace glyphdeck;
+using bench::Clock;
+using bench::Median;
+using bench::MillisecondsSince;
+
+constexpr int kWarmTurns = 20;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int n = argc > 2 ? std::atoi(argv[1]) : 0;
+  const int rows = argc > 2 ? std::atoi(argv[2]) : 0;
+  const int systemFonts = argc > 4 ? std::atoi(argv[4]) : 0;
+  if (n < 1 || n > 1000 || rows < 1 || systemFonts < 0) {
+    std::fprintf(stderr, "usage: try_as_is N (1 to 1000) ROWS [SYSTEM_FONTS_CONF COUNT]\n");
+    return 2;
+  }
+  test::IsolatedEnvironment isolation;
+  bench::PrintSessionFolder();
+  bench::AddMachineFonts(isolation);
+  if (argc > 4)
+    bench::AddSystemFonts(isolation, argv[3]);
+  const std::vector<test::TTestFont> fonts =
+      bench::MakeBenchFonts(isolation.WorkDir() + "/fonts", n);
+
+  SetAppExePath(isolation.WorkDir() + "/bin/glyphdeck");
+  const std::string settings = isolation.ConfigHome() + "/glyphdeck/";
+  std::string list;
+  for (const auto& font : fonts)
+    list += "-1\t" + font.Path + "\r\n";
+  test::WriteFile(ListFileName(settings, "MenuListWhite"), list);
+
+  RemoveLeftoverSessionFonts();
+  QApplication app(argc, argv);
+  double onMs = 0;
+  std::vector<double> coldTimes, warmTimes, plainTimes;
+  {
+    TSessionFontTable table;
+    if (!bench::ListsSystemFonts(table, systemFonts))
+      return 1;
+    test::NullShell shell;
+    TMainForm form(table, shell, settings);
+    form.show();
+    QApplication::processEvents();
+    auto* view = form.findChild<QListView*>(QStringLiteral("LB"));
+    form.resize(form.width(),
+                form.height() + rows * TFontRowDelegate::RowHeight - view->viewport()->height());
+    QApplication::processEvents();
+    for (std::size_t i = 0; i < form.FontFiles().Count(); ++i)
+      form.FontFiles().Files(i).Install();
+    table.BroadcastFontChange();
+    form.repaint();
+    // What the same page costs in the list's own font: the list's share of a page.
+    for (int i = 0; i < kWarmTurns; ++i) {
+      const auto again = Clock::now();
+      view->viewport()->repaint();
+      plainTimes.push_back(MillisecondsSince(again));
+    }
+
+    const auto start = Clock::now();
+    form.findChild<QAction*>(QStringLiteral("MenuTryAsIs"))->trigger();
+    view->viewport()->repaint();
+    onMs = MillisecondsSince(start);
+
+    QScrollBar& bar = *view->verticalScrollBar();
+    const auto page = [&](int to, std::vector<double>& times) {
+      const auto turned = Clock::now();
+      bar.setValue(to);
+      view->viewport()->repaint();
+      times.push_back(MillisecondsSince(turned));
+    };
+    int top = rows;
+    for (; top <= bar.maximum(); top += rows)
+      page(top, coldTimes);
+    // Back a page and forth again: pages drawn a moment ago.
+    for (int i = 0; i < kWarmTurns; ++i)
+      page(i % 2 == 0 ? top - 2 * rows : top - rows, warmTimes);
+    table.WaitForFontCaches();
+  }
+  std::printf("rows=%d on_ms=%.1f page_cold_ms=%.2f page_warm_ms=%.2f pages=%zu off_ms=%.2f\n",
+              rows, onMs, Median(coldTimes), Median(warmTimes), coldTimes.size(),
+              Median(plainTimes));
+  return 0;
+}

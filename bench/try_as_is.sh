@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# "Try As Is" benchmark (try_as_is.cpp) over N (default 1,000) installed files of distinct
+# families, pages of ROWS (default 40) rows, with no system fonts and then with SYSTEM_FONTS
+# (default 4,000) generated system fonts, the session folder on a tmpfs; against the floor
+# (try_as_is_floor.cpp) in the same configuration. The line with the system fonts comes last;
+# ratio is the larger of the cold and the warm ratio.
+set -euo pipefail
+source "$(dirname "$0")/session_tmpfs.sh"
+cd "$(dirname "$0")/.."
+build=${BUILD_DIR:-build}
+n=${1:-1000}
+rows=${ROWS:-40}
+bash scripts/build.sh >/dev/null
+source bench/system_fonts.sh
+# The value of one figure in a line.
+figure() { sed -n "s/.*\\b$1=\\([^ ]*\\).*/\\1/p" <<<"$2"; }
+for system in 0 "${SYSTEM_FONTS:-4000}"; do
+  args=("$n" "$rows")
+  [ "$system" = 0 ] || args+=("$(system_fonts_conf "$system")" "$system")
+  app=$("$build/bench/try_as_is" "${args[@]}" | tail -n 1)
+  floor=$("$build/bench/try_as_is_floor" "${args[@]}" | tail -n 1)
+  awk -v n="$n" -v fonts="$system" -v on="$(figure on_ms "$app")" \
+    -v cold="$(figure page_cold_ms "$app")" -v warm="$(figure page_warm_ms "$app")" \
+    -v fcold="$(figure floor_cold_ms "$floor")" -v fwarm="$(figure floor_warm_ms "$floor")" 'BEGIN {
+      rc = cold / fcold; rw = warm / fwarm
+      printf "try-as-is families=%d system_fonts=%d on_ms=%.1f page_cold_ms=%.2f page_warm_ms=%.2f floor_cold_ms=%.2f floor_warm_ms=%.2f ratio_cold=%.2f ratio_warm=%.2f ratio=%.2f\n",
+        n, fonts, on, cold, warm, fcold, fwarm, rc, rw, (rc > rw ? rc : rw) }'
+done
