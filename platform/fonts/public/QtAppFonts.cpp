@@ -1,16 +1,60 @@
 // Application fonts through Qt's public API. Adding a file costs what the file has; taking
-// one back clears Qt's whole font database, which Qt rebuilds when text is next drawn or a
-// family list is next asked for. The table takes a batch's files back together before it
-// draws again, so a batch or a step costs one rebuild, whatever its number of files.
+// one back clears Qt's whole font database, which Qt rebuilds, reading every system font and
+// every application font again, when text is next measured or drawn. So files are taken back
+// from Qt together, before the event loop goes on to anything else (a paint included): a batch
+// or a step costs one rebuild, however many files it removes and lines it logs.
 #include "platform/fonts/QtAppFonts.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontDatabase>
+#include <QHash>
 #include <QRegularExpression>
+#include <vector>
 
 namespace glyphdeck {
 namespace {
+
+// Qt opens an application font by its name again at every rebuild, and may do so until the
+// removal reaches it; so each file is added under a descriptor of Qt's own, closed only then.
+// That way no other file can take over the name in the meantime either.
+QHash<int, int>& QtDescriptors() {  // by application font id
+  static QHash<int, int> descriptors;
+  return descriptors;
+}
+
+class TPendingRemovals : public QObject {
+ public:
+  void Add(int id) {
+    if (FIds.empty())
+      QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
+    FIds.push_back(id);
+  }
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::User)
+      return QObject::event(event);
+    for (const int id : FIds) {
+      QFontDatabase::removeApplicationFont(id);
+      ::close(QtDescriptors().take(id));
+    }
+    FIds.clear();
+    return true;
+  }
+
+ private:
+  std::vector<int> FIds;
+};
+
+TPendingRemovals& PendingRemovals() {
+  static TPendingRemovals* removals = new TPendingRemovals;  // lives as long as the program
+  return *removals;
+}
 
 QString StringAt(FcPattern* pattern, const char* object, int index) {
   FcChar8* value = nullptr;
@@ -42,6 +86,22 @@ void AppendFamiliesOf(FcPattern* face, QStringList& families) {
   }
 }
 
+// Qt's fontconfig database adds a pattern for each face it reads to fontconfig's application
+// fonts, under the name Qt read the file by.
+void CountFacesAndFamilies(TQtAppFont& font) {
+  FcFontSet* set = FcConfigGetFonts(nullptr, FcSetApplication);
+  const QByteArray name = font.File.toUtf8();
+  for (int i = 0; set != nullptr && i < set->nfont; ++i) {
+    FcChar8* path = nullptr;
+    if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &path) == FcResultMatch &&
+        name == reinterpret_cast<const char*>(path)) {
+      ++font.Faces;
+      AppendFamiliesOf(set->fonts[i], font.Families);
+    }
+  }
+  font.Families.removeDuplicates();
+}
+
 }  // namespace
 
 QStringList QtFontFamilies() {
@@ -56,25 +116,20 @@ QStringList QtFontFamilies() {
 
 TQtAppFont AddQtAppFont(const QString& file) {
   TQtAppFont font;
-  font.Id = QFontDatabase::addApplicationFont(file);
-  if (font.Id < 0)
+  const int descriptor = ::open(file.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0)
     return font;
-  font.File = file;
-  // Qt's fontconfig database adds a pattern per face to fontconfig's application fonts.
-  const QByteArray name = file.toUtf8();
-  if (FcFontSet* set = FcConfigGetFonts(nullptr, FcSetApplication)) {
-    for (int i = 0; i < set->nfont; ++i) {
-      FcChar8* path = nullptr;
-      if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &path) == FcResultMatch &&
-          name == reinterpret_cast<const char*>(path)) {
-        ++font.Faces;
-        AppendFamiliesOf(set->fonts[i], font.Families);
-      }
-    }
+  const QString name = QStringLiteral("/proc/%1/fd/%2").arg(::getpid()).arg(descriptor);
+  font.Id = QFontDatabase::addApplicationFont(name);
+  if (font.Id < 0) {
+    ::close(descriptor);
+    return font;
   }
-  font.Families.removeDuplicates();
+  QtDescriptors().insert(font.Id, descriptor);
+  font.File = name;
+  CountFacesAndFamilies(font);
   // Qt's public API has no name for one file's faces alone: the file is drawn through its
-  // family, in its own faces where no other source has the same family, foundry and style.
+  // family, in its own faces where they fit the style asked for.
   if (!font.Families.isEmpty())
     font.FaceFamily = font.Families.front();
   return font;
@@ -83,7 +138,7 @@ TQtAppFont AddQtAppFont(const QString& file) {
 void RemoveQtAppFont(const TQtAppFont& font, bool) {
   // Qt puts back what the file's faces had taken the place of when it rebuilds.
   if (font.Id >= 0)
-    QFontDatabase::removeApplicationFont(font.Id);
+    PendingRemovals().Add(font.Id);
 }
 
 }  // namespace glyphdeck

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <algorithm>
@@ -67,6 +68,10 @@ std::vector<std::string> FamiliesListedByFcList() {
 
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+void DeliverPostedEvents() {
+  QCoreApplication::sendPostedEvents();
 }
 
 double AdvanceIn(const QString& family, QFont::Weight weight) {

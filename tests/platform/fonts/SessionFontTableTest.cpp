@@ -120,6 +120,7 @@ TEST_F(SessionFontTableTest, InstalledFontIsDrawnAtOnceAndGoneAfterUninstall) {
 
   changes = 0;
   entry->Uninstall();
+  DeliverPostedEvents();
   EXPECT_GE(changes, 1);
   EXPECT_NE(WithoutFoundry(QFontInfo(font).family().toStdString()), "Glyph Box");
   EXPECT_FALSE(Contains(Table.ScreenFonts(), "Glyph Box"));
@@ -301,6 +302,7 @@ TEST_F(SessionFontTableTest, EachFontOfABatchIsDrawnInItsFamilyUntilItIsRemoved)
     EXPECT_TRUE(DrawnInItsFamily(font.Families[0])) << font.Families[0];
 
   entries[1]->Uninstall();
+  DeliverPostedEvents();
   EXPECT_FALSE(DrawnInItsFamily("Glyph Batch B"));
   EXPECT_FALSE(Contains(Table.ScreenFonts(), "Glyph Batch B"));
   for (const char* family : {"Glyph Batch A", "Glyph Batch C", "Glyph Batch D"}) {
@@ -319,9 +321,11 @@ TEST_F(SessionFontTableTest, AFamilyOfTwoFilesStaysUntilBothAreRemoved) {
   EXPECT_EQ(second->AddedNames(), "");
 
   second->Uninstall();  // the later file is the one Qt draws the family with
+  DeliverPostedEvents();
   EXPECT_TRUE(Contains(Table.ScreenFonts(), "Glyph Twin"));
   EXPECT_TRUE(DrawnInItsFamily("Glyph Twin"));
   first->Uninstall();
+  DeliverPostedEvents();
   EXPECT_FALSE(Contains(Table.ScreenFonts(), "Glyph Twin"));
   EXPECT_FALSE(DrawnInItsFamily("Glyph Twin"));
 }
@@ -345,6 +349,7 @@ TEST_F(SessionFontTableTest, ABoldFileOfASystemFamilyIsDrawnForBoldUntilItIsRemo
   EXPECT_EQ(AdvanceIn(system, QFont::Bold), 90.0);
 
   entry->Uninstall();
+  DeliverPostedEvents();
   EXPECT_TRUE(DrawnInItsFamily(kInstalledFamily));
   EXPECT_NE(AdvanceIn(system, QFont::Bold), 90.0) << "the bold face left with its file";
 }
