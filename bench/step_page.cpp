@@ -1,13 +1,15 @@
 // Presses "Nxt" on the STEP page n times over a list of n generated fonts, the window painted
 // after each step (each step releases the previous font, installs the next and draws the
-// sample in it), and in the same run times n bare TFontFile::Install/Uninstall pairs of the
-// same files: what a step cannot avoid (and, for reference, the same pairs with the window
-// painted after each). Runs in a private home and font configuration like the tests; the
-// configuration holds the machine's fonts, which draw the sample's Japanese, and the system
-// fonts of the fontconfig file given (see system_fonts.sh).
+// sample in it), then over a list of 50 bold files of families the system has (when it has
+// the generated system fonts), and in the same run times n bare TFontFile::Install/Uninstall
+// pairs of the same files (and, for reference, the same pairs with the window painted after
+// each). Prints the sample's size for the floor (step_floor.cpp). Runs in a private home and font
+// configuration like the tests; the configuration holds the machine's fonts, which draw the
+// sample's Japanese, and the system fonts of the fontconfig file given (see system_fonts.sh).
 //
 //   step_page [N [SYSTEM_FONTS_CONF COUNT]]
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QTabWidget>
 #include <cstdio>
@@ -36,6 +38,25 @@ using bench::Percentile95;
 
 constexpr int kFontPage = 0;
 constexpr int kStepPage = 2;
+constexpr int kSameFamilySteps = 50;
+
+// Bold files of the first generated system families, which the system has in regular.
+std::vector<test::TTestFont> MakeSameFamilyFonts(const std::string& folder) {
+  std::vector<test::TTestFont> fonts;
+  for (int i = 0; i < kSameFamilySteps; ++i) {
+    const std::string number = std::to_string(10000 + i).substr(1);
+    fonts.push_back({folder + "/same-" + number + ".ttf", {"Glyph System " + number + "|Bold"}});
+  }
+  test::MakeFonts(fonts);
+  return fonts;
+}
+
+std::string ListOf(const std::vector<test::TTestFont>& fonts) {
+  std::string list;
+  for (const auto& font : fonts)
+    list += "-1\t" + font.Path + "\r\n";
+  return list;
+}
 
 }  // namespace
 
@@ -56,14 +77,17 @@ int main(int argc, char** argv) {
 
   SetAppExePath(isolation.WorkDir() + "/bin/glyphdeck");
   const std::string settings = isolation.ConfigHome() + "/glyphdeck/";
-  std::string list;
-  for (const auto& font : fonts)
-    list += "-1\t" + font.Path + "\r\n";
-  test::WriteFile(ListFileName(settings, "MenuListWhite"), list);
+  test::WriteFile(ListFileName(settings, "MenuListWhite"), ListOf(fonts));
+  if (systemFonts >= kSameFamilySteps) {
+    test::WriteFile(ListFileName(settings, "MenuListGray"),
+                    ListOf(MakeSameFamilyFonts(isolation.WorkDir() + "/same")));
+  }
 
   RemoveLeftoverSessionFonts();
   QApplication app(argc, argv);
-  std::vector<double> stepTimes, clickTimes, repaintTimes, floorTimes, paintedPairTimes;
+  std::vector<double> stepTimes, clickTimes, repaintTimes, floorTimes, paintedPairTimes,
+      sameFamilyTimes;
+  QSize sampleSize;
   {
     TSessionFontTable table;
     if (!bench::ListsSystemFonts(table, systemFonts))
@@ -76,6 +100,7 @@ int main(int argc, char** argv) {
     page->setCurrentIndex(kStepPage);
     form.repaint();
     auto* next = form.findChild<QAbstractButton*>(QStringLiteral("SbNext"));
+    sampleSize = form.findChild<QWidget*>(QStringLiteral("MemSample"))->size();
     for (int i = 0; i < n; ++i) {
       const auto start = Clock::now();
       next->click();
@@ -88,6 +113,18 @@ int main(int argc, char** argv) {
       repaintTimes.push_back(MillisecondsSince(again));
     }
     page->setCurrentIndex(kFontPage);
+    if (systemFonts >= kSameFamilySteps) {
+      form.findChild<QAction*>(QStringLiteral("MenuListGray"))->trigger();
+      page->setCurrentIndex(kStepPage);
+      form.repaint();
+      for (int i = 0; i < kSameFamilySteps; ++i) {
+        const auto start = Clock::now();
+        next->click();
+        form.repaint();
+        sameFamilyTimes.push_back(MillisecondsSince(start));
+      }
+      page->setCurrentIndex(kFontPage);
+    }
 
     std::vector<std::unique_ptr<TFontFile>> entries;
     for (const auto& font : fonts)
@@ -114,7 +151,10 @@ int main(int argc, char** argv) {
       "system fonts: %d; medians: click_ms=%.2f unchanged_repaint_ms=%.2f "
       "pair_and_repaint_ms=%.2f\n",
       systemFonts, Median(clickTimes), Median(repaintTimes), Median(paintedPairTimes));
-  std::printf("step n=%d step_median_ms=%.2f step_p95_ms=%.2f floor_median_ms=%.2f ratio=%.2f\n", n,
-              stepMs, Percentile95(stepTimes), floorMs, stepMs / floorMs);
+  std::printf("sample=%dx%d pairs_median_ms=%.2f\n", sampleSize.width(), sampleSize.height(),
+              floorMs);
+  std::printf("step n=%d step_median_ms=%.2f step_p95_ms=%.2f same_family_p95_ms=%.2f\n", n, stepMs,
+              Percentile95(stepTimes),
+              sameFamilyTimes.empty() ? 0.0 : Percentile95(sameFamilyTimes));
   return 0;
 }
