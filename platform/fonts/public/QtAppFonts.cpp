@@ -29,10 +29,11 @@ QHash<int, int>& QtDescriptors() {  // by application font id
 
 class TPendingRemovals : public QObject {
  public:
+  // An event for each removal, so that none is left waiting on an event that an ended
+  // QCoreApplication dropped; the first takes all.
   void Add(int id) {
-    if (FIds.empty())
-      QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
     FIds.push_back(id);
+    QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
   }
 
  protected:
