@@ -311,6 +311,25 @@ TEST_F(SessionFontTableTest, EachFontOfABatchIsDrawnInItsFamilyUntilItIsRemoved)
   }
 }
 
+// Between a removal and the next drawing, Qt's database may be cleared and not read again yet.
+TEST_F(SessionFontTableTest, AFileAddedRightAfterARemovalBringsItsOwnFacesOnly) {
+  MakeFonts({{Work("left.ttf"), {"Glyph Left"}},
+             {Work("right.ttf"), {"Glyph Right", "Glyph Right Two"}}});
+  auto left = Entry(Work("left.ttf"));
+  auto right = Entry(Work("right.ttf"));
+  ASSERT_TRUE(left->Install());
+  left->Uninstall();
+  DeliverPostedEvents();
+  ASSERT_TRUE(right->Install());
+  EXPECT_EQ(right->AddCount(), 2);
+  EXPECT_EQ(right->AddedNames(), "Glyph Right,Glyph Right Two");
+  EXPECT_TRUE(DrawnInItsFamily("Glyph Right"));
+  EXPECT_FALSE(DrawnInItsFamily("Glyph Left"));
+  right->Uninstall();
+  DeliverPostedEvents();
+  EXPECT_FALSE(DrawnInItsFamily("Glyph Right"));
+}
+
 TEST_F(SessionFontTableTest, AFamilyOfTwoFilesStaysUntilBothAreRemoved) {
   MakeFonts({{Work("twin-1.ttf"), {"Glyph Twin"}}, {Work("twin-2.ttf"), {"Glyph Twin"}}});
   auto first = Entry(Work("twin-1.ttf"));
