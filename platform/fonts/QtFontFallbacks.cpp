@@ -279,15 +279,15 @@ TListKey CommonKeyOf(QFontDatabasePrivate& db, const QFont& font) {
 class TKnownKeys {
  public:
   const TListKey& Of(QFontDatabasePrivate& db, const QFont& font) {
-    if (!FWatching) {
+    if (FWatched != qGuiApp) {
+      FKeys.clear();
       QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
                        [this] { FKeys.clear(); });
-      FWatching = true;
+      FWatched = qGuiApp;
     }
-    const QStringList families = font.families();
-    const QString request = (families.isEmpty() ? font.family() : families.front()) +
-                            QChar(u'\x1f') + QString::number(font.style()) + QChar(u'\x1f') +
-                            QString::number(font.styleHint());
+    // The request as a whole: the weight, say, may pick another foundry's face, and a family
+    // missing may leave it to the next.
+    const QString request = font.families().join(QChar(u'\x1e')) + QChar(u'\x1f') + font.key();
     auto found = FKeys.constFind(request);
     if (found == FKeys.constEnd())
       found = FKeys.insert(request, CommonKeyOf(db, font));
@@ -296,7 +296,7 @@ class TKnownKeys {
 
  private:
   QHash<QString, TListKey> FKeys;
-  bool FWatching = false;
+  const QGuiApplication* FWatched = nullptr;
 };
 
 // Text of the scripts before Greek only, as a list row's mostly is.

@@ -46,7 +46,11 @@ void TFontRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   QFont font = option.font;
   if (const QString family = index.data(TFontListModel::PreviewFamilyRole).toString();
       !family.isEmpty()) {
+    // The file as it is: a regular request gets its own face, bold or slanted as the file
+    // is, where the list's bold would have Qt embolden a regular one.
     font.setFamilies({family});
+    font.setWeight(QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
     PrepareToDraw(font, text);  // the number and the square may be drawn by others
   }
   painter->setFont(font);

@@ -359,7 +359,8 @@ TEST_F(FontPageTest, TryAsIsDrawsAnInstalledRowInItsOwnFamily) {
   };
   const double installedBefore = darkShare(0), plainBefore = darkShare(1);
   Find("MenuTryAsIs")->trigger();
-  EXPECT_GT(darkShare(0), 2 * installedBefore) << "drawn in its boxes";
+  // The boxes, in the file's regular face, are over half as dark again as the list's letters.
+  EXPECT_GT(darkShare(0), 1.5 * installedBefore) << "drawn in its boxes";
   EXPECT_DOUBLE_EQ(darkShare(1), plainBefore) << "an entry not installed keeps the window font";
   Find("MenuTryAsIs")->trigger();
   EXPECT_DOUBLE_EQ(darkShare(0), installedBefore);
