@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Start-up benchmark: the time from process start until the main window is shown and idle,
-# with a White list of 30,000 existing files (ENTRIES changes the number), against a floor: a
-# bare Qt window started and quit the same way, plus the least a list load must do (a small
-# program that reads the list file and lists each folder it names once). Each program runs
-# once to warm up, then they take turns RUNS times (default 11), so that all meet the machine
+# with an empty White list and with one of 30,000 existing files (ENTRIES changes the number),
+# with no system fonts and with SYSTEM_FONTS (default 4,000) generated ones, against a floor: a
+# bare Qt window started and quit the same way that reads the list file and lists each folder
+# it names once on a thread while it builds, as the program loads its list. Each program runs
+# once to warm up, then they take turns RUNS times (default 11), so that both meet the machine
 # in the same state; the medians are compared. Everything runs with HOME and the XDG folders in
-# temporary folders, the runtime folder on a tmpfs (session_tmpfs.sh). The last line holds the
-# figures.
+# temporary folders, the runtime folder on a tmpfs (session_tmpfs.sh). The line of 30,000
+# entries and the system fonts comes last.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/build_dir.sh"
 source "$(dirname "$0")/session_tmpfs.sh"
@@ -34,15 +35,11 @@ unset DBUS_SESSION_BUS_ADDRESS
 mkdir -p "$XDG_CONFIG_HOME/glyphdeck" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME" "$root/fonts"
 echo "session folder $XDG_RUNTIME_DIR/glyphdeck on a tmpfs: $(
   [ "$(stat -f -c %T "$XDG_RUNTIME_DIR")" = tmpfs ] && echo yes || echo no)"
-# Both programs read the fonts of a designer's machine: SYSTEM_FONTS (default 4,000) generated ones.
+(cd "$root/fonts" && seq -f "font%05g.ttf" 1 "$entries" | xargs -r touch)
 source bench/system_fonts.sh
 mkdir -p "$XDG_CONFIG_HOME/fontconfig/conf.d"
-cp "$(system_fonts_conf "${SYSTEM_FONTS:-4000}")" "$XDG_CONFIG_HOME/fontconfig/conf.d/50-system-fonts.conf"
-
-(cd "$root/fonts" && seq -f "font%05g.ttf" 1 "$entries" | xargs -r touch)
-seq -f "font%05g.ttf" 1 "$entries" |
-  awk -v folder="$root/fonts" '{ printf "-1\t%s/%s\r\n", folder, $0 }' \
-    >"$XDG_CONFIG_HOME/glyphdeck/glyphdeckMenuListWhite.dat"
+system_conf=$XDG_CONFIG_HOME/fontconfig/conf.d/50-system-fonts.conf
+list_file=$XDG_CONFIG_HOME/glyphdeck/glyphdeckMenuListWhite.dat
 
 now_us() { echo "${EPOCHREALTIME//[.,]/}"; }
 
@@ -67,23 +64,33 @@ run_us() {
 }
 
 glyphdeck=$build/app/glyphdeck bare_qt=$build/bench/bare_qt_window
-list_file=$XDG_CONFIG_HOME/glyphdeck/glyphdeckMenuListWhite.dat
-list_floor=("$build/bench/list_floor" "$list_file")
-startup_us "$glyphdeck" >/dev/null
-startup_us "$bare_qt" >/dev/null
-run_us "${list_floor[@]}" >/dev/null
-glyphdeck_us=() bare_qt_us=() list_floor_us=()
-for ((i = 0; i < runs; i++)); do
-  glyphdeck_us+=("$(startup_us "$glyphdeck")")
-  bare_qt_us+=("$(startup_us "$bare_qt")")
-  list_floor_us+=("$(run_us "${list_floor[@]}")")
+
+# Prints the line of one configuration: the list of that many entries, that many system fonts
+# (generated ones, as a designer's machine has them).
+measure() {
+  local count=$1 system=$2
+  rm -f "$system_conf"
+  [ "$system" = 0 ] || cp "$(system_fonts_conf "$system")" "$system_conf"
+  seq -f "font%05g.ttf" 1 "$count" |
+    awk -v folder="$root/fonts" '{ printf "-1\t%s/%s\r\n", folder, $0 }' >"$list_file"
+  local glyphdeck_us=() bare_qt_us=() i
+  startup_us "$glyphdeck" >/dev/null
+  startup_us "$bare_qt" "$list_file" >/dev/null
+  for ((i = 0; i < runs; i++)); do
+    glyphdeck_us+=("$(startup_us "$glyphdeck")")
+    bare_qt_us+=("$(startup_us "$bare_qt" "$list_file")")
+  done
+  local loaded
+  loaded=$(grep -c $'\t' "$list_file" || true)
+  [ "$loaded" -eq "$count" ] || { echo "startup: the list kept $loaded of $count entries" >&2; exit 1; }
+  awk -v n="$count" -v fonts="$system" -v a="$(median_ms "${glyphdeck_us[@]}")" \
+    -v b="$(median_ms "${bare_qt_us[@]}")" 'BEGIN {
+      printf "startup entries=%d system_fonts=%d glyphdeck_ms=%.1f bare_qt_ms=%.1f ratio=%.2f\n",
+        n, fonts, a, b, a / b }' | bench_named
+}
+
+for system in 0 "${SYSTEM_FONTS:-4000}"; do
+  for count in 0 "$entries"; do
+    measure "$count" "$system"
+  done
 done
-glyphdeck_ms=$(median_ms "${glyphdeck_us[@]}")
-bare_qt_ms=$(median_ms "${bare_qt_us[@]}")
-list_floor_ms=$(median_ms "${list_floor_us[@]}")
-loaded=$(grep -c $'\t' "$list_file" || true)
-[ "$loaded" -eq "$entries" ] || { echo "startup: the list kept $loaded of $entries entries" >&2; exit 1; }
-ratio=$(awk -v a="$glyphdeck_ms" -v b="$bare_qt_ms" -v c="$list_floor_ms" \
-  'BEGIN { printf "%.2f", a / (b + c) }')
-echo "startup entries=$entries glyphdeck_ms=$glyphdeck_ms bare_qt_ms=$bare_qt_ms list_floor_ms=$list_floor_ms ratio=$ratio" |
-  bench_named

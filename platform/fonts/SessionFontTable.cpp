@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The link's target: the path made absolute (empty when that fails).
+// The path made absolute, which names the file in the table (empty when that fails).
 std::string FullPath(const std::string& path) {
   std::error_code error;
   std::string fullPath = fs::absolute(path, error).string();

@@ -1,17 +1,15 @@
-// The least a list load must do, for the start-up benchmark's floor: read the list file and
-// list each folder that it names once.
+#include "ListProbe.h"
+
 #include <dirent.h>
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <string>
 #include <unordered_set>
 
-int main(int argc, char** argv) {
-  if (argc != 2)
-    return 2;
-  std::ifstream in(argv[1], std::ios::binary);
+namespace glyphdeck::bench {
+
+std::size_t ProbeList(const std::string& listFile) {
+  std::ifstream in(listFile, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   std::unordered_set<std::string> folders;
   std::size_t pos = 0;
@@ -33,6 +31,7 @@ int main(int argc, char** argv) {
       ::closedir(dir);
     }
   }
-  std::printf("entries=%zu\n", entries);
-  return 0;
+  return entries;
 }
+
+}  // namespace glyphdeck::bench
