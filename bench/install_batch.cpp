@@ -6,6 +6,7 @@
 //
 //   install_batch [N [SYSTEM_FONTS_CONF COUNT]]
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <algorithm>
 #include <chrono>
@@ -78,6 +79,9 @@ int main(int argc, char** argv) {
     start = Clock::now();
     for (auto& entry : entries)
       entry->Uninstall();
+    // What the event loop does next, and Qt's database made ready to draw again.
+    QCoreApplication::sendPostedEvents();
+    QFontDatabase::families();
     uninstallTimes.push_back(MillisecondsSince(start));
     table.WaitForFontCaches();  // so that rounds do not overlap
   }

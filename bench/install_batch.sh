@@ -7,14 +7,16 @@
 # growth is install_ms with the system fonts over install_ms without, ratio is install_ms with
 # the system fonts over one fc-scan of the batch in the same configuration.
 set -euo pipefail
+source "$(dirname "$0")/../scripts/build_dir.sh"
 source "$(dirname "$0")/session_tmpfs.sh"
 cd "$(dirname "$0")/.."
-build=${BUILD_DIR:-build}
+build=$BUILD_DIR
 n=${1:-300}
 system=${SYSTEM_FONTS:-4000}
 runs=${RUNS:-3}
 
 bash scripts/build.sh >/dev/null
+source bench/font_backend.sh
 source bench/system_fonts.sh
 conf=$(system_fonts_conf "$system")
 # Runs the program with its other lines on stderr; prints its last line.
@@ -42,4 +44,4 @@ awk -v n="$n" -v fonts="$system" -v base="$(median install_ms "${without[@]}")" 
   -v install="$(median install_ms "${with[@]}")" -v uninstall="$(median uninstall_ms "${with[@]}")" \
   -v scan="$(median fc_scan_ms "${with[@]}")" 'BEGIN {
     printf "install n=%d system_fonts=%d install_ms=%.1f uninstall_ms=%.1f fc_scan_ms=%.1f growth=%.2f ratio=%.2f\n",
-      n, fonts, install, uninstall, scan, install / base, install / scan }'
+      n, fonts, install, uninstall, scan, install / base, install / scan }' | bench_named

@@ -9,10 +9,12 @@
 # temporary folders, the runtime folder on a tmpfs (session_tmpfs.sh). The line of 30,000
 # entries and the system fonts comes last.
 set -euo pipefail
+source "$(dirname "$0")/../scripts/build_dir.sh"
 source "$(dirname "$0")/session_tmpfs.sh"
 cd "$(dirname "$0")/.."
 bash scripts/build.sh >/dev/null
-build=${BUILD_DIR:-build}
+source bench/font_backend.sh
+build=$BUILD_DIR
 entries=${ENTRIES:-30000}
 runs=${RUNS:-11}
 
@@ -84,7 +86,7 @@ measure() {
   awk -v n="$count" -v fonts="$system" -v a="$(median_ms "${glyphdeck_us[@]}")" \
     -v b="$(median_ms "${bare_qt_us[@]}")" 'BEGIN {
       printf "startup entries=%d system_fonts=%d glyphdeck_ms=%.1f bare_qt_ms=%.1f ratio=%.2f\n",
-        n, fonts, a, b, a / b }'
+        n, fonts, a, b, a / b }' | bench_named
 }
 
 for system in 0 "${SYSTEM_FONTS:-4000}"; do

@@ -5,11 +5,13 @@
 # files) in the same configuration. The line with the system fonts comes last; same_family
 # steps through 50 bold files of families the system has.
 set -euo pipefail
+source "$(dirname "$0")/../scripts/build_dir.sh"
 source "$(dirname "$0")/session_tmpfs.sh"
 cd "$(dirname "$0")/.."
-build=${BUILD_DIR:-build}
+build=$BUILD_DIR
 n=${1:-200}
 bash scripts/build.sh >/dev/null
+source bench/font_backend.sh
 source bench/system_fonts.sh
 # The value of one figure in a line.
 figure() { sed -n "s/.*\\b$1=\\([^ ]*\\).*/\\1/p" <<<"$2"; }
@@ -25,5 +27,5 @@ for system in 0 "${SYSTEM_FONTS:-4000}"; do
     -v p95="$(figure step_p95_ms "$line")" -v same="$(figure same_family_p95_ms "$line")" \
     -v floor="$(figure floor_median_ms "$floor")" 'BEGIN {
       printf "step n=%d system_fonts=%d step_median_ms=%.2f step_p95_ms=%.2f floor_median_ms=%.2f ratio=%.2f same_family_p95_ms=%.2f\n",
-        n, fonts, median, p95, floor, median / floor, same }'
+        n, fonts, median, p95, floor, median / floor, same }' | bench_named
 done

@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < n; ++i) {
       const auto start = Clock::now();
       next->click();
+      QCoreApplication::sendPostedEvents();  // what the event loop does before it paints
       clickTimes.push_back(MillisecondsSince(start));
       form.repaint();
       stepTimes.push_back(MillisecondsSince(start));
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
       for (int i = 0; i < kSameFamilySteps; ++i) {
         const auto start = Clock::now();
         next->click();
+        QCoreApplication::sendPostedEvents();
         form.repaint();
         sameFamilyTimes.push_back(MillisecondsSince(start));
       }
@@ -142,6 +144,7 @@ int main(int argc, char** argv) {
       const auto start = Clock::now();
       entry->Install();
       entry->Uninstall();
+      QCoreApplication::sendPostedEvents();
       form.repaint();
       paintedPairTimes.push_back(MillisecondsSince(start));
     }

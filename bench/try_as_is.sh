@@ -5,12 +5,14 @@
 # (try_as_is_floor.cpp) in the same configuration. The line with the system fonts comes last;
 # ratio is the larger of the cold and the warm ratio.
 set -euo pipefail
+source "$(dirname "$0")/../scripts/build_dir.sh"
 source "$(dirname "$0")/session_tmpfs.sh"
 cd "$(dirname "$0")/.."
-build=${BUILD_DIR:-build}
+build=$BUILD_DIR
 n=${1:-1000}
 rows=${ROWS:-40}
 bash scripts/build.sh >/dev/null
+source bench/font_backend.sh
 source bench/system_fonts.sh
 # The value of one figure in a line.
 figure() { sed -n "s/.*\\b$1=\\([^ ]*\\).*/\\1/p" <<<"$2"; }
@@ -24,5 +26,5 @@ for system in 0 "${SYSTEM_FONTS:-4000}"; do
     -v fcold="$(figure floor_cold_ms "$floor")" -v fwarm="$(figure floor_warm_ms "$floor")" 'BEGIN {
       rc = cold / fcold; rw = warm / fwarm
       printf "try-as-is families=%d system_fonts=%d on_ms=%.1f page_cold_ms=%.2f page_warm_ms=%.2f floor_cold_ms=%.2f floor_warm_ms=%.2f ratio_cold=%.2f ratio_warm=%.2f ratio=%.2f\n",
-        n, fonts, on, cold, warm, fcold, fwarm, rc, rw, (rc > rw ? rc : rw) }'
+        n, fonts, on, cold, warm, fcold, fwarm, rc, rw, (rc > rw ? rc : rw) }' | bench_named
 done

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Glyphdeck and runs every test.
-# With SANITIZE=1 the build uses AddressSanitizer and UndefinedBehaviorSanitizer (folder build-asan).
+# With SANITIZE=1 the build uses AddressSanitizer and UndefinedBehaviorSanitizer (folder build-asan);
+# GLYPHDECK_QT_FONT_BACKEND picks the font backend (scripts/build_dir.sh names its folder).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${SANITIZE:-0}" = 1 ]; then
@@ -10,6 +11,7 @@ if [ "${SANITIZE:-0}" = 1 ]; then
   export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
   bash scripts/build.sh -DGLYPHDECK_SANITIZE=ON -DGLYPHDECK_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 else
+  source scripts/build_dir.sh
   bash scripts/build.sh
 fi
-ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)"

@@ -26,7 +26,8 @@ struct TQtAppFont {
   QStringList Families;
   // The name that draws the file in its own faces where others of its family are there too:
   // "<first family> [<foundry>]", a foundry of its own that holds copies of the faces of the
-  // file's first family and nothing else.
+  // file's first family and nothing else. Qt's public API has no such name: the public
+  // backend gives the first family.
   QString FaceFamily;
   int Faces = 0;  // the faces Qt read from the file
 };
@@ -41,7 +42,8 @@ TQtAppFont AddQtAppFont(const QString& file);
 // and style name) is back. Qt's database is not rebuilt.
 void RemoveQtAppFont(const TQtAppFont& font, bool alone);
 
-// The family of the file whose FaceFamily this is; empty for any other name.
+// The family of the file whose FaceFamily this is; empty for any other name. Only the private
+// backend's fallback lists ask, and only it has it.
 QString FamilyOfFaces(const QString& faceFamily);
 
 }  // namespace glyphdeck

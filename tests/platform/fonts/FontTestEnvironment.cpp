@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
@@ -66,6 +68,17 @@ std::vector<std::string> FamiliesListedByFcList() {
 
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+void DeliverPostedEvents() {
+  QCoreApplication::sendPostedEvents();
+}
+
+double AdvanceIn(const QString& family, QFont::Weight weight) {
+  QFont font(family);
+  font.setPixelSize(100);
+  font.setWeight(weight);
+  return QFontMetricsF(font).horizontalAdvance("A");
 }
 
 }  // namespace glyphdeck::test

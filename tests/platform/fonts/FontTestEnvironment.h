@@ -2,6 +2,8 @@
 // configuration holds one font already, the family kInstalledFamily in the test's font folder.
 #pragma once
 
+#include <QFont>
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -32,5 +34,13 @@ std::vector<std::string> SessionFolderEntries();
 std::vector<std::string> FamiliesListedByFcList();
 
 bool Contains(const std::vector<std::string>& names, const std::string& name);
+
+// Delivers the events posted so far: where the backend hands Qt a batch's removals together,
+// it does so before the event loop does anything else, a paint included.
+void DeliverPostedEvents();
+
+// The width Qt gives "A" at 100 pixels in the family: 60 in a regular test face, 90 in a
+// bold one.
+double AdvanceIn(const QString& family, QFont::Weight weight = QFont::Normal);
 
 }  // namespace glyphdeck::test

@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QtGui/private/qfontdatabase_p.h>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -121,6 +120,7 @@ TEST_F(SessionFontTableTest, InstalledFontIsDrawnAtOnceAndGoneAfterUninstall) {
 
   changes = 0;
   entry->Uninstall();
+  DeliverPostedEvents();
   EXPECT_GE(changes, 1);
   EXPECT_NE(WithoutFoundry(QFontInfo(font).family().toStdString()), "Glyph Box");
   EXPECT_FALSE(Contains(Table.ScreenFonts(), "Glyph Box"));
@@ -302,12 +302,32 @@ TEST_F(SessionFontTableTest, EachFontOfABatchIsDrawnInItsFamilyUntilItIsRemoved)
     EXPECT_TRUE(DrawnInItsFamily(font.Families[0])) << font.Families[0];
 
   entries[1]->Uninstall();
+  DeliverPostedEvents();
   EXPECT_FALSE(DrawnInItsFamily("Glyph Batch B"));
   EXPECT_FALSE(Contains(Table.ScreenFonts(), "Glyph Batch B"));
   for (const char* family : {"Glyph Batch A", "Glyph Batch C", "Glyph Batch D"}) {
     EXPECT_TRUE(DrawnInItsFamily(family)) << family;
     EXPECT_TRUE(Contains(Table.ScreenFonts(), family)) << family;
   }
+}
+
+// Between a removal and the next drawing, Qt's database may be cleared and not read again yet.
+TEST_F(SessionFontTableTest, AFileAddedRightAfterARemovalBringsItsOwnFacesOnly) {
+  MakeFonts({{Work("left.ttf"), {"Glyph Left"}},
+             {Work("right.ttf"), {"Glyph Right", "Glyph Right Two"}}});
+  auto left = Entry(Work("left.ttf"));
+  auto right = Entry(Work("right.ttf"));
+  ASSERT_TRUE(left->Install());
+  left->Uninstall();
+  DeliverPostedEvents();
+  ASSERT_TRUE(right->Install());
+  EXPECT_EQ(right->AddCount(), 2);
+  EXPECT_EQ(right->AddedNames(), "Glyph Right,Glyph Right Two");
+  EXPECT_TRUE(DrawnInItsFamily("Glyph Right"));
+  EXPECT_FALSE(DrawnInItsFamily("Glyph Left"));
+  right->Uninstall();
+  DeliverPostedEvents();
+  EXPECT_FALSE(DrawnInItsFamily("Glyph Right"));
 }
 
 TEST_F(SessionFontTableTest, AFamilyOfTwoFilesStaysUntilBothAreRemoved) {
@@ -320,9 +340,11 @@ TEST_F(SessionFontTableTest, AFamilyOfTwoFilesStaysUntilBothAreRemoved) {
   EXPECT_EQ(second->AddedNames(), "");
 
   second->Uninstall();  // the later file is the one Qt draws the family with
+  DeliverPostedEvents();
   EXPECT_TRUE(Contains(Table.ScreenFonts(), "Glyph Twin"));
   EXPECT_TRUE(DrawnInItsFamily("Glyph Twin"));
   first->Uninstall();
+  DeliverPostedEvents();
   EXPECT_FALSE(Contains(Table.ScreenFonts(), "Glyph Twin"));
   EXPECT_FALSE(DrawnInItsFamily("Glyph Twin"));
 }
@@ -336,35 +358,19 @@ TEST_F(SessionFontTableTest, RemovingAFileOfASystemFamilyLeavesTheSystemFont) {
   EXPECT_TRUE(DrawnInItsFamily(kInstalledFamily));
 }
 
-// The width Qt gives "A" at 100 pixels in the family: 60 in a regular test face, 90 in a
-// bold one.
-double AdvanceIn(const QString& family, QFont::Weight weight = QFont::Normal) {
-  QFont font(family);
-  font.setPixelSize(100);
-  font.setWeight(weight);
-  return QFontMetricsF(font).horizontalAdvance("A");
-}
-
-TEST_F(SessionFontTableTest, ABoldFileOfASystemFamilyIsDrawnInItsOwnFaceWithoutARebuild) {
+TEST_F(SessionFontTableTest, ABoldFileOfASystemFamilyIsDrawnForBoldUntilItIsRemoved) {
   MakeFont(Work("installed-bold.ttf"), {kInstalledFamily + "|Bold"});
   const QString system = QString::fromStdString(kInstalledFamily);
-  auto* db = QFontDatabasePrivate::ensureFontDatabase();
-  const QtFontFamily* systemFamily = db->family(system, QFontDatabasePrivate::RequestFamily);
   auto entry = Entry(Work("installed-bold.ttf"));
 
   ASSERT_TRUE(entry->Install());
-  const QString own = FaceFamilyOfAddedFile(Work("installed-bold.ttf"));
-  ASSERT_FALSE(own.isEmpty());
-  EXPECT_EQ(AdvanceIn(own), 90.0) << "the file's face, though a regular one was asked for";
   EXPECT_EQ(AdvanceIn(system), 60.0) << "the family's regular face is still the system's";
   EXPECT_EQ(AdvanceIn(system, QFont::Bold), 90.0);
 
   entry->Uninstall();
-  EXPECT_TRUE(FaceFamilyOfAddedFile(Work("installed-bold.ttf")).isEmpty());
+  DeliverPostedEvents();
   EXPECT_TRUE(DrawnInItsFamily(kInstalledFamily));
   EXPECT_NE(AdvanceIn(system, QFont::Bold), 90.0) << "the bold face left with its file";
-  EXPECT_EQ(db->family(system, QFontDatabasePrivate::RequestFamily), systemFamily)
-      << "Qt's database was rebuilt";
 }
 
 TEST_F(SessionFontTableTest, IncludeFileIsWrittenOnlyWhenMissingOrDifferent) {

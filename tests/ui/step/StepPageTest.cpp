@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -300,6 +301,7 @@ TEST_F(StepPageTest, TheSampleIsDrawnInTheEntrysFamilyAtTheChosenSizeAndCharacte
   EXPECT_EQ(SampleFamily(), "Sample Face");
 
   Click("SbNext");  // the broken file: the sample keeps its family, its size and its set
+  QCoreApplication::sendPostedEvents();  // the removal reaches Qt before the next paint
   EXPECT_EQ(SampleFamily(), "Sample Face");
   EXPECT_FALSE(drawnAsBoxes()) << "the family was uninstalled with its entry";
   EXPECT_EQ(sample->font().pointSize(), 40);
