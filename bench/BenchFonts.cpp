@@ -33,4 +33,12 @@ std::vector<test::TTestFont> MakeBenchFonts(const std::string& folder, int n) {
   return fonts;
 }
 
+std::vector<test::TTestFont> DrawingBenchFonts(const test::IsolatedEnvironment& isolation,
+                                               const char* systemFontsFile, int n) {
+  AddMachineFonts(isolation);
+  if (systemFontsFile != nullptr)
+    AddSystemFonts(isolation, systemFontsFile);
+  return MakeBenchFonts(isolation.WorkDir() + "/fonts", n);
+}
+
 }  // namespace glyphdeck::bench

@@ -25,4 +25,10 @@ bool ListsSystemFonts(IFontTable& fonts, int systemFonts);
 // Generates n fonts in the folder, "Bench Family 000" and on, one family each.
 std::vector<test::TTestFont> MakeBenchFonts(const std::string& folder, int n);
 
+// What the drawing benchmarks start from: the machine's fonts, the system fonts of the
+// fontconfig file when one is given (null for none), and n generated fonts in the work
+// folder's "fonts".
+std::vector<test::TTestFont> DrawingBenchFonts(const test::IsolatedEnvironment& isolation,
+                                               const char* systemFontsFile, int n);
+
 }  // namespace glyphdeck::bench

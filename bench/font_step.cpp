@@ -110,11 +110,8 @@ int main(int argc, char** argv) {
   constexpr int kUnpreparedSteps = 3;
   test::IsolatedEnvironment isolation;
   bench::PrintSessionFolder();
-  bench::AddMachineFonts(isolation);
-  if (argc > 3)
-    bench::AddSystemFonts(isolation, argv[2]);
   // Fresh families for every run, so that none finds the fallback lists of another.
-  const auto fonts = bench::MakeBenchFonts(isolation.WorkDir() + "/fonts", 4 * n);
+  const auto fonts = bench::DrawingBenchFonts(isolation, argc > 3 ? argv[2] : nullptr, 4 * n);
   const auto part = [&](int from, int count) {
     return std::vector<test::TTestFont>(fonts.begin() + from, fonts.begin() + from + count);
   };

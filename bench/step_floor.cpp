@@ -36,11 +36,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   test::IsolatedEnvironment isolation;
-  bench::AddMachineFonts(isolation);
-  if (argc > 4)
-    bench::AddSystemFonts(isolation, argv[3]);
   const std::vector<test::TTestFont> fonts =
-      bench::MakeBenchFonts(isolation.WorkDir() + "/fonts", n);
+      bench::DrawingBenchFonts(isolation, argc > 4 ? argv[3] : nullptr, n);
   QApplication app(argc, argv);
   QPlainTextEdit sample;
   sample.resize(width, height);

@@ -70,11 +70,8 @@ int main(int argc, char** argv) {
   }
   test::IsolatedEnvironment isolation;
   bench::PrintSessionFolder();
-  bench::AddMachineFonts(isolation);
-  if (argc > 3)
-    bench::AddSystemFonts(isolation, argv[2]);
   const std::vector<test::TTestFont> fonts =
-      bench::MakeBenchFonts(isolation.WorkDir() + "/fonts", n);
+      bench::DrawingBenchFonts(isolation, argc > 3 ? argv[2] : nullptr, n);
 
   SetAppExePath(isolation.WorkDir() + "/bin/glyphdeck");
   const std::string settings = isolation.ConfigHome() + "/glyphdeck/";

@@ -49,11 +49,8 @@ int main(int argc, char** argv) {
   }
   test::IsolatedEnvironment isolation;
   bench::PrintSessionFolder();
-  bench::AddMachineFonts(isolation);
-  if (argc > 4)
-    bench::AddSystemFonts(isolation, argv[3]);
   const std::vector<test::TTestFont> fonts =
-      bench::MakeBenchFonts(isolation.WorkDir() + "/fonts", n);
+      bench::DrawingBenchFonts(isolation, argc > 4 ? argv[3] : nullptr, n);
 
   SetAppExePath(isolation.WorkDir() + "/bin/glyphdeck");
   const std::string settings = isolation.ConfigHome() + "/glyphdeck/";
