@@ -41,4 +41,11 @@ std::vector<test::TTestFont> DrawingBenchFonts(const test::IsolatedEnvironment& 
   return MakeBenchFonts(isolation.WorkDir() + "/fonts", n);
 }
 
+std::string ListFileText(const std::vector<test::TTestFont>& fonts) {
+  std::string list;
+  for (const auto& font : fonts)
+    list += "-1\t" + font.Path + "\r\n";
+  return list;
+}
+
 }  // namespace glyphdeck::bench

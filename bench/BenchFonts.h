@@ -25,6 +25,9 @@ bool ListsSystemFonts(IFontTable& fonts, int systemFonts);
 // Generates n fonts in the folder, "Bench Family 000" and on, one family each.
 std::vector<test::TTestFont> MakeBenchFonts(const std::string& folder, int n);
 
+// A list file of the fonts, unmarked.
+std::string ListFileText(const std::vector<test::TTestFont>& fonts);
+
 // What the drawing benchmarks start from: the machine's fonts, the system fonts of the
 // fontconfig file when one is given (null for none), and n generated fonts in the work
 // folder's "fonts".

@@ -52,13 +52,6 @@ std::vector<test::TTestFont> MakeSameFamilyFonts(const std::string& folder) {
   return fonts;
 }
 
-std::string ListOf(const std::vector<test::TTestFont>& fonts) {
-  std::string list;
-  for (const auto& font : fonts)
-    list += "-1\t" + font.Path + "\r\n";
-  return list;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,10 +68,10 @@ int main(int argc, char** argv) {
 
   SetAppExePath(isolation.WorkDir() + "/bin/glyphdeck");
   const std::string settings = isolation.ConfigHome() + "/glyphdeck/";
-  test::WriteFile(ListFileName(settings, "MenuListWhite"), ListOf(fonts));
+  test::WriteFile(ListFileName(settings, "MenuListWhite"), bench::ListFileText(fonts));
   if (systemFonts >= kSameFamilySteps) {
     test::WriteFile(ListFileName(settings, "MenuListGray"),
-                    ListOf(MakeSameFamilyFonts(isolation.WorkDir() + "/same")));
+                    bench::ListFileText(MakeSameFamilyFonts(isolation.WorkDir() + "/same")));
   }
 
   RemoveLeftoverSessionFonts();

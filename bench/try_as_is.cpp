@@ -54,10 +54,7 @@ int main(int argc, char** argv) {
 
   SetAppExePath(isolation.WorkDir() + "/bin/glyphdeck");
   const std::string settings = isolation.ConfigHome() + "/glyphdeck/";
-  std::string list;
-  for (const auto& font : fonts)
-    list += "-1\t" + font.Path + "\r\n";
-  test::WriteFile(ListFileName(settings, "MenuListWhite"), list);
+  test::WriteFile(ListFileName(settings, "MenuListWhite"), bench::ListFileText(fonts));
 
   RemoveLeftoverSessionFonts();
   QApplication app(argc, argv);
