@@ -34,8 +34,8 @@ def box_glyph(width, top):
     return pen.glyph()
 
 
-def build_face(spec):
-    family, _, style = spec.partition("|")
+def build_face(face):
+    family, _, style = face.partition("|")
     bold = style == "Bold"
     advance = ADVANCE * 3 // 2 if bold else ADVANCE
     order = [".notdef", "space"] + ["g%02x" % ord(c) for c in BOXED]
