@@ -6,14 +6,12 @@
 
 namespace glyphdeck {
 
-QString FamilyOfFile(const std::string& path, const std::string& family) {
-  if (QString faces = FaceFamilyOfAddedFile(path); !faces.isEmpty())
-    return faces;
-  return QString::fromStdString(family);
-}
-
 QString PreviewFamily(const TFontFile& entry) {
-  return entry.Installed() ? FamilyOfFile(entry.FileName(), entry.FontName()) : QString();
+  if (!entry.Installed())
+    return {};
+  if (QString faces = FaceFamilyOfAddedFile(entry.FileName()); !faces.isEmpty())
+    return faces;
+  return QString::fromStdString(entry.PreviewFontName({}));
 }
 
 void PrepareToDraw(const QFont& font, const QString& text) {

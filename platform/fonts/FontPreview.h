@@ -5,18 +5,15 @@
 
 #include <QFont>
 #include <QString>
-#include <string>
 
 #include "model/iFont.h"
 
 namespace glyphdeck {
 
-// The family to draw an installed file in: one that holds the file's own faces and nothing
-// else while the session's font table has the file added (so that a Bold file of a family the
-// system has shows bold), else `family` (the file's family as the list knows it).
-QString FamilyOfFile(const std::string& path, const std::string& family);
-
-// The family to draw a list entry in: FamilyOfFile while it is installed, else none (empty).
+// The family to draw a list entry in while it is installed: one that holds the file's own
+// faces and nothing else while the session's font table has the file added (so that a Bold
+// file of a family the system has shows bold), else its FontName; empty when it is not
+// installed.
 QString PreviewFamily(const TFontFile& entry);
 
 // Call before text is first drawn in the font, with the text to be drawn (a sample, a

@@ -232,14 +232,12 @@ void TMainForm::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
   if (!FFramePlaced && event->spontaneous())
     KeepFrameOnScreen();
-  if (FSession)
-    FSession->Changed();
+  PlacementChanged();
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  if (FSession)
-    FSession->Changed();
+  PlacementChanged();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -76,6 +76,9 @@ class TMainForm : public QMainWindow {
   // Once the window manager has framed the window, the frame is brought onto the screen too
   // (the placement read counts the client area only).
   void KeepFrameOnScreen();
+  // A placement other than the one the settings hold is kept a moment later; the start's own
+  // placement writes nothing.
+  void PlacementChanged();
   // Puts the window's and the pages' state into the settings.
   void WriteSettings();
   void FormCloseQuery();

@@ -21,6 +21,18 @@ namespace {
 constexpr char kMainForm[] = "MainForm";
 constexpr QRect kDesignedGeometry(396, 135, 260, 356);
 
+// The placement the settings file holds (the designed one where it holds none); any int.
+struct TPlacement {
+  int Left, Top, Width, Height;
+};
+
+TPlacement KeptPlacement(const TIniFile& ini) {
+  return {ini.ReadInteger(kMainForm, "Left", kDesignedGeometry.left()),
+          ini.ReadInteger(kMainForm, "Top", kDesignedGeometry.top()),
+          ini.ReadInteger(kMainForm, "Width", kDesignedGeometry.width()),
+          ini.ReadInteger(kMainForm, "Height", kDesignedGeometry.height())};
+}
+
 // Places the window as the settings file says, brought onto the available area of the screen
 // it lands on (the primary screen when it lands on none, the designed placement when there is
 // no screen): no larger than that area and wholly inside it. The values may be any int, so
@@ -49,10 +61,8 @@ void PlaceOnScreen(QWidget& window, qint64 left, qint64 top, qint64 width, qint6
 
 void TMainForm::LoadSettings() {
   const TIniFile& ini = FSession->Settings();
-  PlaceOnScreen(*this, ini.ReadInteger(kMainForm, "Left", kDesignedGeometry.left()),
-                ini.ReadInteger(kMainForm, "Top", kDesignedGeometry.top()),
-                ini.ReadInteger(kMainForm, "Width", kDesignedGeometry.width()),
-                ini.ReadInteger(kMainForm, "Height", kDesignedGeometry.height()));
+  const TPlacement kept = KeptPlacement(ini);
+  PlaceOnScreen(*this, kept.Left, kept.Top, kept.Width, kept.Height);
 
   ReadChecked(ini, FForm->MenuShowHint, true);
   FHints->SetEnabled(FForm->MenuShowHint->isChecked());
@@ -86,6 +96,14 @@ void TMainForm::KeepFrameOnScreen() {
                   std::max(area.left(), area.right() + 1 - frameGeometry().width())),
        std::clamp(frame.top(), area.top(),
                   std::max(area.top(), area.bottom() + 1 - frameGeometry().height())));
+}
+
+void TMainForm::PlacementChanged() {
+  if (!FSession)
+    return;  // still being made
+  const TPlacement kept = KeptPlacement(FSession->Settings());
+  if (x() != kept.Left || y() != kept.Top || width() != kept.Width || height() != kept.Height)
+    FSession->Changed();
 }
 
 void TMainForm::WriteSettings() {
