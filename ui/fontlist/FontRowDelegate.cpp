@@ -6,7 +6,6 @@
 #include <QStyleOptionFocusRect>
 
 #include "FontListModel.h"
-#include "platform/fonts/FontPreview.h"
 
 namespace glyphdeck {
 namespace {
@@ -28,7 +27,7 @@ QColor BackgroundOf(const QStyleOptionViewItem& option) {
 }  // namespace
 
 TFontRowDelegate::TFontRowDelegate(const TImageList& pictures, QObject* parent)
-    : QAbstractItemDelegate(parent), FPictures(pictures) {}
+    : QAbstractItemDelegate(parent), FPictures(pictures), FTexts(this) {}
 
 void TFontRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
@@ -43,19 +42,29 @@ void TFontRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   // The text's top stands where the window font centres it, also when it is drawn in the
   // entry's own family.
   const int top = row.top() + (row.height() - QFontMetrics(option.font).height()) / 2;
-  QFont font = option.font;
+  painter->setPen(Qt::black);
   if (const QString family = index.data(TFontListModel::PreviewFamilyRole).toString();
       !family.isEmpty()) {
     // The file as it is: a regular request gets its own face, bold or slanted as the file
     // is, where the list's bold would have Qt embolden a regular one.
+    QFont font = option.font;
     font.setFamilies({family});
     font.setWeight(QFont::Normal);
     font.setStyle(QFont::StyleNormal);
-    PrepareToDraw(font, text);  // the number and the square may be drawn by others
+    // The number and the status square stay in the list's font, which draws them for every
+    // row alike: in the entry's family Qt would look for the square among each family's
+    // fallbacks.
+    const qsizetype nameStart = text.indexOf(u' ') + 2;
+    const auto number = FTexts.Of(option.font, text.left(nameStart), painter->layoutDirection());
+    const auto name = FTexts.Of(font, text.mid(nameStart), painter->layoutDirection());
+    QPointF at(row.left() + kTextX, top + name.FontAscent);
+    TLaidOutRowTexts::Draw(*painter, at, number);
+    at.rx() += number.Advance;
+    TLaidOutRowTexts::Draw(*painter, at, name);
+  } else {
+    painter->setFont(option.font);
+    painter->drawText(QPoint(row.left() + kTextX, top + QFontMetrics(option.font).ascent()), text);
   }
-  painter->setFont(font);
-  painter->setPen(Qt::black);
-  painter->drawText(QPoint(row.left() + kTextX, top + QFontMetrics(font).ascent()), text);
 
   if (const int mark = index.data(TFontListModel::MarkRole).toInt(); mark >= 0) {
     painter->drawPixmap(row.left() + kPictureX, row.top() + (row.height() - TImageList::Size) / 2,

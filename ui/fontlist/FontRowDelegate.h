@@ -5,6 +5,7 @@
 
 #include <QAbstractItemDelegate>
 
+#include "LaidOutRowTexts.h"
 #include "ui/shared/ImageList.h"
 
 namespace glyphdeck {
@@ -22,6 +23,7 @@ class TFontRowDelegate : public QAbstractItemDelegate {
 
  private:
   const TImageList& FPictures;
+  mutable TLaidOutRowTexts FTexts;  // a cache: what is drawn comes from the model alone
 };
 
 }  // namespace glyphdeck

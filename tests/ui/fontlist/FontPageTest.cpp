@@ -362,9 +362,13 @@ TEST_F(FontPageTest, FontMenuEnablesWhatTheRowsAllow) {
 TEST_F(FontPageTest, TryAsIsDrawsAnInstalledRowInItsOwnFamily) {
   StartWith({{"box.ttf", -1}, {"plain.ttf", -1}}, {"box.ttf", "plain.ttf"});
   ASSERT_TRUE(Files().Files(0).Install());
-  // The share of dark pixels in a row's text: the test fonts draw letters as filled boxes.
-  const auto darkShare = [this](int row) {
-    const QRect rect = RowRect(row).adjusted(26, 0, 0, 0);
+  // The share of dark pixels in a row from x = left to x = right (the row's end for 0): the
+  // test fonts draw letters and digits as filled boxes.
+  const auto darkShare = [this](int row, int left, int right = 0) {
+    QRect rect = RowRect(row);
+    rect.setLeft(left);
+    if (right > 0)
+      rect.setRight(right - 1);
     const QImage image = LB()->viewport()->grab(rect).toImage();
     int dark = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -373,13 +377,34 @@ TEST_F(FontPageTest, TryAsIsDrawsAnInstalledRowInItsOwnFamily) {
     }
     return static_cast<double>(dark) / (image.width() * image.height());
   };
-  const double installedBefore = darkShare(0), plainBefore = darkShare(1);
+  const int nameStart = 26 + LB()->fontMetrics().horizontalAdvance(QStringLiteral("000 \u25a0"));
+  const double numberBefore = darkShare(0, 26, nameStart),
+               installedBefore = darkShare(0, nameStart), plainBefore = darkShare(1, 26);
   Find("MenuTryAsIs")->trigger();
   // The boxes, in the file's regular face, are over half as dark again as the list's letters.
-  EXPECT_GT(darkShare(0), 1.5 * installedBefore) << "drawn in its boxes";
-  EXPECT_DOUBLE_EQ(darkShare(1), plainBefore) << "an entry not installed keeps the window font";
+  EXPECT_GT(darkShare(0, nameStart), 1.5 * installedBefore) << "drawn in its boxes";
+  EXPECT_DOUBLE_EQ(darkShare(0, 26, nameStart), numberBefore)
+      << "the number and the square keep the window font";
+  EXPECT_DOUBLE_EQ(darkShare(1, 26), plainBefore) << "an entry not installed keeps the window font";
   Find("MenuTryAsIs")->trigger();
-  EXPECT_DOUBLE_EQ(darkShare(0), installedBefore);
+  EXPECT_DOUBLE_EQ(darkShare(0, nameStart), installedBefore);
+}
+
+TEST_F(FontPageTest, TryAsIsDrawsAFileInstalledAgainAsItIsNow) {
+  MakeFont(Path("same.ttf"), {"Page same"});
+  StartWith({{"same.ttf", -1}}, {"same.ttf"});
+  Find("MenuTryAsIs")->trigger();
+  const int nameStart = 26 + LB()->fontMetrics().horizontalAdvance(QStringLiteral("000 \u25a0"));
+  const auto name = [&] {
+    return LB()->viewport()->grab(RowRect(0).adjusted(nameStart, 0, 0, 0)).toImage();
+  };
+  ASSERT_TRUE(Files().Files(0).Install());
+  const QImage regular = name();
+  Files().Files(0).Uninstall();
+  // The same file name, family and text, now with boxes half as wide again.
+  MakeFont(Path("same.ttf"), {"Page same|Bold"});
+  ASSERT_TRUE(Files().Files(0).Install());
+  EXPECT_NE(name(), regular) << "drawn as the file is now";
 }
 
 // The text of the tooltip on screen, as it reads; empty when none is shown.
