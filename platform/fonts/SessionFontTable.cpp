@@ -18,6 +18,8 @@ namespace fs = std::filesystem;
 
 // The path made absolute, which names the file in the table (empty when that fails).
 std::string FullPath(const std::string& path) {
+  if (!path.empty() && path.front() == '/')
+    return path;  // as std::filesystem::absolute gives it back, without its copies
   std::error_code error;
   std::string fullPath = fs::absolute(path, error).string();
   return error ? std::string() : fullPath;

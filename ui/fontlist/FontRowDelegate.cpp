@@ -45,22 +45,9 @@ void TFontRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   painter->setPen(Qt::black);
   if (const QString family = index.data(TFontListModel::PreviewFamilyRole).toString();
       !family.isEmpty()) {
-    // The file as it is: a regular request gets its own face, bold or slanted as the file
-    // is, where the list's bold would have Qt embolden a regular one.
-    QFont font = option.font;
-    font.setFamilies({family});
-    font.setWeight(QFont::Normal);
-    font.setStyle(QFont::StyleNormal);
-    // The number and the status square stay in the list's font, which draws them for every
-    // row alike: in the entry's family Qt would look for the square among each family's
-    // fallbacks.
-    const qsizetype nameStart = text.indexOf(u' ') + 2;
-    const auto number = FTexts.Of(option.font, text.left(nameStart), painter->layoutDirection());
-    const auto name = FTexts.Of(font, text.mid(nameStart), painter->layoutDirection());
-    QPointF at(row.left() + kTextX, top + name.FontAscent);
-    TLaidOutRowTexts::Draw(*painter, at, number);
-    at.rx() += number.Advance;
-    TLaidOutRowTexts::Draw(*painter, at, name);
+    const auto laidOut = FTexts.Of(option.font, family, text);
+    TLaidOutRowTexts::Draw(*painter, QPointF(row.left() + kTextX, top + laidOut.FontAscent),
+                           laidOut);
   } else {
     painter->setFont(option.font);
     painter->drawText(QPoint(row.left() + kTextX, top + QFontMetrics(option.font).ascent()), text);

@@ -7,38 +7,66 @@
 #include "platform/fonts/FontPreview.h"
 
 namespace glyphdeck {
+namespace {
+
+// Appends the text's glyphs in the font, on the baseline from x = left; returns the advance.
+qreal LayOut(const QFont& font, const QString& text, qreal left, QList<QGlyphRun>& runs) {
+  PrepareToDraw(font, text);
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(1e6);  // one line, as QPainter::drawText draws it
+  layout.endLayout();
+  const QPointF offset(left, -line.ascent());
+  for (QGlyphRun& run : layout.glyphRuns()) {
+    QList<QPointF> positions = run.positions();
+    for (QPointF& position : positions)
+      position += offset;
+    run.setPositions(positions);
+    runs.append(run);
+  }
+  return line.horizontalAdvance();
+}
+
+}  // namespace
 
 TLaidOutRowTexts::TLaidOutRowTexts(QObject* owner) {
   QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, owner,
                    [this] { FTexts.clear(); });
 }
 
-TLaidOutRowTexts::TText TLaidOutRowTexts::Of(const QFont& font, const QString& text,
-                                             Qt::LayoutDirection direction) {
-  std::pair<QFont, QString> key(font, text);
+TLaidOutRowTexts::TText TLaidOutRowTexts::Of(const QFont& listFont, const QString& family,
+                                             const QString& text) {
+  if (listFont != FListFont) {
+    FTexts.clear();
+    FListFont = listFont;
+  }
+  QString key = family + QChar(u'\x1f') + text;
   if (const TText* known = FTexts.object(key))
     return *known;
-  PrepareToDraw(font, text);
-  QTextLayout layout(text, font);
-  QTextOption option;
-  option.setWrapMode(QTextOption::NoWrap);
-  option.setTextDirection(direction);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  line.setLineWidth(1e6);  // one line, as QPainter::drawText draws it
-  layout.endLayout();
-  auto* laidOut = new TText{layout.glyphRuns(), line.ascent(), line.naturalTextWidth(),
-                            QFontMetrics(font).ascent()};
+  // The file as it is: a regular request gets its own face, bold or slanted as the file is,
+  // where the list's bold would have Qt embolden a regular one.
+  QFont font = listFont;
+  font.setFamilies({family});
+  font.setWeight(QFont::Normal);
+  font.setStyle(QFont::StyleNormal);
+  // The number and the status square stay in the list's font, which draws them for every row
+  // alike: in the entry's family Qt would look for the square among each family's fallbacks.
+  const qsizetype nameStart = text.indexOf(u' ') + 2;
+  auto* laidOut = new TText{{}, QFontMetrics(font).ascent()};
+  const qreal numberAdvance = LayOut(listFont, text.left(nameStart), 0, laidOut->Runs);
+  LayOut(font, text.mid(nameStart), numberAdvance, laidOut->Runs);
   const TText copy = *laidOut;
   FTexts.insert(std::move(key), laidOut);
   return copy;
 }
 
 void TLaidOutRowTexts::Draw(QPainter& painter, QPointF baseline, const TText& text) {
-  const QPointF origin = baseline - QPointF(0, text.Ascent);
   for (const QGlyphRun& run : text.Runs)
-    painter.drawGlyphRun(origin, run);
+    painter.drawGlyphRun(baseline, run);
 }
 
 }  // namespace glyphdeck
