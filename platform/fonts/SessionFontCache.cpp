@@ -39,17 +39,30 @@ TSessionFontCache::~TSessionFontCache() {
 }
 
 void TSessionFontCache::FolderChanged(const std::string& folder, bool present) {
+  bool startPosted = false;
   {
     std::lock_guard lock(FMutex);
     FQueued[folder] = present;
+    startPosted = FQueuedFontFolder;
     FQueuedFontFolder = true;
   }
   if (!FThread.joinable())
     FThread = std::thread([this] { Run(); });
+  if (!startPosted)
+    QMetaObject::invokeMethod(
+        &FEventLoopStart, [this] { Start(); }, Qt::QueuedConnection);
+}
+
+void TSessionFontCache::Start() {
+  {
+    std::lock_guard lock(FMutex);
+    FStarted = FQueuedFontFolder;  // a start with nothing queued leaves the next to wait
+  }
   FWake.notify_one();
 }
 
 void TSessionFontCache::Wait() {
+  Start();
   std::unique_lock lock(FMutex);
   FIdle.wait(lock, [this] { return !FBusy && !FQueuedFontFolder; });
 }
@@ -58,12 +71,13 @@ void TSessionFontCache::Run() {
   FcConfig* config = nullptr;
   std::unique_lock lock(FMutex);
   for (;;) {
-    FWake.wait(lock, [this] { return FStopping || FQueuedFontFolder; });
+    FWake.wait(lock, [this] { return FStopping || (FStarted && FQueuedFontFolder); });
     if (!FQueuedFontFolder)
       break;  // stopping with nothing left
     auto folders = std::move(FQueued);
     FQueued.clear();
     FQueuedFontFolder = false;
+    FStarted = false;
     FBusy = true;
     lock.unlock();
     if (config == nullptr)

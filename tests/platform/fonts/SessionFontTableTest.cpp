@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -204,6 +205,25 @@ TEST_F(SessionFontTableTest, FontconfigCachesOfTheSessionFolderStayCurrent) {
   std::vector<std::string> none;
   ASSERT_TRUE(reader.Read(subfolders[0], cached, none));
   EXPECT_THAT(cached, ElementsAre("Glyph Two"));
+}
+
+TEST_F(SessionFontTableTest, FontconfigCachesAreWrittenOnceTheEventLoopRuns) {
+  MakeFont(Work("one.ttf"), {"Glyph One"});
+  auto one = Entry(Work("one.ttf"));
+  FontCacheReader reader;
+  ASSERT_TRUE(one->Install());
+  // No waiting for the caches: the program goes back to its event loop.
+  const auto cached = [&] {
+    std::vector<std::string> families, subfolders, fonts, none;
+    return reader.Read(SessionFontFolder(), families, subfolders) && subfolders.size() == 1 &&
+           reader.Read(subfolders[0], fonts, none) &&
+           fonts == std::vector<std::string>{"Glyph One"};
+  };
+  QElapsedTimer clock;
+  clock.start();
+  while (!cached() && clock.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_TRUE(cached());
 }
 
 TEST_F(SessionFontTableTest, LinksAreUniquePerPathAndFollowTheBytesOfTheName) {
