@@ -76,18 +76,32 @@ std::vector<int> PatternsOf(const FcFontSet& set, const QByteArray& file) {
   return patterns;
 }
 
-// The families of Qt's database that hold faces of the file, the family of its first face
-// first. Qt registers a face under the first family name fontconfig gives it, and a subfamily
-// under one of the others.
-std::vector<QtFontFamily*> FamiliesOf(const QString& file) {
-  std::vector<QtFontFamily*> families;
-  const FcFontSet* set = FcConfigGetFonts(nullptr, FcSetApplication);
-  if (set == nullptr)
-    return families;
-  auto* db = QFontDatabasePrivate::instance();
-  for (const int pattern : PatternsOf(*set, file.toUtf8())) {
+// The patterns of the file that Qt has just added: the last ones of the set, since Qt appends
+// a file's faces, and no other file has the name while this one is added. Faster than a walk
+// over every application font, which a batch would pay once for each file before it.
+std::vector<int> LastPatternsOf(const FcFontSet& set, const QByteArray& file) {
+  std::vector<int> patterns;
+  for (int i = set.nfont - 1; i >= 0; --i) {
     FcChar8* name = nullptr;
-    for (int k = 0; FcPatternGetString(set->fonts[pattern], FC_FAMILY, k, &name) == FcResultMatch;
+    if (FcPatternGetString(set.fonts[i], FC_FILE, 0, &name) != FcResultMatch ||
+        file != reinterpret_cast<const char*>(name)) {
+      break;
+    }
+    patterns.insert(patterns.begin(), i);
+  }
+  return patterns;
+}
+
+// The families of Qt's database that hold faces of the file (of its patterns in the set),
+// the family of its first face first. Qt registers a face under the first family name
+// fontconfig gives it, and a subfamily under one of the others.
+std::vector<QtFontFamily*> FamiliesOf(const FcFontSet& set, const std::vector<int>& patterns,
+                                      const QString& file) {
+  std::vector<QtFontFamily*> families;
+  auto* db = QFontDatabasePrivate::instance();
+  for (const int pattern : patterns) {
+    FcChar8* name = nullptr;
+    for (int k = 0; FcPatternGetString(set.fonts[pattern], FC_FAMILY, k, &name) == FcResultMatch;
          ++k) {
       QtFontFamily* family = db->family(QString::fromUtf8(reinterpret_cast<const char*>(name)),
                                         QFontDatabasePrivate::RequestFamily);
@@ -98,6 +112,13 @@ std::vector<QtFontFamily*> FamiliesOf(const QString& file) {
     }
   }
   return families;
+}
+
+std::vector<QtFontFamily*> FamiliesOf(const QString& file) {
+  const FcFontSet* set = FcConfigGetFonts(nullptr, FcSetApplication);
+  if (set == nullptr)
+    return {};
+  return FamiliesOf(*set, PatternsOf(*set, file.toUtf8()), file);
 }
 
 // The names that draw a file in its own faces, each with the family of its file.
@@ -251,11 +272,14 @@ TQtAppFont AddQtAppFont(const QString& file) {
   if (font.Id < 0)
     return font;
   font.File = file;
-  const std::vector<QtFontFamily*> families = FamiliesOf(file);
+  const FcFontSet* set = FcConfigGetFonts(nullptr, FcSetApplication);
+  if (set == nullptr)
+    return font;
+  const std::vector<int> patterns = LastPatternsOf(*set, file.toUtf8());
+  font.Faces = static_cast<int>(patterns.size());
+  const std::vector<QtFontFamily*> families = FamiliesOf(*set, patterns, file);
   for (const QtFontFamily* family : families)
     font.Families.append(family->name);
-  if (const FcFontSet* set = FcConfigGetFonts(nullptr, FcSetApplication))
-    font.Faces = static_cast<int>(PatternsOf(*set, file.toUtf8()).size());
   if (!families.empty())
     font.FaceFamily = RegisterOwnFoundry(*families.front(), file);
   return font;
