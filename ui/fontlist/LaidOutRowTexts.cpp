@@ -44,8 +44,8 @@ TLaidOutRowTexts::TText TLaidOutRowTexts::Of(const QFont& listFont, const QStrin
     FTexts.clear();
     FListFont = listFont;
   }
-  QString key = family + QChar(u'\x1f') + text;
-  if (const TText* known = FTexts.object(key))
+  // A row's text is its own by its number; the family is told apart on the way.
+  if (const TText* known = FTexts.object(text); known != nullptr && known->Family == family)
     return *known;
   // The file as it is: a regular request gets its own face, bold or slanted as the file is,
   // where the list's bold would have Qt embolden a regular one.
@@ -56,11 +56,11 @@ TLaidOutRowTexts::TText TLaidOutRowTexts::Of(const QFont& listFont, const QStrin
   // The number and the status square stay in the list's font, which draws them for every row
   // alike: in the entry's family Qt would look for the square among each family's fallbacks.
   const qsizetype nameStart = text.indexOf(u' ') + 2;
-  auto* laidOut = new TText{{}, QFontMetrics(font).ascent()};
+  auto* laidOut = new TText{{}, QFontMetrics(font).ascent(), family};
   const qreal numberAdvance = LayOut(listFont, text.left(nameStart), 0, laidOut->Runs);
   LayOut(font, text.mid(nameStart), numberAdvance, laidOut->Runs);
   const TText copy = *laidOut;
-  FTexts.insert(std::move(key), laidOut);
+  FTexts.insert(text, laidOut);
   return copy;
 }
 

@@ -23,6 +23,7 @@ class TLaidOutRowTexts {
   struct TText {
     QList<QGlyphRun> Runs;
     int FontAscent = 0;  // the ascent of the entry's family itself, without its fallbacks
+    QString Family;
   };
 
   explicit TLaidOutRowTexts(QObject* owner);
