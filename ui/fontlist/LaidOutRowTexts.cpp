@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTextLayout>
+#include <cmath>
 
 #include "platform/fonts/FontPreview.h"
 
@@ -58,7 +59,9 @@ TLaidOutRowTexts::TText TLaidOutRowTexts::Of(const QFont& listFont, const QStrin
   const qsizetype nameStart = text.indexOf(u' ') + 2;
   auto* laidOut = new TText{{}, QFontMetrics(font).ascent(), family};
   const qreal numberAdvance = LayOut(listFont, text.left(nameStart), 0, laidOut->Runs);
-  LayOut(font, text.mid(nameStart), numberAdvance, laidOut->Runs);
+  // The name starts on a whole pixel, as the row's text does: the face's glyphs are then at
+  // the sub-pixel places Qt's glyph cache finds fastest.
+  LayOut(font, text.mid(nameStart), std::round(numberAdvance), laidOut->Runs);
   const TText copy = *laidOut;
   FTexts.insert(text, laidOut);
   return copy;
