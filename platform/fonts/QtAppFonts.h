@@ -8,6 +8,7 @@
 // Qt).
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,13 @@ struct TQtAppFont {
   // file's first family and nothing else. Qt's public API has no such name: the public
   // backend gives the first family.
   QString FaceFamily;
+  // How to ask for the file's own face within FaceFamily: on the public backend, where others
+  // of its family may be there too, the style name, weight and slant of its first face (Qt
+  // draws a face it registered last in place of another of the same style); regular, and no
+  // style name, where FaceFamily holds only the file's faces.
+  QString FaceStyleName;
+  QFont::Weight FaceWeight = QFont::Normal;
+  QFont::Style FaceSlant = QFont::StyleNormal;
   int Faces = 0;  // the faces Qt read from the file
 };
 

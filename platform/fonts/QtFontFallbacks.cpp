@@ -8,7 +8,9 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QPainter>
 #include <QSet>
+#include <QTextDocument>
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -324,6 +326,18 @@ void PrepareFontFallbacks(const QFont& font, const QString& text) {
     if (!db->fallbacksCache.contains(key))
       db->fallbacksCache.insert(key, new QStringList(Lists().List(key, sorted)));
   }
+}
+
+void DrawWithFallbacks(QPainter& painter, const QPointF& baseline, const QFont& font,
+                       const QString& text) {
+  PrepareFontFallbacks(font, text);
+  painter.setFont(font);
+  painter.drawText(baseline, text);
+}
+
+QFont ShowWithFallbacks(QTextDocument& document, const QFont& font) {
+  PrepareFontFallbacks(font, document.toPlainText());
+  return font;
 }
 
 }  // namespace glyphdeck

@@ -87,6 +87,19 @@ void AppendFamiliesOf(FcPattern* face, QStringList& families) {
   }
 }
 
+// How Qt registered the face: its style name, weight and slant.
+void TakeFaceStyle(FcPattern* face, TQtAppFont& font) {
+  font.FaceStyleName = StringAt(face, FC_STYLE, 0);
+  int weight = FC_WEIGHT_REGULAR;
+  FcPatternGetInteger(face, FC_WEIGHT, 0, &weight);
+  font.FaceWeight = static_cast<QFont::Weight>(FcWeightToOpenType(weight));
+  int slant = FC_SLANT_ROMAN;
+  FcPatternGetInteger(face, FC_SLANT, 0, &slant);
+  font.FaceSlant = slant == FC_SLANT_ITALIC    ? QFont::StyleItalic
+                   : slant == FC_SLANT_OBLIQUE ? QFont::StyleOblique
+                                               : QFont::StyleNormal;
+}
+
 // Qt's fontconfig database adds a pattern for each face it reads to fontconfig's application
 // fonts, under the name Qt read the file by.
 void CountFacesAndFamilies(TQtAppFont& font) {
@@ -96,7 +109,8 @@ void CountFacesAndFamilies(TQtAppFont& font) {
     FcChar8* path = nullptr;
     if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &path) == FcResultMatch &&
         name == reinterpret_cast<const char*>(path)) {
-      ++font.Faces;
+      if (font.Faces++ == 0)
+        TakeFaceStyle(set->fonts[i], font);
       AppendFamiliesOf(set->fonts[i], font.Families);
     }
   }
@@ -130,7 +144,7 @@ TQtAppFont AddQtAppFont(const QString& file) {
   font.File = name;
   CountFacesAndFamilies(font);
   // Qt's public API has no name for one file's faces alone: the file is drawn through its
-  // family, in its own faces where they fit the style asked for.
+  // family, asked for in its first face's style.
   if (!font.Families.isEmpty())
     font.FaceFamily = font.Families.front();
   return font;
