@@ -21,9 +21,8 @@ std::optional<QFont> PreviewFont(const TFontFile& entry) {
   return font;
 }
 
-void DrawInFont(QPainter& painter, const QPointF& baseline, const QFont& font,
-                const QString& text) {
-  DrawWithFallbacks(painter, baseline, font, text);
+void DrawInFont(QPainter& painter, const QPointF& topLeft, const QFont& font, const QString& text) {
+  DrawWithFallbacks(painter, topLeft, font, text);
 }
 
 QFont ShowInFont(QTextDocument& document, const QFont& font) {

@@ -21,10 +21,11 @@ namespace glyphdeck {
 // shows bold), else for its FontName; none when it is not installed.
 std::optional<QFont> PreviewFont(const TFontFile& entry);
 
-// Draws the text in the font, its baseline starting at the point, with fonts that draw the
+// Draws the text in the font, its top left at the point (its baseline the font's ascent
+// lower), with fonts that draw the
 // characters the font lacks, at the cost of the system's fonts rather than their square (see
 // QtFontFallbacks.h). Once a font and its characters have been drawn it costs microseconds.
-void DrawInFont(QPainter& painter, const QPointF& baseline, const QFont& font, const QString& text);
+void DrawInFont(QPainter& painter, const QPointF& topLeft, const QFont& font, const QString& text);
 
 // Has the document's text drawn in the font in the same way, also as it is edited; returns the
 // font to give the document's widget.

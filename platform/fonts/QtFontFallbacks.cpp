@@ -6,6 +6,7 @@
 #include <qpa/qplatformfontdatabase.h>
 #include <qpa/qplatformintegration.h>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
@@ -328,11 +329,11 @@ void PrepareFontFallbacks(const QFont& font, const QString& text) {
   }
 }
 
-void DrawWithFallbacks(QPainter& painter, const QPointF& baseline, const QFont& font,
+void DrawWithFallbacks(QPainter& painter, const QPointF& topLeft, const QFont& font,
                        const QString& text) {
   PrepareFontFallbacks(font, text);
   painter.setFont(font);
-  painter.drawText(baseline, text);
+  painter.drawText(QPointF(topLeft.x(), topLeft.y() + QFontMetrics(font).ascent()), text);
 }
 
 QFont ShowWithFallbacks(QTextDocument& document, const QFont& font) {

@@ -33,9 +33,9 @@ namespace glyphdeck {
 // those families.
 void PrepareFontFallbacks(const QFont& font, const QString& text);
 
-// Draws the text in the font, its baseline starting at the point, the characters the font lacks
-// in fallback fonts.
-void DrawWithFallbacks(QPainter& painter, const QPointF& baseline, const QFont& font,
+// Draws the text in the font, its top left at the point (its baseline the font's ascent
+// lower), the characters the font lacks in fallback fonts.
+void DrawWithFallbacks(QPainter& painter, const QPointF& topLeft, const QFont& font,
                        const QString& text);
 
 // Has the document's text, as it is and as it is edited, drawn in the font with fallback fonts

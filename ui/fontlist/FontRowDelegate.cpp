@@ -47,9 +47,8 @@ void TFontRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   if (const QVariant preview = index.data(TFontListModel::PreviewFontRole); preview.isValid()) {
     // The file as it is, bold or slanted as the file is, where the list's bold would have Qt
     // embolden a regular face; the number and the square may be drawn by others.
-    const QFont font = preview.value<QFont>().resolve(option.font);
-    DrawInFont(*painter, QPoint(row.left() + kTextX, top + QFontMetrics(font).ascent()), font,
-               text);
+    DrawInFont(*painter, QPoint(row.left() + kTextX, top),
+               preview.value<QFont>().resolve(option.font), text);
   } else {
     painter->setFont(option.font);
     painter->drawText(QPoint(row.left() + kTextX, top + QFontMetrics(option.font).ascent()), text);

@@ -109,14 +109,14 @@ class TFaces {
 
 }  // namespace
 
-bool FontHas(const QFont& font, char32_t character) {
+const QRawFont& FaceOf(const QFont& font) {
   static TFaces faces;
-  return faces.Of(font).supportsCharacter(character);
+  return faces.Of(font);
 }
 
 QString FallbackFamilyFor(char32_t character, const QStringList& preferred) {
   for (const QString& family : preferred) {
-    if (FontHas(QFont(family), character))
+    if (FaceOf(QFont(family)).supportsCharacter(character))
       return family;
   }
   return SortFor(LanguageOf(character)).FamilyFor(character);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
 
@@ -18,8 +19,8 @@ namespace glyphdeck {
 // program runs. Empty when no font has it.
 QString FallbackFamilyFor(char32_t character, const QStringList& preferred);
 
-// Whether the face Qt draws the font in (its first family alone) has the character. Cached
-// until Qt's font database changes.
-bool FontHas(const QFont& font, char32_t character);
+// The face Qt draws the font in (its first family alone, no fonts merged), to ask what it
+// has. Cached until Qt's font database changes.
+const QRawFont& FaceOf(const QFont& font);
 
 }  // namespace glyphdeck

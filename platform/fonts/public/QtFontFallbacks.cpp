@@ -4,6 +4,10 @@
 // and each run of characters the font lacks gets a format naming a family that has them.
 #include "platform/fonts/QtFontFallbacks.h"
 
+#include <QCache>
+#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QSyntaxHighlighter>
 #include <QTextDocument>
@@ -35,6 +39,7 @@ QTextCharFormat InFamily(const QString& family) {
 // no font has stays in the font.
 TRanges FallbackRanges(const QFont& font, const QString& text) {
   const QStringList preferred = font.families().mid(1);
+  const QRawFont& own = FaceOf(font);
   TRanges ranges;
   QString current;  // the family of the run at the end of `ranges`, empty for the font's own
   for (qsizetype i = 0; i < text.size();) {
@@ -51,7 +56,7 @@ TRanges FallbackRanges(const QFont& font, const QString& text) {
       continue;
     }
     QString family;
-    if (!QChar::isSpace(character) && !FontHas(font, character))
+    if (!QChar::isSpace(character) && !own.supportsCharacter(character))
       family = FallbackFamilyFor(character, preferred);
     if (!family.isEmpty() && family == current &&
         ranges.back().start + ranges.back().length == start) {
@@ -84,22 +89,18 @@ class TFallbackHighlighter : public QSyntaxHighlighter {
   QFont FFont;
 };
 
-}  // namespace
+// A line of text as drawn: no runs where the font has every character (Qt draws it at once),
+// else the glyph runs of its own and of the fallback families, placed from the line's top.
+struct TLine {
+  QList<QGlyphRun> Runs;
+  qreal Ascent = 0;
+};
 
-void PrepareFontFallbacks(const QFont& font, const QString& text) {
-  FallbackRanges(font, text);
-}
-
-void DrawWithFallbacks(QPainter& painter, const QPointF& baseline, const QFont& font,
-                       const QString& text) {
-  const QFont single = Unmerged(font);
+TLine LaidOut(const QFont& font, const QString& text, QPaintDevice* device) {
   const TRanges ranges = FallbackRanges(font, text);
-  painter.setFont(single);
-  if (ranges.isEmpty()) {
-    painter.drawText(baseline, text);
-    return;
-  }
-  QTextLayout layout(text, single, painter.device());
+  if (ranges.isEmpty())
+    return {};
+  QTextLayout layout(text, Unmerged(font), device);
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
   layout.setTextOption(option);
@@ -108,7 +109,58 @@ void DrawWithFallbacks(QPainter& painter, const QPointF& baseline, const QFont& 
   QTextLine line = layout.createLine();
   line.setLineWidth(1e6);
   layout.endLayout();
-  layout.draw(&painter, QPointF(baseline.x(), baseline.y() - line.ascent()));
+  return {layout.glyphRuns(), line.ascent()};
+}
+
+// A list row draws the same text in the same font at every paint: each line laid out once,
+// until Qt's font database changes.
+class TLines {
+ public:
+  const TLine& Of(const QFont& font, const QString& text, QPaintDevice* device) {
+    if (FWatched != qGuiApp) {
+      FLines.clear();
+      QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
+                       [this] { FLines.clear(); });
+      FWatched = qGuiApp;
+    }
+    const QString key =
+        font.families().join(QChar(u'\x1e')) + QChar(u'\x1f') + font.key() + QChar(u'\x1f') + text;
+    if (const TLine* line = FLines.object(key))
+      return *line;
+    auto* line = new TLine(LaidOut(font, text, device));
+    FLines.insert(key, line);
+    return *line;
+  }
+
+ private:
+  static constexpr int kLinesKept = 4096;  // many screens of rows
+  QCache<QString, TLine> FLines{kLinesKept};
+  const QGuiApplication* FWatched = nullptr;
+};
+
+TLines& Lines() {
+  static TLines lines;
+  return lines;
+}
+
+}  // namespace
+
+void PrepareFontFallbacks(const QFont& font, const QString& text) {
+  FallbackRanges(font, text);
+}
+
+void DrawWithFallbacks(QPainter& painter, const QPointF& topLeft, const QFont& font,
+                       const QString& text) {
+  const TLine& line = Lines().Of(font, text, painter.device());
+  const QFont single = Unmerged(font);
+  painter.setFont(single);
+  const qreal ascent = QFontMetrics(single).ascent();
+  if (line.Runs.isEmpty()) {
+    painter.drawText(QPointF(topLeft.x(), topLeft.y() + ascent), text);
+    return;
+  }
+  for (const QGlyphRun& run : line.Runs)
+    painter.drawGlyphRun(QPointF(topLeft.x(), topLeft.y() + ascent - line.Ascent), run);
 }
 
 QFont ShowWithFallbacks(QTextDocument& document, const QFont& font) {
