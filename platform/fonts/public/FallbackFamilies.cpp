@@ -109,7 +109,7 @@ class TFaces {
 
 }  // namespace
 
-const QRawFont& FaceOf(const QFont& font) {
+QRawFont FaceOf(const QFont& font) {
   static TFaces faces;
   return faces.Of(font);
 }

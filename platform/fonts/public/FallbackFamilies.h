@@ -21,6 +21,6 @@ QString FallbackFamilyFor(char32_t character, const QStringList& preferred);
 
 // The face Qt draws the font in (its first family alone, no fonts merged), to ask what it
 // has. Cached until Qt's font database changes.
-const QRawFont& FaceOf(const QFont& font);
+QRawFont FaceOf(const QFont& font);
 
 }  // namespace glyphdeck

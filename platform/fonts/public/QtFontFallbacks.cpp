@@ -39,7 +39,7 @@ QTextCharFormat InFamily(const QString& family) {
 // no font has stays in the font.
 TRanges FallbackRanges(const QFont& font, const QString& text) {
   const QStringList preferred = font.families().mid(1);
-  const QRawFont& own = FaceOf(font);
+  const QRawFont own = FaceOf(font);  // a copy: looking up fallbacks adds faces
   TRanges ranges;
   QString current;  // the family of the run at the end of `ranges`, empty for the font's own
   for (qsizetype i = 0; i < text.size();) {
@@ -151,10 +151,10 @@ void PrepareFontFallbacks(const QFont& font, const QString& text) {
 
 void DrawWithFallbacks(QPainter& painter, const QPointF& topLeft, const QFont& font,
                        const QString& text) {
-  const TLine& line = Lines().Of(font, text, painter.device());
   const QFont single = Unmerged(font);
-  painter.setFont(single);
   const qreal ascent = QFontMetrics(single).ascent();
+  painter.setFont(single);
+  const TLine& line = Lines().Of(font, text, painter.device());
   if (line.Runs.isEmpty()) {
     painter.drawText(QPointF(topLeft.x(), topLeft.y() + ascent), text);
     return;
