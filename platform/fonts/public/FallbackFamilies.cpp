@@ -3,9 +3,11 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QFont>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -85,7 +87,7 @@ TLanguageSort& SortFor(const char* language) {
 // that.
 class TFaces {
  public:
-  const QRawFont& Of(const QFont& font) {
+  const TDrawnFace& Of(const QFont& font) {
     if (FWatched != qGuiApp) {
       FFaces.clear();
       QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
@@ -97,27 +99,35 @@ class TFaces {
     single.setStyleStrategy(QFont::NoFontMerging);
     const QString key = single.families().join(QChar(u'\x1e')) + QChar(u'\x1f') + single.key();
     auto found = FFaces.constFind(key);
-    if (found == FFaces.constEnd())
-      found = FFaces.insert(key, QRawFont::fromFont(single));
+    if (found == FFaces.constEnd()) {
+      // Qt names a family that several foundries make with the foundry added.
+      static const QRegularExpression foundry(QStringLiteral(" \\[[^\\[\\]]*\\]$"));
+      found = FFaces.insert(
+          key, {QRawFont::fromFont(single), QFontInfo(single).family().remove(foundry)});
+    }
     return *found;
   }
 
  private:
-  QHash<QString, QRawFont> FFaces;
+  QHash<QString, TDrawnFace> FFaces;
   const QGuiApplication* FWatched = nullptr;
 };
 
 }  // namespace
 
-QRawFont FaceOf(const QFont& font) {
+TDrawnFace DrawnFaceOf(const QFont& font) {
   static TFaces faces;
   return faces.Of(font);
 }
 
 QString FallbackFamilyFor(char32_t character, const QStringList& preferred) {
   for (const QString& family : preferred) {
-    if (FaceOf(QFont(family)).supportsCharacter(character))
+    // Qt draws a family it lacks in another, which the sort below knows better.
+    const TDrawnFace face = DrawnFaceOf(QFont(family));
+    if (face.Family.compare(family, Qt::CaseInsensitive) == 0 &&
+        face.Face.supportsCharacter(character)) {
       return family;
+    }
   }
   return SortFor(LanguageOf(character)).FamilyFor(character);
 }

@@ -12,15 +12,21 @@
 namespace glyphdeck {
 
 // The family that draws the character where the font asked for lacks it: the first of
-// `preferred` that has it, else the first font of the system that has it in fontconfig's sort
-// for the character's language (Japanese for kana, Korean for hangul, the user's own language
-// for everything else). One sort per language and one look-up per character for the whole
-// run, shared by every family; only the system's fonts are offered, which stay while the
+// `preferred` that Qt has and that has it, else the first font of the system that has it in
+// fontconfig's sort for the character's language (Japanese for kana, Korean for hangul, the user's
+// own language for everything else). One sort per language and one look-up per character for the
+// whole run, shared by every family; only the system's fonts are offered, which stay while the
 // program runs. Empty when no font has it.
 QString FallbackFamilyFor(char32_t character, const QStringList& preferred);
 
 // The face Qt draws the font in (its first family alone, no fonts merged), to ask what it
-// has. Cached until Qt's font database changes.
-QRawFont FaceOf(const QFont& font);
+// has, and the family it belongs to (another than the font's where Qt lacks that).
+struct TDrawnFace {
+  QRawFont Face;
+  QString Family;
+};
+
+// Cached until Qt's font database changes.
+TDrawnFace DrawnFaceOf(const QFont& font);
 
 }  // namespace glyphdeck

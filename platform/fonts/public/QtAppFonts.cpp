@@ -87,8 +87,13 @@ void AppendFamiliesOf(FcPattern* face, QStringList& families) {
   }
 }
 
-// How Qt registered the face: its style name, weight and slant.
-void TakeFaceStyle(FcPattern* face, TQtAppFont& font) {
+// How to ask Qt for the face: its family of the foundry Qt registered it under (so that a face
+// of another foundry with the same style does not stand in for it), its style name, weight and
+// slant.
+void TakeFace(FcPattern* face, TQtAppFont& font) {
+  font.FaceFamily = StringAt(face, FC_FAMILY, 0);
+  if (const QString foundry = StringAt(face, FC_FOUNDRY, 0); !foundry.isEmpty())
+    font.FaceFamily += QStringLiteral(" [") + foundry + QLatin1Char(']');
   font.FaceStyleName = StringAt(face, FC_STYLE, 0);
   int weight = FC_WEIGHT_REGULAR;
   FcPatternGetInteger(face, FC_WEIGHT, 0, &weight);
@@ -110,7 +115,7 @@ void CountFacesAndFamilies(TQtAppFont& font) {
     if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &path) == FcResultMatch &&
         name == reinterpret_cast<const char*>(path)) {
       if (font.Faces++ == 0)
-        TakeFaceStyle(set->fonts[i], font);
+        TakeFace(set->fonts[i], font);
       AppendFamiliesOf(set->fonts[i], font.Families);
     }
   }
@@ -143,10 +148,6 @@ TQtAppFont AddQtAppFont(const QString& file) {
   QtDescriptors().insert(font.Id, descriptor);
   font.File = name;
   CountFacesAndFamilies(font);
-  // Qt's public API has no name for one file's faces alone: the file is drawn through its
-  // family, asked for in its first face's style.
-  if (!font.Families.isEmpty())
-    font.FaceFamily = font.Families.front();
   return font;
 }
 

@@ -39,7 +39,7 @@ QTextCharFormat InFamily(const QString& family) {
 // no font has stays in the font.
 TRanges FallbackRanges(const QFont& font, const QString& text) {
   const QStringList preferred = font.families().mid(1);
-  const QRawFont own = FaceOf(font);  // a copy: looking up fallbacks adds faces
+  const QRawFont own = DrawnFaceOf(font).Face;  // a copy: looking up fallbacks adds faces
   TRanges ranges;
   QString current;  // the family of the run at the end of `ranges`, empty for the font's own
   for (qsizetype i = 0; i < text.size();) {
@@ -169,7 +169,11 @@ QFont ShowWithFallbacks(QTextDocument& document, const QFont& font) {
   if (highlighter == nullptr)
     highlighter = new TFallbackHighlighter(&document);
   highlighter->SetFont(font);
-  return Unmerged(font);
+  // Unmerged, Qt draws in the first family alone; the others stay for the pages that build
+  // the next font on the widget's (the highlighter draws in them what the first lacks).
+  QFont shown = font;
+  shown.setStyleStrategy(QFont::NoFontMerging);
+  return shown;
 }
 
 }  // namespace glyphdeck

@@ -92,7 +92,11 @@ TEST(PreviewFontTest, CharactersTheFontLacksAreDrawnInAFamilyThatHasThem) {
 
   QTextDocument document;
   document.setPlainText("Ab");
-  document.setDefaultFont(ShowInFont(document, font));
+  QFont withAbsent = font;
+  withAbsent.setFamilies({QString::fromStdString(kInstalledFamily), "Glyph Absent"});
+  const QFont shown = ShowInFont(document, withAbsent);
+  EXPECT_EQ(shown.families(), withAbsent.families()) << "what a page builds the next font on";
+  document.setDefaultFont(shown);
   EXPECT_EQ(DrawnFamilies(document).toStdString(), kInstalledFamily);
   QTextCursor(&document).insertText(kHiragana);  // as the user types it
   EXPECT_EQ(DrawnFamilies(document).toStdString(), kInstalledFamily + ", " + kKanaFamily);
