@@ -22,9 +22,9 @@ namespace glyphdeck {
 std::optional<QFont> PreviewFont(const TFontFile& entry);
 
 // Draws the text in the font, its top left at the point (its baseline the font's ascent
-// lower), with fonts that draw the
-// characters the font lacks, at the cost of the system's fonts rather than their square (see
-// QtFontFallbacks.h). Once a font and its characters have been drawn it costs microseconds.
+// lower), with fonts that draw the characters the font lacks, at the cost of the system's
+// fonts rather than their square (see QtFontFallbacks.h). Once a font and its characters have
+// been drawn it costs microseconds.
 void DrawInFont(QPainter& painter, const QPointF& topLeft, const QFont& font, const QString& text);
 
 // Has the document's text drawn in the font in the same way, also as it is edited; returns the
