@@ -6,14 +6,18 @@
 #include <qpa/qplatformfontdatabase.h>
 #include <qpa/qplatformintegration.h>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
+#include <QPainter>
 #include <QSet>
+#include <QTextDocument>
 #include <algorithm>
 #include <memory>
 #include <set>
 #include <unordered_map>
 
+#include "LaidOutTexts.h"
 #include "QtAppFonts.h"
 #include "QtPrivateFontDatabase.h"
 
@@ -324,6 +328,16 @@ void PrepareFontFallbacks(const QFont& font, const QString& text) {
     if (!db->fallbacksCache.contains(key))
       db->fallbacksCache.insert(key, new QStringList(Lists().List(key, sorted)));
   }
+}
+
+void DrawWithFallbacks(QPainter& painter, const QPointF& topLeft, const QFont& font,
+                       const QString& text) {
+  DrawLaidOut(painter, topLeft, font, text, PrepareFontFallbacks);
+}
+
+QFont ShowWithFallbacks(QTextDocument& document, const QFont& font) {
+  PrepareFontFallbacks(font, document.toPlainText());
+  return font;
 }
 
 }  // namespace glyphdeck

@@ -6,6 +6,7 @@
 #include <QStyleOptionFocusRect>
 
 #include "FontListModel.h"
+#include "platform/fonts/FontPreview.h"
 
 namespace glyphdeck {
 namespace {
@@ -27,7 +28,7 @@ QColor BackgroundOf(const QStyleOptionViewItem& option) {
 }  // namespace
 
 TFontRowDelegate::TFontRowDelegate(const TImageList& pictures, QObject* parent)
-    : QAbstractItemDelegate(parent), FPictures(pictures), FTexts(this) {}
+    : QAbstractItemDelegate(parent), FPictures(pictures) {}
 
 void TFontRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
@@ -43,11 +44,20 @@ void TFontRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   // entry's own family.
   const int top = row.top() + (row.height() - QFontMetrics(option.font).height()) / 2;
   painter->setPen(Qt::black);
-  if (const QString family = index.data(TFontListModel::PreviewFamilyRole).toString();
-      !family.isEmpty()) {
-    const auto laidOut = FTexts.Of(option.font, family, text);
-    TLaidOutRowTexts::Draw(*painter, QPointF(row.left() + kTextX, top + laidOut.FontAscent),
-                           laidOut);
+  if (const QVariant preview = index.data(TFontListModel::PreviewFontRole); preview.isValid()) {
+    // The file as it is, bold or slanted as the file is, where the list's bold would have Qt
+    // embolden a regular face. The number and the status square stay in the list's font, on
+    // the name's baseline: they are drawn alike on every row, where in the entry's family Qt
+    // would look for the square among each family's fallbacks.
+    const QFont font = preview.value<QFont>().resolve(option.font);
+    const qsizetype nameStart = text.indexOf(u' ') + 2;
+    const QString number = text.left(nameStart);
+    const int baseline = top + QFontMetrics(font).ascent();
+    const QFontMetrics list(option.font);
+    DrawInFont(*painter, QPoint(row.left() + kTextX, baseline - list.ascent()), option.font,
+               number);
+    DrawInFont(*painter, QPoint(row.left() + kTextX + list.horizontalAdvance(number), top), font,
+               text.mid(nameStart));
   } else {
     painter->setFont(option.font);
     painter->drawText(QPoint(row.left() + kTextX, top + QFontMetrics(option.font).ascent()), text);

@@ -1,13 +1,12 @@
 // Paints one row of the font list: the background colour of its state, the row text at x = 26
 // centred by the window font's height, the mark picture at x = 5, and the focus rectangle.
-// With "Try As Is" an installed entry's name is drawn in its own family, its number and status
-// square in the list's font, as laid out once (TLaidOutRowTexts). Everything it draws comes
-// from the model's data and the view's state.
+// With "Try As Is" an installed entry's name is drawn in its own font, its number and status
+// square in the list's font. Everything it draws comes from the model's data and the view's
+// state.
 #pragma once
 
 #include <QAbstractItemDelegate>
 
-#include "LaidOutRowTexts.h"
 #include "ui/shared/ImageList.h"
 
 namespace glyphdeck {
@@ -25,7 +24,6 @@ class TFontRowDelegate : public QAbstractItemDelegate {
 
  private:
   const TImageList& FPictures;
-  mutable TLaidOutRowTexts FTexts;  // a cache: what is drawn comes from the model alone
 };
 
 }  // namespace glyphdeck
