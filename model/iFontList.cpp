@@ -151,6 +151,52 @@ TFileResult TFontFileList::Load(const std::string& path, TListFileContents conte
   return contents.Result;
 }
 
+TFileResult TFontFileList::Load(TListFileReader& reader) {
+  const TFileResult& result = reader.Result();
+  FKeptFile.Loaded(reader.Path(), result);
+  if (!result)
+    return result;
+  // The entries are made while the reader looks at which files exist, as if all did; those of
+  // missing files go once it knows.
+  const std::vector<TListFileCandidate>& candidates = reader.Candidates();
+  const std::size_t first = FEntries.size();
+  FEntries.reserve(first + candidates.size());
+  FNames.reserve(FNames.size() + candidates.size());
+  std::vector<std::size_t> madeFrom;  // each new entry's candidate
+  madeFrom.reserve(candidates.size());
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    if (TFontFile* entry = Append(std::string(candidates[i].Path))) {
+      entry->SetMark(candidates[i].Mark);
+      madeFrom.push_back(i);
+    }
+  }
+  const std::vector<bool>& exists = reader.Existing();
+  std::vector<bool> missing(FEntries.size(), false);
+  bool anyMissing = false;
+  for (std::size_t k = 0; k < madeFrom.size(); ++k) {
+    missing[first + k] = !exists[madeFrom[k]];
+    anyMissing = anyMissing || missing[first + k];
+  }
+  if (!anyMissing)
+    return result;
+  const bool namesRepeated = madeFrom.size() < candidates.size();
+  if (!namesRepeated) {
+    DeleteFlagged(missing);
+    return result;
+  }
+  // A missing file's entry may have kept out an existing file of the same name: the new
+  // entries are made again from the existing files alone.
+  std::fill(missing.begin() + static_cast<std::ptrdiff_t>(first), missing.end(), true);
+  DeleteFlagged(missing);
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    if (!exists[i])
+      continue;
+    if (TFontFile* entry = Append(std::string(candidates[i].Path)))
+      entry->SetMark(candidates[i].Mark);
+  }
+  return result;
+}
+
 void TFontFileList::AppendLines(std::vector<TListFileLine> lines) {
   FEntries.reserve(FEntries.size() + lines.size());
   FNames.reserve(FNames.size() + lines.size());

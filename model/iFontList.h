@@ -56,6 +56,8 @@ class TFontFileList {
   TFileResult LoadFromFile(const std::string& path);
   // The same with the file's contents read already (ReadListFile of path).
   TFileResult Load(const std::string& path, TListFileContents contents);
+  // The same with the reader's file, taking its lines as soon as they are read.
+  TFileResult Load(TListFileReader& reader);
 
  private:
   // Appends the lines that ReadListFile gave, less those whose file name is listed already.
