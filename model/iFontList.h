@@ -65,14 +65,20 @@ class TFontFileList {
   // Appends an entry for the path unless its file name is listed already; returns it or
   // nullptr.
   TFontFile* Append(std::string path);
+  // Appends the entry, whose name the caller knows to be new.
+  TFontFile* Adopt(std::unique_ptr<TFontFile> entry);
   // Forgets the entry's file name.
   void Unlist(const TFontFile& entry);
+  using TNames = std::unordered_set<std::string_view, TAsciiCaselessHash, TAsciiCaselessEqual>;
+  // FNames, indexed first where a read-ahead load left that for later.
+  TNames& Names() const;
 
   IFontTable& FFonts;
   IShell& FShell;
   std::vector<std::unique_ptr<TFontFile>> FEntries;
   // The entries' file names, views into their FileName, compared as HasFileName compares.
-  std::unordered_set<std::string_view, TAsciiCaselessHash, TAsciiCaselessEqual> FNames;
+  mutable TNames FNames;
+  mutable bool FNamesIndexed = true;
   TLogEvent FOnLog;
   TKeptFile FKeptFile;
 };

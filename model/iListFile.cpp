@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <string_view>
+#include <unordered_set>
 
 #include "iExtensions.h"
 #include "iPathProbe.h"
@@ -63,6 +64,15 @@ TFileResult ReadCandidates(const std::string& path, std::string& text,
   return result;
 }
 
+std::vector<bool> RepeatedNamesOf(const std::vector<TListFileCandidate>& candidates) {
+  std::unordered_set<std::string_view, TAsciiCaselessHash, TAsciiCaselessEqual> names;
+  names.reserve(candidates.size());
+  std::vector<bool> repeated(candidates.size());
+  for (std::size_t i = 0; i < candidates.size(); ++i)
+    repeated[i] = !names.insert(FileNamePart(candidates[i].Path)).second;
+  return repeated;
+}
+
 std::vector<bool> ExistingCandidates(const std::vector<TListFileCandidate>& candidates) {
   std::vector<std::string_view> paths;
   paths.reserve(candidates.size());
@@ -101,6 +111,7 @@ TListFileReader::TListFileReader(std::string path)
 void TListFileReader::Run() {
   try {
     FResult = ReadCandidates(FPath, FText, FCandidates);
+    FRepeated = std::async(std::launch::async, RepeatedNamesOf, std::cref(FCandidates)).share();
     FReadPromise.set_value();
   } catch (...) {
     FReadPromise.set_exception(std::current_exception());
@@ -123,6 +134,11 @@ const TFileResult& TListFileReader::Result() {
 const std::vector<TListFileCandidate>& TListFileReader::Candidates() {
   FRead.get();
   return FCandidates;
+}
+
+const std::vector<bool>& TListFileReader::RepeatedNames() {
+  FRead.get();
+  return FRepeated.get();
 }
 
 const std::vector<bool>& TListFileReader::Existing() {

@@ -47,7 +47,8 @@ struct TListFileCandidate {
 
 // One list file read ahead on a thread of its own, so that the reading overlaps other work. It
 // hands over its lines first and which of their files exist once it has looked, so that the
-// list can make its entries meanwhile. Its destruction waits for a reading still under way.
+// list can make its entries meanwhile; a second thread finds the repeated names meanwhile. Its
+// destruction waits for a reading still under way.
 class TListFileReader {
  public:
   // Starts reading path.
@@ -60,6 +61,9 @@ class TListFileReader {
   // the candidate lines, which stay valid as long as the reader.
   const TFileResult& Result();
   const std::vector<TListFileCandidate>& Candidates();
+  // Waits for the look at the names, made beside the look at the files: whether each
+  // candidate's file name is an earlier one's, a to z in any case (a list takes a name once).
+  const std::vector<bool>& RepeatedNames();
   // Waits for the look at the files: whether each candidate's path names an existing file.
   const std::vector<bool>& Existing();
 
@@ -73,6 +77,7 @@ class TListFileReader {
   std::vector<bool> FExisting;
   std::promise<void> FReadPromise, FExistingPromise;
   std::shared_future<void> FRead, FLookedAt;
+  std::shared_future<std::vector<bool>> FRepeated;  // set before FRead is
   std::jthread FThread;
 };
 

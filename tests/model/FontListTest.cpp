@@ -142,6 +142,13 @@ TEST_F(FontListTest, MissingFilesGiveNoEntryNorKeepTheirNames) {
     EXPECT_EQ(Marks(), (std::vector<int>{2, 4}));
     EXPECT_FALSE(list.HasFileName("z.ttf"));
   }
+  // The names stay refused in any case, also once an entry is gone.
+  EXPECT_EQ(list.AddFile(dir + "/other/Y.TTF"), nullptr);
+  list.Delete(0);
+  EXPECT_FALSE(list.HasFileName("x.TTF"));
+  EXPECT_NE(list.AddFile(dir + "/other/x.ttf"), nullptr);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"y.ttf", "x.ttf"}));
+
   WriteFile(file, "1\t" + dir + "/gone/y.ttf\r\n2\t" + kept + "\r\n");  // no name repeated
   list.Clear();
   ASSERT_TRUE(LoadBy(true, file));
