@@ -196,10 +196,8 @@ TFileResult TFontFileList::Load(TListFileReader& reader) {
       madeFrom.push_back(i);
     }
   }
-  if (indexLater) {
-    FNames.clear();
+  if (indexLater)
     FNamesIndexed = false;
-  }
   const std::vector<bool>& exists = reader.Existing();
   std::vector<bool> missing(FEntries.size(), false);
   bool anyMissing = false;

@@ -77,6 +77,7 @@ class TFontFileList {
   IShell& FShell;
   std::vector<std::unique_ptr<TFontFile>> FEntries;
   // The entries' file names, views into their FileName, compared as HasFileName compares.
+  // After a read-ahead load it is empty and FNamesIndexed false until Names() is first asked.
   mutable TNames FNames;
   mutable bool FNamesIndexed = true;
   TLogEvent FOnLog;
