@@ -6,16 +6,27 @@
 
 namespace glyphdeck {
 
-QString PreviewFamily(const TFontFile& entry) {
+std::optional<QFont> PreviewFont(const TFontFile& entry) {
   if (!entry.Installed())
-    return {};
-  if (QString faces = FaceFamilyOfAddedFile(entry.FileName()); !faces.isEmpty())
-    return faces;
-  return QString::fromStdString(entry.PreviewFontName({}));
+    return std::nullopt;
+  if (std::optional<QFont> face = FaceFontOfAddedFile(entry.FileName()))
+    return face;
+  const std::string name = entry.PreviewFontName({});
+  if (name.empty())
+    return std::nullopt;
+  QFont font;
+  font.setFamilies({QString::fromStdString(name)});
+  font.setWeight(QFont::Normal);
+  font.setStyle(QFont::StyleNormal);
+  return font;
 }
 
-void PrepareToDraw(const QFont& font, const QString& text) {
-  PrepareFontFallbacks(font, text);
+void DrawInFont(QPainter& painter, const QPointF& topLeft, const QFont& font, const QString& text) {
+  DrawWithFallbacks(painter, topLeft, font, text);
+}
+
+QFont ShowInFont(QTextDocument& document, const QFont& font) {
+  return ShowWithFallbacks(document, font);
 }
 
 QString PreferredFamily(const char* language) {

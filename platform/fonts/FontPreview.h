@@ -5,21 +5,31 @@
 
 #include <QFont>
 #include <QString>
+#include <optional>
 
 #include "model/iFont.h"
 
+class QPainter;
+class QPointF;
+class QTextDocument;
+
 namespace glyphdeck {
 
-// The family to draw a list entry in while it is installed: one that holds the file's own
-// faces and nothing else while the session's font table has the file added (so that a Bold
-// file of a family the system has shows bold), else its FontName; empty when it is not
-// installed.
-QString PreviewFamily(const TFontFile& entry);
+// The font to draw a list entry in while it is installed, its other attributes (the size) to
+// be resolved from the place it is drawn in: it asks for the file's own face while the
+// session's font table has the file added (so that a Bold file of a family the system has
+// shows bold), else for its FontName; none when it is not installed.
+std::optional<QFont> PreviewFont(const TFontFile& entry);
 
-// Call before text is first drawn in the font, with the text to be drawn (a sample, a
-// preview, a list row), so that Qt finds the fonts for the characters the family lacks at the
-// cost of the system's fonts rather than their square. Once prepared it costs microseconds.
-void PrepareToDraw(const QFont& font, const QString& text);
+// Draws the text in the font, its top left at the point (its baseline the font's ascent
+// lower), with fonts that draw the characters the font lacks, at the cost of the system's
+// fonts rather than their square (see QtFontFallbacks.h). Once a font and its characters have
+// been drawn it costs microseconds.
+void DrawInFont(QPainter& painter, const QPointF& topLeft, const QFont& font, const QString& text);
+
+// Has the document's text drawn in the font in the same way, also as it is edited; returns the
+// font to give the document's widget.
+QFont ShowInFont(QTextDocument& document, const QFont& font);
 
 // The family of the font that the font configuration picks for text in the language (a tag
 // such as "ja" or "zh-cn"), when that font covers the language; empty otherwise.

@@ -8,6 +8,7 @@
 // Qt).
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -26,9 +27,17 @@ struct TQtAppFont {
   QStringList Families;
   // The name that draws the file in its own faces where others of its family are there too:
   // "<first family> [<foundry>]", a foundry of its own that holds copies of the faces of the
-  // file's first family and nothing else. Qt's public API has no such name: the public
-  // backend gives the first family.
+  // file's first family and nothing else. Qt's public API has no such foundry: the public
+  // backend gives the first family of the foundry Qt registered the file's first face under
+  // (a file and a system font of the same foundry, family and style are drawn in the one Qt
+  // registered first).
   QString FaceFamily;
+  // How to ask for the file's own face within FaceFamily: on the public backend, where others
+  // of its family and foundry may be there too, the style name, weight and slant of its first
+  // face; regular, and no style name, where FaceFamily holds only the file's faces.
+  QString FaceStyleName;
+  QFont::Weight FaceWeight = QFont::Normal;
+  QFont::Style FaceSlant = QFont::StyleNormal;
   int Faces = 0;  // the faces Qt read from the file
 };
 

@@ -6,9 +6,12 @@
 #include <qpa/qplatformfontdatabase.h>
 #include <qpa/qplatformintegration.h>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
+#include <QPainter>
 #include <QSet>
+#include <QTextDocument>
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -324,6 +327,18 @@ void PrepareFontFallbacks(const QFont& font, const QString& text) {
     if (!db->fallbacksCache.contains(key))
       db->fallbacksCache.insert(key, new QStringList(Lists().List(key, sorted)));
   }
+}
+
+void DrawWithFallbacks(QPainter& painter, const QPointF& topLeft, const QFont& font,
+                       const QString& text) {
+  PrepareFontFallbacks(font, text);
+  painter.setFont(font);
+  painter.drawText(QPointF(topLeft.x(), topLeft.y() + QFontMetrics(font).ascent()), text);
+}
+
+QFont ShowWithFallbacks(QTextDocument& document, const QFont& font) {
+  PrepareFontFallbacks(font, document.toPlainText());
+  return font;
 }
 
 }  // namespace glyphdeck

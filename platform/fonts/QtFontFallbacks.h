@@ -11,6 +11,10 @@
 #include <QFont>
 #include <QString>
 
+class QPainter;
+class QPointF;
+class QTextDocument;
+
 namespace glyphdeck {
 
 // Hands Qt the fallback lists of the font's family for the scripts of the text, under the
@@ -23,6 +27,19 @@ namespace glyphdeck {
 // when it was made: a font installed later is not offered as a fallback of families drawn
 // before. Once the lists are there it costs a few microseconds. A family that is a file's
 // own face (QtAppFonts.h) falls back like the file's family.
+//
+// The public backend cannot hand Qt lists: it has Qt draw without merging fonts and gives the
+// characters the font lacks a family of their own (public/FallbackFamilies.h); preparing finds
+// those families.
 void PrepareFontFallbacks(const QFont& font, const QString& text);
+
+// Draws the text in the font, its top left at the point (its baseline the font's ascent
+// lower), the characters the font lacks in fallback fonts.
+void DrawWithFallbacks(QPainter& painter, const QPointF& topLeft, const QFont& font,
+                       const QString& text);
+
+// Has the document's text, as it is and as it is edited, drawn in the font with fallback fonts
+// for the characters the font lacks; returns the font to give the document's widget.
+QFont ShowWithFallbacks(QTextDocument& document, const QFont& font);
 
 }  // namespace glyphdeck

@@ -41,12 +41,12 @@ std::vector<const TSessionFontTable*>& Tables() {
 
 }  // namespace
 
-QString FaceFamilyOfAddedFile(const std::string& path) {
+std::optional<QFont> FaceFontOfAddedFile(const std::string& path) {
   for (const TSessionFontTable* table : Tables()) {
-    if (QString faces = table->FaceFamilyOf(path); !faces.isEmpty())
-      return faces;
+    if (std::optional<QFont> face = table->FaceFontOf(path))
+      return face;
   }
-  return {};
+  return std::nullopt;
 }
 
 std::string SessionFontFolder() {
@@ -158,9 +158,18 @@ std::vector<std::string> TSessionFontTable::ScreenFonts() {
   return Families().Names();
 }
 
-QString TSessionFontTable::FaceFamilyOf(const std::string& path) const {
+std::optional<QFont> TSessionFontTable::FaceFontOf(const std::string& path) const {
   const auto found = FAdded.find(FullPath(path));
-  return found == FAdded.end() ? QString() : found->second.Qt.FaceFamily;
+  if (found == FAdded.end() || found->second.Qt.FaceFamily.isEmpty())
+    return std::nullopt;
+  const TQtAppFont& added = found->second.Qt;
+  QFont font;
+  font.setFamilies({added.FaceFamily});
+  if (!added.FaceStyleName.isEmpty())
+    font.setStyleName(added.FaceStyleName);
+  font.setWeight(added.FaceWeight);
+  font.setStyle(added.FaceSlant);
+  return font;
 }
 
 }  // namespace glyphdeck

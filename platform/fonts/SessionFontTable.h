@@ -12,6 +12,7 @@
 //   4. destroy every TFontFile, then the table, then the QApplication.
 #pragma once
 
+#include <QFont>
 #include <QStringList>
 #include <map>
 #include <optional>
@@ -36,9 +37,10 @@ std::string SessionFontFolder();
 // to a run that has ended. Throws like SessionFontFolder.
 void RemoveLeftoverSessionFonts();
 
-// The family of the file's own faces (TQtAppFont::FaceFamily) while a session font table of
-// this process has the file added; empty otherwise.
-QString FaceFamilyOfAddedFile(const std::string& path);
+// The font that asks for the file's own faces (TQtAppFont::FaceFamily, in its face's style
+// where the backend needs that) while a session font table of this process has the file
+// added; none otherwise.
+std::optional<QFont> FaceFontOfAddedFile(const std::string& path);
 
 class TSessionFontTable : public IFontTable {
  public:
@@ -75,9 +77,8 @@ class TSessionFontTable : public IFontTable {
   // Returns once fontconfig's caches reflect every broadcast change (the destructor waits too).
   void WaitForFontCaches();
 
-  // The family of the file's own faces (TQtAppFont::FaceFamily) while it is added; empty
-  // otherwise.
-  QString FaceFamilyOf(const std::string& path) const;
+  // The font that asks for the file's own faces while it is added; none otherwise.
+  std::optional<QFont> FaceFontOf(const std::string& path) const;
 
  private:
   struct TAddedFile {

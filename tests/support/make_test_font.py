@@ -8,7 +8,8 @@ One family gives a TrueType file, several give a collection with one face per fa
 Every face maps space to an empty glyph and the ASCII letters and digits to filled boxes,
 so text drawn in a test font is easy to tell from text drawn in any other font. A family
 written "FAMILY|Bold" gives a bold face whose boxes are half as wide again, so that it is
-told from the regular face of the family.
+told from the regular face of the family; "FAMILY|Kana" a regular face that also maps the
+hiragana letters to boxes a full em wide, so that a font lacking them is seen to fall back.
 """
 
 import string
@@ -21,6 +22,7 @@ from fontTools.ttLib import TTCollection
 UNITS_PER_EM = 1000
 ADVANCE = 600
 BOXED = string.ascii_letters + string.digits
+KANA = "".join(chr(c) for c in range(0x3041, 0x3097))
 
 
 def box_glyph(width, top):
@@ -38,17 +40,21 @@ def build_face(face):
     family, _, style = face.partition("|")
     bold = style == "Bold"
     advance = ADVANCE * 3 // 2 if bold else ADVANCE
-    order = [".notdef", "space"] + ["g%02x" % ord(c) for c in BOXED]
+    kana = KANA if style == "Kana" else ""
+    order = [".notdef", "space"] + ["g%02x" % ord(c) for c in BOXED + kana]
     cmap = {ord(" "): "space"}
-    cmap.update({ord(c): "g%02x" % ord(c) for c in BOXED})
+    cmap.update({ord(c): "g%02x" % ord(c) for c in BOXED + kana})
     glyphs = {".notdef": box_glyph(advance - 100, 700), "space": box_glyph(0, 0)}
     glyphs.update({"g%02x" % ord(c): box_glyph(advance - 100, 700) for c in BOXED})
+    glyphs.update({"g%02x" % ord(c): box_glyph(UNITS_PER_EM - 100, 700) for c in kana})
+    advances = {name: (advance, 50) for name in order}
+    advances.update({"g%02x" % ord(c): (UNITS_PER_EM, 50) for c in kana})
 
     fb = FontBuilder(UNITS_PER_EM, isTTF=True)
     fb.setupGlyphOrder(order)
     fb.setupCharacterMap(cmap)
     fb.setupGlyf(glyphs)
-    fb.setupHorizontalMetrics({name: (advance, 50) for name in order})
+    fb.setupHorizontalMetrics(advances)
     fb.setupHorizontalHeader(ascent=800, descent=-200)
     ps_name = "".join(c for c in family if c.isascii() and c.isalnum()) or "TestFont"
     style_name = "Bold" if bold else "Regular"

@@ -24,11 +24,11 @@ QVariant TFontListModel::data(const QModelIndex& index, int role) const {
       return DisplayText(entry.InfoText());
     case MarkRole:
       return static_cast<int>(entry.Mark());
-    case PreviewFamilyRole:
+    case PreviewFontRole:
       if (!FSession.TryAsIs())
         return {};
-      if (const QString family = PreviewFamily(entry); !family.isEmpty())
-        return family;
+      if (const std::optional<QFont> font = PreviewFont(entry))
+        return *font;
       return {};
     default:
       return {};

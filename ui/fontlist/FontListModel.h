@@ -15,9 +15,9 @@ class TFontListModel : public QAbstractListModel {
   enum TRole {
     // The entry's mark (int, -1 for none).
     MarkRole = Qt::UserRole,
-    // The family to draw the row in ("Try As Is" on, the entry installed): its file's own
-    // faces, or its family where the font table gives none; null otherwise.
-    PreviewFamilyRole,
+    // The font to draw the row in ("Try As Is" on, the entry installed; see PreviewFont): its
+    // file's own faces, or its family where the font table gives none; null otherwise.
+    PreviewFontRole,
   };
 
   explicit TFontListModel(const TListSession& session, QObject* parent = nullptr);

@@ -43,19 +43,16 @@ void TFontRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   // The text's top stands where the window font centres it, also when it is drawn in the
   // entry's own family.
   const int top = row.top() + (row.height() - QFontMetrics(option.font).height()) / 2;
-  QFont font = option.font;
-  if (const QString family = index.data(TFontListModel::PreviewFamilyRole).toString();
-      !family.isEmpty()) {
-    // The file as it is: a regular request gets its own face, bold or slanted as the file
-    // is, where the list's bold would have Qt embolden a regular one.
-    font.setFamilies({family});
-    font.setWeight(QFont::Normal);
-    font.setStyle(QFont::StyleNormal);
-    PrepareToDraw(font, text);  // the number and the square may be drawn by others
-  }
-  painter->setFont(font);
   painter->setPen(Qt::black);
-  painter->drawText(QPoint(row.left() + kTextX, top + QFontMetrics(font).ascent()), text);
+  if (const QVariant preview = index.data(TFontListModel::PreviewFontRole); preview.isValid()) {
+    // The file as it is, bold or slanted as the file is, where the list's bold would have Qt
+    // embolden a regular face; the number and the square may be drawn by others.
+    DrawInFont(*painter, QPoint(row.left() + kTextX, top),
+               preview.value<QFont>().resolve(option.font), text);
+  } else {
+    painter->setFont(option.font);
+    painter->drawText(QPoint(row.left() + kTextX, top + QFontMetrics(option.font).ascent()), text);
+  }
 
   if (const int mark = index.data(TFontListModel::MarkRole).toInt(); mark >= 0) {
     painter->drawPixmap(row.left() + kPictureX, row.top() + (row.height() - TImageList::Size) / 2,

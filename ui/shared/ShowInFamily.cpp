@@ -9,8 +9,7 @@ namespace glyphdeck {
 void ShowInFamily(QPlainTextEdit& widget, const QFont& font) {
   // Qt would otherwise look for the family's fallback fonts itself when the text is first
   // drawn, in time that grows with the square of the system's fonts.
-  PrepareToDraw(font, widget.toPlainText());
-  widget.setFont(font);
+  widget.setFont(ShowInFont(*widget.document(), font));
 }
 
 }  // namespace glyphdeck

@@ -6,7 +6,7 @@ class QPlainTextEdit;
 
 namespace glyphdeck {
 
-// Gives the widget the font, prepared for drawing its text first (see PrepareToDraw).
+// Gives the widget the font, its text (also as it is edited) drawn as ShowInFont draws it.
 void ShowInFamily(QPlainTextEdit& widget, const QFont& font);
 
 }  // namespace glyphdeck

@@ -47,12 +47,16 @@ QStringList SampleFamilies(const QString& family, int charSet) {
   return families;
 }
 
-QFont WithFamily(QFont font, const QString& family) {
+// The font with the face's family first, asked for in the face's style.
+QFont InFace(QFont font, const QFont& face) {
   QStringList families = font.families();
   if (families.isEmpty())
     families << font.family();
-  families.front() = family;
+  families.front() = face.families().value(0);
   font.setFamilies(families);
+  font.setStyleName(face.styleName());
+  font.setWeight(face.weight());
+  font.setStyle(face.style());
   return font;
 }
 
@@ -189,8 +193,8 @@ void TStepPage::ShowStepFont() {
   ColourLike(*page.EdtFontName, *state);
   // The sample shows the file's own faces, also where the system has its family; without a
   // family the sample and the toolbar keep what they showed.
-  if (const QString family = PreviewFamily(entry); !family.isEmpty())
-    ShowInFamily(*page.MemSample, WithFamily(page.MemSample->font(), family));
+  if (const std::optional<QFont> face = PreviewFont(entry))
+    ShowInFamily(*page.MemSample, InFace(page.MemSample->font(), *face));
   if (state != page.LblFailed)
     PressMarkButton(page, entry.Mark());
 }

@@ -87,6 +87,24 @@ void AppendFamiliesOf(FcPattern* face, QStringList& families) {
   }
 }
 
+// How to ask Qt for the face: its family of the foundry Qt registered it under (so that a face
+// of another foundry with the same style does not stand in for it), its style name, weight and
+// slant.
+void TakeFace(FcPattern* face, TQtAppFont& font) {
+  font.FaceFamily = StringAt(face, FC_FAMILY, 0);
+  if (const QString foundry = StringAt(face, FC_FOUNDRY, 0); !foundry.isEmpty())
+    font.FaceFamily += QStringLiteral(" [") + foundry + QLatin1Char(']');
+  font.FaceStyleName = StringAt(face, FC_STYLE, 0);
+  int weight = FC_WEIGHT_REGULAR;
+  FcPatternGetInteger(face, FC_WEIGHT, 0, &weight);
+  font.FaceWeight = static_cast<QFont::Weight>(FcWeightToOpenType(weight));
+  int slant = FC_SLANT_ROMAN;
+  FcPatternGetInteger(face, FC_SLANT, 0, &slant);
+  font.FaceSlant = slant == FC_SLANT_ITALIC    ? QFont::StyleItalic
+                   : slant == FC_SLANT_OBLIQUE ? QFont::StyleOblique
+                                               : QFont::StyleNormal;
+}
+
 // Qt's fontconfig database adds a pattern for each face it reads to fontconfig's application
 // fonts, under the name Qt read the file by.
 void CountFacesAndFamilies(TQtAppFont& font) {
@@ -96,7 +114,8 @@ void CountFacesAndFamilies(TQtAppFont& font) {
     FcChar8* path = nullptr;
     if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &path) == FcResultMatch &&
         name == reinterpret_cast<const char*>(path)) {
-      ++font.Faces;
+      if (font.Faces++ == 0)
+        TakeFace(set->fonts[i], font);
       AppendFamiliesOf(set->fonts[i], font.Families);
     }
   }
@@ -129,10 +148,6 @@ TQtAppFont AddQtAppFont(const QString& file) {
   QtDescriptors().insert(font.Id, descriptor);
   font.File = name;
   CountFacesAndFamilies(font);
-  // Qt's public API has no name for one file's faces alone: the file is drawn through its
-  // family, in its own faces where they fit the style asked for.
-  if (!font.Families.isEmpty())
-    font.FaceFamily = font.Families.front();
   return font;
 }
 

@@ -23,6 +23,7 @@ class FontEnvironment : public testing::Environment {
  public:
   void SetUp() override {
     MakeFont(Isolation().FontDir() + "/installed.ttf", {kInstalledFamily});
+    MakeFont(Isolation().FontDir() + "/kana.ttf", {kKanaFamily + "|Kana"});
     RemoveLeftoverSessionFonts();
     FApp = std::make_unique<QGuiApplication>(FArgc, FArgv);
   }

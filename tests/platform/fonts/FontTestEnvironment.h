@@ -14,6 +14,8 @@
 namespace glyphdeck::test {
 
 inline const std::string kInstalledFamily = "Glyph Installed";
+// A second system font, which has hiragana besides (TestFonts.h), to draw what others lack.
+inline const std::string kKanaFamily = "Glyph Kana";
 
 // Collects the log lines of the entries it is attached to.
 class LogLines {

@@ -24,13 +24,14 @@ TEST(OwnFacesTest, ABoldFileOfASystemFamilyIsDrawnInItsOwnFaceWithoutARebuild) {
   TFontFile entry(path, table, shell);
 
   ASSERT_TRUE(entry.Install());
-  const QString own = FaceFamilyOfAddedFile(path);
-  ASSERT_FALSE(own.isEmpty());
+  const std::optional<QFont> face = FaceFontOfAddedFile(path);
+  ASSERT_TRUE(face);
+  const QString own = face->families().value(0);
   EXPECT_EQ(AdvanceIn(own), 90.0) << "the file's face, though a regular one was asked for";
   EXPECT_EQ(AdvanceIn(system), 60.0);
 
   entry.Uninstall();
-  EXPECT_TRUE(FaceFamilyOfAddedFile(path).isEmpty());
+  EXPECT_FALSE(FaceFontOfAddedFile(path));
   EXPECT_EQ(db->family(system, QFontDatabasePrivate::RequestFamily), systemFamily)
       << "Qt's database was rebuilt";
 }

@@ -100,7 +100,7 @@ TEST(UnsafeFontFilesTest, AFontSwappedForAFifoOnceInstalledIsStillReadFromTheChe
   ASSERT_EQ(::mkfifo(Work("swapped.ttf").c_str(), 0600), 0);
 
   FifoUnblocker unblocker(Work("swapped.ttf"));
-  QFont font(FaceFamilyOfAddedFile(Work("swapped.ttf")));
+  QFont font = FaceFontOfAddedFile(Work("swapped.ttf")).value_or(QFont());
   font.setPixelSize(100);
   EXPECT_EQ(QFontMetricsF(font).horizontalAdvance("A"), 60.0) << "drawn in the checked file";
   EXPECT_FALSE(unblocker.Finish()) << "drawing opened the path again";
