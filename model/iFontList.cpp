@@ -26,7 +26,17 @@ TFontFileList::TFontFileList(IFontTable& fonts, IShell& shell) : FFonts(fonts), 
 TFontFileList::~TFontFileList() = default;
 
 bool TFontFileList::HasFileName(std::string_view name) const {
-  return FNames.contains(name);
+  return Names().contains(name);
+}
+
+TFontFileList::TNames& TFontFileList::Names() const {
+  if (!FNamesIndexed) {
+    FNames.reserve(FEntries.size());
+    for (const auto& entry : FEntries)
+      FNames.insert(FileNamePart(entry->FileName()));
+    FNamesIndexed = true;
+  }
+  return FNames;
 }
 
 TFontFile* TFontFileList::AddFile(const std::string& path) {
@@ -36,14 +46,19 @@ TFontFile* TFontFileList::AddFile(const std::string& path) {
 TFontFile* TFontFileList::Append(std::string path) {
   // The name is looked up once, as the new entry's own: a repeated name is rare.
   auto entry = std::make_unique<TFontFile>(std::move(path), FFonts, FShell);
-  if (!FNames.insert(FileNamePart(entry->FileName())).second)
+  if (!Names().insert(FileNamePart(entry->FileName())).second)
     return nullptr;
+  return Adopt(std::move(entry));
+}
+
+TFontFile* TFontFileList::Adopt(std::unique_ptr<TFontFile> entry) {
   entry->SetOnLog(FOnLog);
   return FEntries.emplace_back(std::move(entry)).get();
 }
 
 void TFontFileList::Unlist(const TFontFile& entry) {
-  FNames.erase(FileNamePart(entry.FileName()));
+  if (FNamesIndexed)  // else the index is made from the entries left
+    FNames.erase(FileNamePart(entry.FileName()));
 }
 
 void TFontFileList::Delete(std::size_t index) {
@@ -66,6 +81,7 @@ void TFontFileList::DeleteFlagged(const std::vector<bool>& flagged) {
 
 void TFontFileList::Clear() {
   FNames.clear();
+  FNamesIndexed = true;
   FEntries.clear();
 }
 
@@ -151,9 +167,67 @@ TFileResult TFontFileList::Load(const std::string& path, TListFileContents conte
   return contents.Result;
 }
 
+TFileResult TFontFileList::Load(TListFileReader& reader) {
+  const TFileResult& result = reader.Result();
+  FKeptFile.Loaded(reader.Path(), result);
+  if (!result)
+    return result;
+  // The entries are made while the reader looks at which files exist, as if all did; those of
+  // missing files go once it knows.
+  const std::vector<TListFileCandidate>& candidates = reader.Candidates();
+  const std::size_t first = FEntries.size();
+  // Into an empty list the reader's look at the names stands for the index, which is made
+  // when first needed: the start does without it.
+  const bool indexLater = first == 0;
+  const std::vector<bool>* const repeated = indexLater ? &reader.RepeatedNames() : nullptr;
+  FEntries.reserve(first + candidates.size());
+  std::vector<std::size_t> madeFrom;  // each new entry's candidate
+  madeFrom.reserve(candidates.size());
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    const TListFileCandidate& candidate = candidates[i];
+    TFontFile* entry = nullptr;
+    if (!indexLater) {
+      entry = Append(std::string(candidate.Path));
+    } else if (!(*repeated)[i]) {
+      entry = Adopt(std::make_unique<TFontFile>(std::string(candidate.Path), FFonts, FShell));
+    }
+    if (entry != nullptr) {
+      entry->SetMark(candidate.Mark);
+      madeFrom.push_back(i);
+    }
+  }
+  if (indexLater)
+    FNamesIndexed = false;
+  const std::vector<bool>& exists = reader.Existing();
+  std::vector<bool> missing(FEntries.size(), false);
+  bool anyMissing = false;
+  for (std::size_t k = 0; k < madeFrom.size(); ++k) {
+    missing[first + k] = !exists[madeFrom[k]];
+    anyMissing = anyMissing || missing[first + k];
+  }
+  if (!anyMissing)
+    return result;
+  const bool namesRepeated = madeFrom.size() < candidates.size();
+  if (!namesRepeated) {
+    DeleteFlagged(missing);
+    return result;
+  }
+  // A missing file's entry may have kept out an existing file of the same name: the new
+  // entries are made again from the existing files alone.
+  std::fill(missing.begin() + static_cast<std::ptrdiff_t>(first), missing.end(), true);
+  DeleteFlagged(missing);
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    if (!exists[i])
+      continue;
+    if (TFontFile* entry = Append(std::string(candidates[i].Path)))
+      entry->SetMark(candidates[i].Mark);
+  }
+  return result;
+}
+
 void TFontFileList::AppendLines(std::vector<TListFileLine> lines) {
   FEntries.reserve(FEntries.size() + lines.size());
-  FNames.reserve(FNames.size() + lines.size());
+  Names().reserve(FNames.size() + lines.size());
   for (TListFileLine& line : lines) {
     if (TFontFile* entry = Append(std::move(line.Path)))
       entry->SetMark(line.Mark);

@@ -56,6 +56,8 @@ class TFontFileList {
   TFileResult LoadFromFile(const std::string& path);
   // The same with the file's contents read already (ReadListFile of path).
   TFileResult Load(const std::string& path, TListFileContents contents);
+  // The same with the reader's file, taking its lines as soon as they are read.
+  TFileResult Load(TListFileReader& reader);
 
  private:
   // Appends the lines that ReadListFile gave, less those whose file name is listed already.
@@ -63,14 +65,21 @@ class TFontFileList {
   // Appends an entry for the path unless its file name is listed already; returns it or
   // nullptr.
   TFontFile* Append(std::string path);
+  // Appends the entry, whose name the caller knows to be new.
+  TFontFile* Adopt(std::unique_ptr<TFontFile> entry);
   // Forgets the entry's file name.
   void Unlist(const TFontFile& entry);
+  using TNames = std::unordered_set<std::string_view, TAsciiCaselessHash, TAsciiCaselessEqual>;
+  // FNames, indexed first where a read-ahead load left that for later.
+  TNames& Names() const;
 
   IFontTable& FFonts;
   IShell& FShell;
   std::vector<std::unique_ptr<TFontFile>> FEntries;
   // The entries' file names, views into their FileName, compared as HasFileName compares.
-  std::unordered_set<std::string_view, TAsciiCaselessHash, TAsciiCaselessEqual> FNames;
+  // After a read-ahead load it is empty and FNamesIndexed false until Names() is first asked.
+  mutable TNames FNames;
+  mutable bool FNamesIndexed = true;
   TLogEvent FOnLog;
   TKeptFile FKeptFile;
 };

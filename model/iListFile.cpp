@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <string_view>
+#include <unordered_set>
 
 #include "iExtensions.h"
 #include "iPathProbe.h"
@@ -23,36 +24,61 @@ TMark ParseMark(std::string_view text) {
   return static_cast<TMark>(std::clamp<std::int32_t>(value, NoMark, HighestMark));
 }
 
-struct TListLine {
-  std::string_view Mark;
-  std::string_view Path;
-};
-
 // The lines of a list file that hold a TAB followed by a path with a font extension, in file
-// order. A line ends at CR LF, a lone CR or a lone LF.
-std::vector<TListLine> CandidateLines(std::string_view text) {
+// order. A line ends at CR LF, a lone CR or a lone LF. The next CR and the next LF are each
+// looked for once with memchr, which scans many bytes at a time, and kept until the line
+// passes them: the start reads lists of tens of thousands of lines.
+std::vector<TListFileCandidate> CandidateLines(std::string_view text) {
   const std::string extensions = UpperAscii(FontFileExtensions);
-  std::vector<TListLine> lines;
-  while (!text.empty()) {
-    const std::size_t end = static_cast<std::size_t>(
-        std::find_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }) -
-        text.begin());
-    const std::string_view line = text.substr(0, end);
-    std::size_t next = end;
-    if (next < text.size()) {
-      next += (text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n') ? 2 : 1;
-    }
-    text.remove_prefix(next);
+  std::vector<TListFileCandidate> lines;
+  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  // At or past the line start; npos for none.
+  std::size_t nextCr = text.find('\r'), nextLf = text.find('\n');
+  for (std::size_t start = 0; start < text.size();) {
+    if (nextCr < start)
+      nextCr = text.find('\r', start);
+    if (nextLf < start)
+      nextLf = text.find('\n', start);
+    const std::size_t end = std::min({nextCr, nextLf, text.size()});
+    const std::string_view line = text.substr(start, end - start);
+    start = end + (end == nextCr && end + 1 == nextLf ? 2 : 1);
 
     const std::size_t tab = line.find('\t');
     if (tab == std::string_view::npos)
       continue;
     const std::string_view path = line.substr(tab + 1);
-    if (HasListedExtension(path, extensions) && StorableInListFile(path)) {
-      lines.push_back({line.substr(0, tab), path});
-    }
+    // The line holds no CR or LF: of what a list line cannot store, only NUL is left to test.
+    if (HasListedExtension(path, extensions) && path.find('\0') == std::string_view::npos)
+      lines.push_back({path, ParseMark(line.substr(0, tab))});
   }
   return lines;
+}
+
+// Reads the file into text and gives its candidate lines (views into text).
+TFileResult ReadCandidates(const std::string& path, std::string& text,
+                           std::vector<TListFileCandidate>& candidates) {
+  bool missing = false;
+  TFileResult result = ReadWholeFile(path, text, missing, kListFileLimit);
+  if (result && !missing)
+    candidates = CandidateLines(text);
+  return result;
+}
+
+std::vector<bool> RepeatedNamesOf(const std::vector<TListFileCandidate>& candidates) {
+  std::unordered_set<std::string_view, TAsciiCaselessHash, TAsciiCaselessEqual> names;
+  names.reserve(candidates.size());
+  std::vector<bool> repeated(candidates.size());
+  for (std::size_t i = 0; i < candidates.size(); ++i)
+    repeated[i] = !names.insert(FileNamePart(candidates[i].Path)).second;
+  return repeated;
+}
+
+std::vector<bool> ExistingCandidates(const std::vector<TListFileCandidate>& candidates) {
+  std::vector<std::string_view> paths;
+  paths.reserve(candidates.size());
+  for (const TListFileCandidate& candidate : candidates)
+    paths.push_back(candidate.Path);
+  return ExistingFiles(paths);
 }
 
 }  // namespace
@@ -65,30 +91,59 @@ bool StorableInListFile(std::string_view path) {
 TListFileContents ReadListFile(const std::string& path) {
   TListFileContents contents;
   std::string text;
-  bool missing = false;
-  contents.Result = ReadWholeFile(path, text, missing, kListFileLimit);
-  if (!contents.Result || missing)
-    return contents;
-  const std::vector<TListLine> lines = CandidateLines(text);
-  std::vector<std::string_view> paths;
-  paths.reserve(lines.size());
-  for (const TListLine& line : lines)
-    paths.push_back(line.Path);
-  const std::vector<bool> exists = ExistingFiles(paths);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  std::vector<TListFileCandidate> candidates;
+  contents.Result = ReadCandidates(path, text, candidates);
+  const std::vector<bool> exists = ExistingCandidates(candidates);
+  contents.Lines.reserve(candidates.size());
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
     if (exists[i])
-      contents.Lines.push_back({std::string(lines[i].Path), ParseMark(lines[i].Mark)});
+      contents.Lines.push_back({std::string(candidates[i].Path), candidates[i].Mark});
   }
   return contents;
 }
 
 TListFileReader::TListFileReader(std::string path)
-    : FPath(std::move(path)), FAhead(std::async(std::launch::async, ReadListFile, FPath)) {}
+    : FPath(std::move(path)),
+      FRead(FReadPromise.get_future().share()),
+      FLookedAt(FExistingPromise.get_future().share()),
+      FThread([this] { Run(); }) {}
 
-TListFileContents TListFileReader::Read(const std::string& path) {
-  if (FAhead.valid() && path == FPath)
-    return FAhead.get();
-  return ReadListFile(path);
+void TListFileReader::Run() {
+  try {
+    FResult = ReadCandidates(FPath, FText, FCandidates);
+    FRepeated = std::async(std::launch::async, RepeatedNamesOf, std::cref(FCandidates)).share();
+    FReadPromise.set_value();
+  } catch (...) {
+    FReadPromise.set_exception(std::current_exception());
+    FExistingPromise.set_exception(std::current_exception());
+    return;
+  }
+  try {
+    FExisting = ExistingCandidates(FCandidates);
+    FExistingPromise.set_value();
+  } catch (...) {
+    FExistingPromise.set_exception(std::current_exception());
+  }
+}
+
+const TFileResult& TListFileReader::Result() {
+  FRead.get();
+  return FResult;
+}
+
+const std::vector<TListFileCandidate>& TListFileReader::Candidates() {
+  FRead.get();
+  return FCandidates;
+}
+
+const std::vector<bool>& TListFileReader::RepeatedNames() {
+  FRead.get();
+  return FRepeated.get();
+}
+
+const std::vector<bool>& TListFileReader::Existing() {
+  FLookedAt.get();
+  return FExisting;
 }
 
 }  // namespace glyphdeck

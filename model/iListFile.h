@@ -6,6 +6,7 @@
 #include <future>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "iFileIO.h"
@@ -36,20 +37,48 @@ inline constexpr std::size_t kListFileLimit = std::size_t{64} << 20;
 // A list file larger than kListFileLimit, or one that is not a regular file, is refused.
 TListFileContents ReadListFile(const std::string& path);
 
-// One list file read ahead on a thread of its own, so that the reading overlaps other work.
-// Its destruction waits for a reading still under way.
+// A list file's lines as read, before the files they name are looked at: those that hold a
+// TAB and a path with a font extension, storable in a line. Paths are views into the text
+// that was read.
+struct TListFileCandidate {
+  std::string_view Path;
+  TMark Mark;  // clamped to -1..7
+};
+
+// One list file read ahead on a thread of its own, so that the reading overlaps other work. It
+// hands over its lines first and which of their files exist once it has looked, so that the
+// list can make its entries meanwhile; a second thread finds the repeated names meanwhile. Its
+// destruction waits for a reading still under way.
 class TListFileReader {
  public:
   // Starts reading path.
   explicit TListFileReader(std::string path);
+  TListFileReader(const TListFileReader&) = delete;
+  TListFileReader& operator=(const TListFileReader&) = delete;
 
-  // ReadListFile of path: the contents read ahead the first time path is the one started
-  // with, else read now.
-  TListFileContents Read(const std::string& path);
+  const std::string& Path() const { return FPath; }
+  // Wait for the reading: ReadListFile's result (a missing file is Ok and has no lines), and
+  // the candidate lines, which stay valid as long as the reader.
+  const TFileResult& Result();
+  const std::vector<TListFileCandidate>& Candidates();
+  // Waits for the look at the names, made beside the look at the files: whether each
+  // candidate's file name is an earlier one's, a to z in any case (a list takes a name once).
+  const std::vector<bool>& RepeatedNames();
+  // Waits for the look at the files: whether each candidate's path names an existing file.
+  const std::vector<bool>& Existing();
 
  private:
-  std::string FPath;
-  std::future<TListFileContents> FAhead;
+  void Run();
+
+  const std::string FPath;
+  TFileResult FResult;
+  std::string FText;
+  std::vector<TListFileCandidate> FCandidates;
+  std::vector<bool> FExisting;
+  std::promise<void> FReadPromise, FExistingPromise;
+  std::shared_future<void> FRead, FLookedAt;
+  std::shared_future<std::vector<bool>> FRepeated;  // set before FRead is
+  std::jthread FThread;
 };
 
 }  // namespace glyphdeck

@@ -3,8 +3,10 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <bit>
+#include <cstdint>
+#include <functional>
 #include <memory>
-#include <memory_resource>
 #include <string>
 #include <unordered_map>
 
@@ -35,16 +37,58 @@ TFolderLookup ChooseLookup(const std::string& folder, std::size_t asked) {
 
 // Entry type by name (DT_REG, DT_DIR, ...; kNotListed until the listing names it).
 constexpr unsigned char kNotListed = 0xFF;
-using TNameTypes = std::pmr::unordered_map<std::string_view, unsigned char>;
+
+// The asked names of one folder and the type its listing gives each. A listing of tens of
+// thousands of entries looks each up: open addressing in one array of at least twice as many
+// slots as names, each slot holding the name's hash, finds a name in a slot or two without
+// following a pointer or comparing other names.
+class TNameTypes {
+ public:
+  explicit TNameTypes(std::size_t names) : FSlots(std::bit_ceil(2 * names + 1)) {}
+
+  // Where the name's type stands (the same place for a name asked twice); it stays there.
+  const unsigned char* Add(std::string_view name) {
+    const std::uint32_t hash = HashOf(name);
+    TSlot& slot = SlotOf(name, hash);
+    if (!slot.Used)
+      slot = {name, hash, kNotListed, true};
+    return &slot.Type;
+  }
+  void Listed(std::string_view name, unsigned char type) {
+    if (TSlot& slot = SlotOf(name, HashOf(name)); slot.Used)
+      slot.Type = type;
+  }
+
+ private:
+  struct TSlot {
+    std::string_view Name;
+    std::uint32_t Hash = 0;
+    unsigned char Type = kNotListed;
+    bool Used = false;
+  };
+
+  static std::uint32_t HashOf(std::string_view name) {
+    return static_cast<std::uint32_t>(std::hash<std::string_view>{}(name));
+  }
+  // The name's slot, or the free one where it would go.
+  TSlot& SlotOf(std::string_view name, std::uint32_t hash) {
+    const std::size_t mask = FSlots.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+      TSlot& slot = FSlots[i];
+      if (!slot.Used || (slot.Hash == hash && slot.Name == name))
+        return slot;
+    }
+  }
+
+  std::vector<TSlot> FSlots;
+};
 
 bool ReadListing(const std::string& folder, TNameTypes& types) {
   const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
   if (!dir)
     return false;
-  while (const dirent* entry = ::readdir(dir.get())) {
-    if (const auto it = types.find(entry->d_name); it != types.end())
-      it->second = entry->d_type;
-  }
+  while (const dirent* entry = ::readdir(dir.get()))
+    types.Listed(entry->d_name, entry->d_type);
   return true;
 }
 
@@ -53,15 +97,13 @@ void ProbeFolder(const std::string& folder, const std::vector<std::size_t>& inde
   const TFolderLookup lookup = ChooseLookup(folder, indexes.size());
   if (lookup == TFolderLookup::NothingThere)
     return;
-  std::pmr::monotonic_buffer_resource pool;
-  TNameTypes types(&pool);
-  // Where each asked path's type will stand (the map's values do not move).
+  TNameTypes types(lookup == TFolderLookup::Listing ? indexes.size() : 0);
+  // Where each asked path's type will stand.
   std::vector<const unsigned char*> typeOf;
   if (lookup == TFolderLookup::Listing) {
-    types.reserve(indexes.size());
     typeOf.reserve(indexes.size());
     for (const std::size_t i : indexes)
-      typeOf.push_back(&types.emplace(FileNamePart(paths[i]), kNotListed).first->second);
+      typeOf.push_back(types.Add(FileNamePart(paths[i])));
   }
   if (lookup == TFolderLookup::EachPath || !ReadListing(folder, types)) {
     for (const std::size_t i : indexes)

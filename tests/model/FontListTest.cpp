@@ -37,6 +37,14 @@ class FontListTest : public testing::Test {
     return marks;
   }
 
+  // Through TListFileReader, as the start loads, or at once.
+  TFileResult LoadBy(bool readAhead, const std::string& file) {
+    if (!readAhead)
+      return list.LoadFromFile(file);
+    TListFileReader reader(file);
+    return list.Load(reader);
+  }
+
   std::string dir = test::Isolation().WorkDir() + "/" +
                     testing::UnitTest::GetInstance()->current_test_info()->name();
   test::FakeFontTable fonts;
@@ -107,13 +115,55 @@ TEST_F(FontListTest, LoadTakesOnlyValidLines) {
                       "99999999999999999999\t" +
                       f + "\r\n" +  // beyond any integer: -1
                       "+3\t" + g);  // last line without an end
-  ASSERT_TRUE(list.LoadFromFile(file));
-  EXPECT_EQ(Names(), (std::vector<std::string>{"a.ttf", "B.otf", "c.tt", "tab\there.pfb", "f.ttc",
-                                               "g.fnt"}));
-  EXPECT_EQ(Marks(), (std::vector<int>{7, -1, -1, 2, -1, 3}));
+  for (const bool readAhead : {false, true}) {
+    SCOPED_TRACE(readAhead ? "read ahead" : "read at once");
+    list.Clear();
+    ASSERT_TRUE(LoadBy(readAhead, file));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a.ttf", "B.otf", "c.tt", "tab\there.pfb", "f.ttc",
+                                                 "g.fnt"}));
+    EXPECT_EQ(Marks(), (std::vector<int>{7, -1, -1, 2, -1, 3}));
+    ASSERT_TRUE(LoadBy(readAhead, file));  // a second load adds nothing
+    EXPECT_EQ(list.Count(), 6u);
+  }
+}
 
-  ASSERT_TRUE(list.LoadFromFile(file));  // a second load adds nothing
-  EXPECT_EQ(list.Count(), 6u);
+// The read-ahead makes the entries before it knows which files exist: a missing file listed
+// first must not keep out an existing one of the same name.
+TEST_F(FontListTest, MissingFilesGiveNoEntryNorKeepTheirNames) {
+  const std::string kept = Make("here/X.ttf"), alone = Make("here/y.ttf");
+  const std::string file = dir + "/list.dat";
+  WriteFile(file, "1\t" + dir + "/gone/x.ttf\r\n2\t" + kept + "\r\n3\t" + dir +
+                      "/gone/z.ttf\r\n4\t" + alone + "\r\n");
+  for (const bool readAhead : {false, true}) {
+    SCOPED_TRACE(readAhead ? "read ahead" : "read at once");
+    list.Clear();
+    ASSERT_TRUE(LoadBy(readAhead, file));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"X.ttf", "y.ttf"}));
+    EXPECT_EQ(Marks(), (std::vector<int>{2, 4}));
+    EXPECT_FALSE(list.HasFileName("z.ttf"));
+  }
+  // The names stay refused in any case, also once an entry is gone.
+  EXPECT_EQ(list.AddFile(dir + "/other/Y.TTF"), nullptr);
+  list.Delete(0);
+  EXPECT_FALSE(list.HasFileName("x.TTF"));
+  EXPECT_NE(list.AddFile(dir + "/other/x.ttf"), nullptr);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"y.ttf", "x.ttf"}));
+
+  WriteFile(file, "1\t" + dir + "/gone/y.ttf\r\n2\t" + kept + "\r\n");  // no name repeated
+  list.Clear();
+  ASSERT_TRUE(LoadBy(true, file));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"X.ttf"}));
+  EXPECT_FALSE(list.HasFileName("y.ttf"));
+}
+
+TEST_F(FontListTest, UnreadableListFileFailsEitherWay) {
+  std::filesystem::create_directories(dir + "/list.dat");
+  for (const bool readAhead : {false, true}) {
+    const TFileResult result = LoadBy(readAhead, dir + "/list.dat");
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.Reason, ReadListFile(dir + "/list.dat").Result.Reason);
+    EXPECT_FALSE(list.SaveToFile(dir + "/list.dat")) << "kept from being written over";
+  }
 }
 
 TEST_F(FontListTest, MegabytesOfGarbageGiveOnlyTheValidLines) {

@@ -50,10 +50,11 @@ void TListSession::SetTryAsIs(bool tryAsIs) {
 void TListSession::LoadList(std::string_view item) {
   FFontFiles->Clear();
   FListFile = ListFileOf(item);
-  TListFileContents contents =
-      FListReadAhead != nullptr ? FListReadAhead->Read(FListFile) : ReadListFile(FListFile);
+  TListFileReader* const readAhead = FListReadAhead;
   FListReadAhead = nullptr;
-  LogLoadFailure(FListFile, FFontFiles->Load(FListFile, std::move(contents)));
+  LogLoadFailure(FListFile, readAhead != nullptr && readAhead->Path() == FListFile
+                                ? FFontFiles->Load(*readAhead)
+                                : FFontFiles->LoadFromFile(FListFile));
   emit ListLoaded();
 }
 
