@@ -10,6 +10,10 @@
 #include "FontRowDelegate.h"
 #include "MarkPopup.h"
 #include "ui/scan/iDragDrop.h"
+#include "ui/select/FactsWait.h"
+#include "ui/select/FindBar.h"
+#include "ui/select/FontMatch.h"
+#include "ui/select/SelectLanguage.h"
 #include "ui/session/ListSession.h"
 #include "ui/shared/CommandPictures.h"
 #include "ui/shared/DisplayText.h"
@@ -64,7 +68,18 @@ TFontPage::TFontPage(TListSession& session, const TImageList& pictures, QWidget*
   connect(FPopupMark, &TMarkPopup::UsageChosen, this, &TFontPage::MenuMarkUsageClick);
   connect(LB, &QWidget::customContextMenuRequested, this, &TFontPage::ShowMarkPopup);
 
+  FFindBar = FForm->FindBar;
+  connect(FFindBar, &TFindBar::TextChanged, this, &TFontPage::FindAsTyped);
+  connect(FFindBar, &TFindBar::Ended, LB, qOverload<>(&QWidget::setFocus));
+  // While the user types in it, the find follows the families as they become known.
+  connect(&session.Facts(), &TFontFactsIndex::Known, this, [this] {
+    if (FFindBar->Finding())
+      FindAsTyped();
+  });
+  FFactsWait = std::make_unique<TFactsWait>(session.Facts(), *this);
+
   connect(&session, &TListSession::ListLoaded, this, [this] {
+    FFactsWait->Cancel();  // it was asked for the rows of the list that went
     RefreshList();
     SelectFirstRow();
   });
@@ -149,12 +164,17 @@ void TFontPage::ForRows(int count, const std::function<bool(int row)>& visit) {
 }
 
 void TFontPage::SelectWhere(TItemAction action, std::int32_t value) {
+  SelectEntries([action, value](TFontFile& entry) { return action(entry, value); }, false);
+}
+
+int TFontPage::SelectEntries(const std::function<bool(TFontFile& entry)>& wanted,
+                             bool addToSelection) {
   const int count = FListModel->rowCount();
   QItemSelection selection;
   int first = -1;  // the first row of the run of selected rows being collected
   for (int row = 0; row <= count; ++row) {
     const bool selected = row < count && static_cast<std::size_t>(row) < FFontFiles.Count() &&
-                          action(FFontFiles.Files(static_cast<std::size_t>(row)), value);
+                          wanted(FFontFiles.Files(static_cast<std::size_t>(row)));
     if (selected && first < 0) {
       first = row;
     } else if (!selected && first >= 0) {
@@ -162,7 +182,9 @@ void TFontPage::SelectWhere(TItemAction action, std::int32_t value) {
       first = -1;
     }
   }
-  LB->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  LB->selectionModel()->select(selection, addToSelection ? QItemSelectionModel::Select
+                                                         : QItemSelectionModel::ClearAndSelect);
+  return selection.isEmpty() ? -1 : selection.front().top();
 }
 
 void TFontPage::ScanningChanged(bool scanning) {
@@ -266,6 +288,42 @@ void TFontPage::MenuPROPERTYClick() {
 void TFontPage::MenuDIRECTORYClick() {
   if (TFontFile* entry = FocusedEntry())
     entry->OpenDirectory();
+}
+
+void TFontPage::MenuFindClick() {
+  FFindBar->Begin();
+}
+
+void TFontPage::FindAsTyped() {
+  const QString text = FFindBar->Text();
+  const TFontFactsIndex& facts = FSession.Facts();
+  const int first = SelectEntries(
+      [&](const TFontFile& entry) {
+        return NameContains(entry, facts.Facts(entry.FileName()), text);
+      },
+      false);
+  if (first >= 0)
+    LB->scrollTo(FListModel->index(first));
+}
+
+void TFontPage::MenuSelectLanguageClick() {
+  if (FLanguageForm == nullptr) {
+    FLanguageForm = new TSelectLanguageForm(KnownLanguages(), window());
+    connect(FLanguageForm, &QDialog::accepted, this, &TFontPage::SelectLanguageChosen);
+  }
+  FLanguageForm->open();
+}
+
+void TFontPage::SelectLanguageChosen() {
+  FFactsWait->Run([this, language = FLanguageForm->ChosenLanguage(),
+                   add = FLanguageForm->AddsToSelection()] {
+    const TFontFactsIndex& facts = FSession.Facts();
+    SelectEntries(
+        [&](const TFontFile& entry) {
+          return CoversLanguage(facts.Facts(entry.FileName()), language);
+        },
+        add);
+  });
 }
 
 }  // namespace glyphdeck

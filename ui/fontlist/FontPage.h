@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/iFontList.h"
@@ -19,11 +20,14 @@ class FontPage;
 
 namespace glyphdeck {
 
+class TFactsWait;
+class TFindBar;
 class TFontListModel;
 class TFontListView;
 class TImageList;
 class TListSession;
 class TMarkPopup;
+class TSelectLanguageForm;
 class TShellDrop;
 
 class TFontPage : public TPage {
@@ -46,6 +50,9 @@ class TFontPage : public TPage {
   void ForEachItem(TItemAction action, std::int32_t value);
   // Selects exactly the rows for which the action gives true, in one step.
   void SelectWhere(TItemAction action, std::int32_t value);
+  // Selects exactly the rows of the wanted entries, or adds them to the selection, in one step;
+  // returns the first of them, -1 for none.
+  int SelectEntries(const std::function<bool(TFontFile& entry)>& wanted, bool addToSelection);
 
   int RowCount() const;
   int SelectedRowCount() const;
@@ -56,6 +63,12 @@ class TFontPage : public TPage {
   void MenuOPENASISClick();
   void MenuPROPERTYClick();
   void MenuDIRECTORYClick();
+  // The Find bar: the rows whose file or family names hold its text are selected as it is
+  // typed.
+  void MenuFindClick();
+  // The language dialog; the rows whose file covers the language chosen are selected once
+  // every file's facts are known.
+  void MenuSelectLanguageClick();
 
  private:
   // The view's selection flags of rows 0 to count - 1.
@@ -78,6 +91,10 @@ class TFontPage : public TPage {
   void MenuMarkClearClick();
   void MenuMarkUsageClick();
 
+  // Selects the rows whose names hold the Find bar's text; with none, no row.
+  void FindAsTyped();
+  void SelectLanguageChosen();
+
   // The entry of the focus row, when there is one.
   TFontFile* FocusedEntry() const;
 
@@ -88,6 +105,9 @@ class TFontPage : public TPage {
   std::unique_ptr<TFontListModel> FListModel;
   TMarkPopup* FPopupMark;
   std::unique_ptr<TShellDrop> FShellDrop;
+  TFindBar* FFindBar;
+  TSelectLanguageForm* FLanguageForm = nullptr;  // made when first opened
+  std::unique_ptr<TFactsWait> FFactsWait;
 };
 
 }  // namespace glyphdeck
