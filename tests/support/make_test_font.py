@@ -8,7 +8,9 @@ One family gives a TrueType file, several give a collection with one face per fa
 Every face maps space to an empty glyph and the ASCII letters and digits to filled boxes,
 so text drawn in a test font is easy to tell from text drawn in any other font. A family
 written "FAMILY|Bold" gives a bold face whose boxes are half as wide again, so that it is
-told from the regular face of the family.
+told from the regular face of the family. "FAMILY|STYLE|RANGES" (STYLE empty or Bold) also
+maps the code points of RANGES ("0400-045F+0E01-0E3A", hexadecimal) to one more box, so
+that the face covers the languages of those characters.
 """
 
 import string
@@ -34,8 +36,17 @@ def box_glyph(width, top):
     return pen.glyph()
 
 
+def code_points(ranges):
+    points = []
+    for part in filter(None, ranges.split("+")):
+        first, _, last = part.partition("-")
+        points.extend(range(int(first, 16), int(last or first, 16) + 1))
+    return points
+
+
 def build_face(face):
-    family, _, style = face.partition("|")
+    family, _, rest = face.partition("|")
+    style, _, ranges = rest.partition("|")
     bold = style == "Bold"
     advance = ADVANCE * 3 // 2 if bold else ADVANCE
     order = [".notdef", "space"] + ["g%02x" % ord(c) for c in BOXED]
@@ -43,6 +54,11 @@ def build_face(face):
     cmap.update({ord(c): "g%02x" % ord(c) for c in BOXED})
     glyphs = {".notdef": box_glyph(advance - 100, 700), "space": box_glyph(0, 0)}
     glyphs.update({"g%02x" % ord(c): box_glyph(advance - 100, 700) for c in BOXED})
+    extra = [point for point in code_points(ranges) if point not in cmap]
+    if extra:
+        order.append("extra")
+        glyphs["extra"] = box_glyph(advance - 100, 500)
+        cmap.update({point: "extra" for point in extra})
 
     fb = FontBuilder(UNITS_PER_EM, isTTF=True)
     fb.setupGlyphOrder(order)
