@@ -9,6 +9,7 @@
 #include "FontListView.h"
 #include "FontRowDelegate.h"
 #include "MarkPopup.h"
+#include "gather/iFontFacts.h"
 #include "ui/scan/iDragDrop.h"
 #include "ui/select/FactsWait.h"
 #include "ui/select/FindBar.h"
@@ -71,9 +72,12 @@ TFontPage::TFontPage(TListSession& session, const TImageList& pictures, QWidget*
   FFindBar = FForm->FindBar;
   connect(FFindBar, &TFindBar::TextChanged, this, &TFontPage::FindAsTyped);
   connect(FFindBar, &TFindBar::Ended, LB, qOverload<>(&QWidget::setFocus));
-  // While the user types in it, the find follows the families as they become known.
+  // As long as the selection is the one the Find bar made, it follows the families as they
+  // become known (a drop during the find); a selection of the user's own stays.
+  connect(LB->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { FFindSelects = false; });
   connect(&session.Facts(), &TFontFactsIndex::Known, this, [this] {
-    if (FFindBar->Finding())
+    if (FFindSelects && FFindBar->isVisible())
       FindAsTyped();
   });
   FFactsWait = std::make_unique<TFactsWait>(session.Facts(), *this);
@@ -302,6 +306,7 @@ void TFontPage::FindAsTyped() {
         return NameContains(entry, facts.Facts(entry.FileName()), text);
       },
       false);
+  FFindSelects = true;
   if (first >= 0)
     LB->scrollTo(FListModel->index(first));
 }
@@ -315,15 +320,15 @@ void TFontPage::MenuSelectLanguageClick() {
 }
 
 void TFontPage::SelectLanguageChosen() {
-  FFactsWait->Run([this, language = FLanguageForm->ChosenLanguage(),
-                   add = FLanguageForm->AddsToSelection()] {
-    const TFontFactsIndex& facts = FSession.Facts();
-    SelectEntries(
-        [&](const TFontFile& entry) {
-          return CoversLanguage(facts.Facts(entry.FileName()), language);
-        },
-        add);
-  });
+  FFactsWait->Run(
+      [this, language = FLanguageForm->ChosenLanguage(), add = FLanguageForm->AddsToSelection()] {
+        const TFontFactsIndex& facts = FSession.Facts();
+        SelectEntries(
+            [&](const TFontFile& entry) {
+              return CoversLanguage(facts.Facts(entry.FileName()), language);
+            },
+            add);
+      });
 }
 
 }  // namespace glyphdeck

@@ -106,6 +106,7 @@ class TFontPage : public TPage {
   TMarkPopup* FPopupMark;
   std::unique_ptr<TShellDrop> FShellDrop;
   TFindBar* FFindBar;
+  bool FFindSelects = false;                     // the selection is the one the Find bar made
   TSelectLanguageForm* FLanguageForm = nullptr;  // made when first opened
   std::unique_ptr<TFactsWait> FFactsWait;
 };

@@ -29,8 +29,8 @@ void TFactsWait::Run(std::function<void()> command) {
   QWidget& window = *FOwner.window();
   if (!FForm)
     FForm = new TFactsWaitForm(window, [this] { Cancel(); });
-  FForm->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, FForm->sizeHint(),
-                                         window.geometry()));
+  FForm->setGeometry(
+      QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, FForm->sizeHint(), window.geometry()));
   FForm->show();
 }
 

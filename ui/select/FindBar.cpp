@@ -27,10 +27,6 @@ QString TFindBar::Text() const {
   return FForm->EdtFind->text();
 }
 
-bool TFindBar::Finding() const {
-  return isVisible() && FForm->EdtFind->hasFocus();
-}
-
 void TFindBar::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     event->accept();

@@ -21,8 +21,6 @@ class TFindBar : public QWidget {
   // Shows the bar with its text selected and the focus in it.
   void Begin();
   QString Text() const;
-  // Whether the user is in the find: the bar shown and its field focused.
-  bool Finding() const;
 
  signals:
   void TextChanged(const QString& text);

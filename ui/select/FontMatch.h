@@ -4,8 +4,8 @@
 #include <QString>
 #include <string>
 
-#include "gather/iFontFacts.h"
 #include "model/iFont.h"
+#include "model/iFontFacts.h"
 
 namespace glyphdeck {
 

@@ -120,8 +120,8 @@ void TSelectLanguageForm::showEvent(QShowEvent* event) {
 bool TSelectLanguageForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == FForm->EdtFilter && event->type() == QEvent::KeyPress &&
       MovesThroughList(*static_cast<QKeyEvent*>(event))) {
-    QKeyEvent copy(*static_cast<QKeyEvent*>(event));
-    QCoreApplication::sendEvent(FForm->LstLanguages, &copy);
+    std::unique_ptr<QEvent> copy(event->clone());
+    QCoreApplication::sendEvent(FForm->LstLanguages, copy.get());
     return true;
   }
   return QDialog::eventFilter(watched, event);
