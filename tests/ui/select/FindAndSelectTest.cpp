@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QProgressBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
@@ -235,6 +236,18 @@ TEST_F(FindAndSelectTest, FindSelectsAsYouTypeByFileAndFamilyNameWithoutRegardTo
   EXPECT_FALSE(Find<QWidget>("FindBar")->isVisible());
   EXPECT_TRUE(LB()->hasFocus());
   EXPECT_THAT(SelectedRows(), ElementsAre(2, 3)) << "the find's selection stays";
+}
+
+TEST_F(FindAndSelectTest, TheFindKeyServesTheFontPageOnly) {
+  Start();
+  FForm->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(FForm.get()));
+  auto* pages = Find<QTabWidget>("Page");
+  for (const int page : {1, 2, 0}) {
+    pages->setCurrentIndex(page);
+    QTest::keyClick(FForm.get(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(!Find<QWidget>("FindBar")->isHidden(), page == 0) << page;
+  }
 }
 
 // Files dropped during a find: its selection follows their families as they become known, until
