@@ -15,6 +15,7 @@
 #include <set>
 
 #include "FontFileCheck.h"
+#include "model/iFd.h"
 
 namespace glyphdeck {
 namespace {
@@ -59,21 +60,6 @@ class TFileWindow {
   std::array<unsigned char, 64 * 1024> FBytes;
 };
 
-class TDescriptor {
- public:
-  explicit TDescriptor(int fd) : FFd(fd) {}
-  ~TDescriptor() {
-    if (FFd >= 0)
-      ::close(FFd);
-  }
-  TDescriptor(const TDescriptor&) = delete;
-  TDescriptor& operator=(const TDescriptor&) = delete;
-  int Fd() const { return FFd; }
-
- private:
-  const int FFd;
-};
-
 void AddFamilies(FcPattern* pattern, std::set<std::string>& seen, std::vector<std::string>& into) {
   FcChar8* value = nullptr;
   for (int i = 0; FcPatternGetString(pattern, FC_FAMILY, i, &value) == FcResultMatch; ++i) {
@@ -112,16 +98,15 @@ bool TFontFileFactsReader::Read(const std::string& path, TFontFacts& facts,
                                 TFileStamp& stamp) const {
   facts = {};
   struct stat status {};
-  const TDescriptor file(OpenCheckedFontFile(path, status));
-  if (file.Fd() < 0)
+  const TFd file(OpenCheckedFontFile(path, status));
+  if (file.Get() < 0)
     return false;
-  stamp = {status.st_size,
-           std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
+  stamp = FileStampOf(status);
   if (FLibrary == nullptr)
     return true;
   std::set<std::string> families;
   std::set<std::string> languages;
-  const auto window = std::make_unique<TFileWindow>(file.Fd());
+  const auto window = std::make_unique<TFileWindow>(file.Get());
   long faces = 1;
   for (long index = 0; index < faces && index < kMostFontFaces; ++index) {
     FT_StreamRec stream{};
