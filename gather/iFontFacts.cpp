@@ -106,8 +106,7 @@ std::shared_ptr<const TFontFacts> TFontFactsIndex::FactsOf(const std::string& pa
                                                            const TFontFileFactsReader& reader) {
   struct stat status {};
   if (::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
-    const TFileStamp stamp{status.st_size, std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 +
-                                               status.st_mtim.tv_nsec};
+    const TFileStamp stamp = FileStampOf(status);
     std::lock_guard lock(FLock);
     const auto cached = FCache.find(path);
     if (cached != FCache.end() && cached->second.Stamp == stamp) {

@@ -19,6 +19,8 @@
 
 namespace glyphdeck {
 
+class TFontFileFactsReader;
+
 // One known language: fontconfig's code; the UI makes its display name (QLocale) itself.
 std::vector<std::string> KnownLanguages();  // fontconfig's FcGetLangs, sorted
 
@@ -53,7 +55,7 @@ class TFontFactsIndex : public QObject {
   void Work(std::stop_token stop);
   void LoadCache();
   std::shared_ptr<const TFontFacts> FactsOf(const std::string& path,
-                                            const class TFontFileFactsReader& reader);
+                                            const TFontFileFactsReader& reader);
   void WriteCache();
   // On the index's thread: takes what the workers found.
   void Deliver();

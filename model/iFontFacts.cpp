@@ -185,6 +185,11 @@ class TCacheReader {
 
 }  // namespace
 
+TFileStamp FileStampOf(const struct stat& status) {
+  return {status.st_size,
+          std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
 std::string FontFactsCacheText(const TFontFactsCache& cache, std::size_t limit) {
   TCacheWriter writer(limit);
   for (bool recent : {true, false})

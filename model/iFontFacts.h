@@ -2,6 +2,8 @@
 // keyed by path, size and modification time.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -24,6 +26,9 @@ struct TFileStamp {
   std::int64_t ModifiedNs = 0;  // nanoseconds since the epoch
   bool operator==(const TFileStamp&) const = default;
 };
+
+// The stamp of a file's status.
+TFileStamp FileStampOf(const struct stat& status);
 
 struct TCachedFacts {
   TFileStamp Stamp;

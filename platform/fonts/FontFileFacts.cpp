@@ -9,37 +9,55 @@
 #include <fontconfig/fcfreetype.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
 #include <set>
 
 #include "FontFileCheck.h"
+#include "model/iFd.h"
 
 namespace glyphdeck {
 namespace {
 
 // FreeType reads the file through the checked descriptor, by pread: a file cut short meanwhile
-// reads as short, where a mapping of it would fault.
-unsigned long ReadAt(FT_Stream stream, unsigned long offset, unsigned char* buffer,
-                     unsigned long count) {
-  if (count == 0)
-    return offset <= stream->size ? 0 : 1;
-  const ssize_t got = ::pread(static_cast<int>(stream->descriptor.value), buffer, count,
-                              static_cast<off_t>(offset));
-  return got > 0 ? static_cast<unsigned long>(got) : 0;
-}
-
-class TDescriptor {
+// reads as short, where a mapping of it would fault. Its reads are mostly small and near each
+// other (a table's fields, a character map's segments), so they are served from a window of the
+// file read ahead, which saves a system call for nearly every one.
+class TFileWindow {
  public:
-  explicit TDescriptor(int fd) : FFd(fd) {}
-  ~TDescriptor() {
-    if (FFd >= 0)
-      ::close(FFd);
+  explicit TFileWindow(int fd) : FFd(fd) {}
+
+  unsigned long Read(unsigned long offset, unsigned char* buffer, unsigned long count) {
+    if (count > FBytes.size())
+      return ReadFile(offset, buffer, count);
+    if (offset < FStart || offset + count > FStart + FLength) {
+      FStart = offset;
+      FLength = ReadFile(offset, FBytes.data(), FBytes.size());
+    }
+    const unsigned long available = offset - FStart < FLength ? FLength - (offset - FStart) : 0;
+    const unsigned long copied = std::min(count, available);
+    std::memcpy(buffer, FBytes.data() + (offset - FStart), copied);
+    return copied;
   }
-  TDescriptor(const TDescriptor&) = delete;
-  TDescriptor& operator=(const TDescriptor&) = delete;
-  int Fd() const { return FFd; }
+
+  static unsigned long Read(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                            unsigned long count) {
+    if (count == 0)  // a seek
+      return offset <= stream->size ? 0 : 1;
+    return static_cast<TFileWindow*>(stream->descriptor.pointer)->Read(offset, buffer, count);
+  }
 
  private:
+  unsigned long ReadFile(unsigned long offset, unsigned char* buffer, unsigned long count) const {
+    const ssize_t got = ::pread(FFd, buffer, count, static_cast<off_t>(offset));
+    return got > 0 ? static_cast<unsigned long>(got) : 0;
+  }
+
   const int FFd;
+  unsigned long FStart = 0;
+  unsigned long FLength = 0;
+  std::array<unsigned char, 64 * 1024> FBytes;
 };
 
 void AddFamilies(FcPattern* pattern, std::set<std::string>& seen, std::vector<std::string>& into) {
@@ -80,21 +98,21 @@ bool TFontFileFactsReader::Read(const std::string& path, TFontFacts& facts,
                                 TFileStamp& stamp) const {
   facts = {};
   struct stat status {};
-  const TDescriptor file(OpenCheckedFontFile(path, status));
-  if (file.Fd() < 0)
+  const TFd file(OpenCheckedFontFile(path, status));
+  if (file.Get() < 0)
     return false;
-  stamp = {status.st_size,
-           std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
+  stamp = FileStampOf(status);
   if (FLibrary == nullptr)
     return true;
   std::set<std::string> families;
   std::set<std::string> languages;
+  const auto window = std::make_unique<TFileWindow>(file.Get());
   long faces = 1;
   for (long index = 0; index < faces && index < kMostFontFaces; ++index) {
     FT_StreamRec stream{};
-    stream.descriptor.value = file.Fd();
+    stream.descriptor.pointer = window.get();
     stream.size = static_cast<unsigned long>(status.st_size);
-    stream.read = ReadAt;
+    stream.read = &TFileWindow::Read;
     FT_Open_Args args{};
     args.flags = FT_OPEN_STREAM;
     args.stream = &stream;
