@@ -1,12 +1,11 @@
 // The FONT page: the list view `LB` over the session's list, the batch operations through which
-// every command acts on its rows, the button panel `Pnl00`, the mark pop-up and the commands of
-// the Font menu. Drops on the list go to the session's scans.
+// every command acts on its rows, the button panel `Pnl00`, the mark pop-up, the Find bar below
+// the list and the commands of the Font menu. Drops on the list go to the session's scans.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "model/iFontList.h"
@@ -50,9 +49,6 @@ class TFontPage : public TPage {
   void ForEachItem(TItemAction action, std::int32_t value);
   // Selects exactly the rows for which the action gives true, in one step.
   void SelectWhere(TItemAction action, std::int32_t value);
-  // Selects exactly the rows of the wanted entries, or adds them to the selection, in one step;
-  // returns the first of them, -1 for none.
-  int SelectEntries(const std::function<bool(TFontFile& entry)>& wanted, bool addToSelection);
 
   int RowCount() const;
   int SelectedRowCount() const;
@@ -76,6 +72,9 @@ class TFontPage : public TPage {
   // Visits rows 0 to count - 1 (those the list still has), repainting each visited row that
   // is on screen right after visit returns true for it.
   void ForRows(int count, const std::function<bool(int row)>& visit);
+  // Selects exactly the rows of the wanted entries, or adds them to the selection, in one step;
+  // returns the first of them, -1 for none.
+  int SelectEntries(const std::function<bool(TFontFile& entry)>& wanted, bool addToSelection);
   // After a list was loaded: row 0 alone selected and focused, when there is one.
   void SelectFirstRow();
   // The commands that would change or replace the list being filled wait for the scan.
