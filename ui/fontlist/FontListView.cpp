@@ -23,14 +23,14 @@ QString Paragraph(const char* style, const QString& html) {
 // The hint text as it must be shown: every character as it is, CR LF as line breaks and no
 // others. A tooltip wraps rich text at a width of its own choosing, inside a long path or a
 // family name; preformatted text it does not break. Only a languages line may wrap, after
-// its commas: a font covers up to some hundred languages.
+// its commas (a font covers up to some hundred languages), never inside a code ("zh-cn").
 QString PlainHint(QString text, bool languagesLast) {
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   const qsizetype lastBreak = text.lastIndexOf('\n');
   if (!languagesLast || lastBreak < 0)
     return Paragraph("white-space:pre", text.toHtmlEscaped());
   QString languages = text.mid(lastBreak + 1).toHtmlEscaped();
-  languages.replace(',', QStringLiteral(",\u200B"));
+  languages.replace(',', QStringLiteral(",\u200B")).replace('-', QStringLiteral("-\u2060"));
   return Paragraph("white-space:pre;margin-bottom:0", text.left(lastBreak).toHtmlEscaped()) +
          Paragraph("margin-top:0", languages);
 }

@@ -191,6 +191,12 @@ int TFontPage::SelectEntries(const std::function<bool(TFontFile& entry)>& wanted
   return selection.isEmpty() ? -1 : selection.front().top();
 }
 
+void TFontPage::SelectAndShow(const std::function<bool(TFontFile& entry)>& wanted,
+                              bool addToSelection) {
+  if (const int first = SelectEntries(wanted, addToSelection); first >= 0)
+    LB->scrollTo(FListModel->index(first));
+}
+
 void TFontPage::ScanningChanged(bool scanning) {
   for (QAbstractButton* button :
        {FForm->BtnDelete, FForm->BtnSortName, FForm->BtnSortStat, FForm->BtnSortMark}) {
@@ -301,14 +307,12 @@ void TFontPage::MenuFindClick() {
 void TFontPage::FindAsTyped() {
   const QString text = FFindBar->Text();
   const TFontFactsIndex& facts = FSession.Facts();
-  const int first = SelectEntries(
+  SelectAndShow(
       [&](const TFontFile& entry) {
         return NameContains(entry, facts.Facts(entry.FileName()), text);
       },
       false);
   FFindSelects = true;
-  if (first >= 0)
-    LB->scrollTo(FListModel->index(first));
 }
 
 void TFontPage::MenuSelectLanguageClick() {
@@ -323,7 +327,7 @@ void TFontPage::SelectLanguageChosen() {
   FFactsWait->Run(
       [this, language = FLanguageForm->ChosenLanguage(), add = FLanguageForm->AddsToSelection()] {
         const TFontFactsIndex& facts = FSession.Facts();
-        SelectEntries(
+        SelectAndShow(
             [&](const TFontFile& entry) {
               return CoversLanguage(facts.Facts(entry.FileName()), language);
             },

@@ -75,6 +75,8 @@ class TFontPage : public TPage {
   // Selects exactly the rows of the wanted entries, or adds them to the selection, in one step;
   // returns the first of them, -1 for none.
   int SelectEntries(const std::function<bool(TFontFile& entry)>& wanted, bool addToSelection);
+  // SelectEntries, then the first row found scrolled into view.
+  void SelectAndShow(const std::function<bool(TFontFile& entry)>& wanted, bool addToSelection);
   // After a list was loaded: row 0 alone selected and focused, when there is one.
   void SelectFirstRow();
   // The commands that would change or replace the list being filled wait for the scan.

@@ -297,7 +297,7 @@ TEST_F(FindAndSelectTest, TheHintEndsWithTheLanguagesOnceKnown) {
   QHelpEvent event(QEvent::ToolTip, pos, LB()->viewport()->mapToGlobal(pos));
   QApplication::sendEvent(LB()->viewport(), &event);
   ASSERT_TRUE(WaitFor([] { return !ShownHint().isEmpty(); }));
-  EXPECT_EQ(ShownHint().remove(QChar(0x200B)), hint(1).replace("\r\n", "\n"));
+  EXPECT_EQ(ShownHint().remove(QChar(0x200B)).remove(QChar(0x2060)), hint(1).replace("\r\n", "\n"));
   const QFontMetrics metrics(ShownTooltip()->font());
   const QString lastLine = hint(1).section("\r\n", -1);
   EXPECT_LT(ShownTooltip()->width(), metrics.horizontalAdvance(lastLine) / 2) << lastLine.size();
