@@ -25,7 +25,6 @@ class TFactsWait : public QObject {
   void Run(std::function<void()> command);
   // Forgets the command that waits, if any.
   void Cancel();
-  bool Waiting() const { return static_cast<bool>(FCommand); }
 
  private:
   void Idle();
