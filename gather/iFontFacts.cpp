@@ -16,7 +16,8 @@ namespace glyphdeck {
 namespace {
 
 // Reading a font is FreeType's parse and fontconfig's character map walk: all processor and
-// independent per file. More workers than this gain little against the disk and the cache's lock.
+// independent per file, so one worker a core, up to a number that leaves a large machine's
+// other cores to the user's other work.
 constexpr unsigned kMostWorkers = 8;
 
 constexpr std::int64_t kProgressEveryMs = 250;
@@ -91,7 +92,7 @@ void TFontFactsIndex::Work(std::stop_token stop) {
       if (!FWake.wait(lock, stop, [this] { return !FTodo.empty(); }) || stop.stop_requested())
         return;
       const std::size_t count =
-          std::clamp<std::size_t>(FTodo.size() / (4 * FWorkers.size()), 1, kMostTakenAtOnce);
+          std::clamp<std::size_t>(FTodo.size() / (4 * WorkerCount()), 1, kMostTakenAtOnce);
       for (std::size_t i = 0; i < count; ++i) {
         files.emplace_back(FTodo.front(), nullptr);
         FTodo.pop_front();
