@@ -2,7 +2,9 @@
 // read from the file on worker threads and kept in a cache under $XDG_CACHE_HOME/glyphdeck/.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -12,7 +14,6 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "model/iFontFacts.h"
@@ -41,7 +42,7 @@ class TFontFactsIndex : public QObject {
   // The facts when known, else nullptr. Valid until the next Queue or until the event loop runs.
   const TFontFacts* Facts(const std::string& path) const;
   // Files queued and not read yet.
-  std::size_t Pending() const { return FQueued.size(); }
+  std::size_t Pending() const { return FPending; }
 
  signals:
   void Progress(std::size_t done, std::size_t total);  // throttled, a few times a second at most
@@ -49,30 +50,41 @@ class TFontFactsIndex : public QObject {
   void Idle();                                         // nothing pending any more
 
  private:
-  using TFound = std::pair<std::string, std::shared_ptr<const TFontFacts>>;
+  // A queued file: its path, and its facts once known. The workers read the path through a
+  // pointer to the entry, which stays where it is while entries are added, and never what it
+  // points at.
+  using TEntry = std::pair<const std::string, std::shared_ptr<const TFontFacts>>;
+  using TFound = std::pair<TEntry*, std::shared_ptr<const TFontFacts>>;
 
   // The workers' part.
   void Work(std::stop_token stop);
   void LoadCache();
-  std::shared_ptr<const TFontFacts> FactsOf(const std::string& path,
-                                            const TFontFileFactsReader& reader);
+  // Sets the facts of the files that the cache knows by their path, size and modification time.
+  void LookUp(std::vector<TFound>& files);
+  // Reads the file and keeps its facts in the cache.
+  std::shared_ptr<const TFontFacts> Read(const std::string& path,
+                                         const TFontFileFactsReader& reader);
   void WriteCache();
-  // On the index's thread: takes what the workers found.
+  // On the index's thread: takes what the workers found, at once when the last delivery was
+  // a while ago, else once FDeliveryTimer ends.
+  void ScheduleDelivery();
   void Deliver();
 
   const std::string FCacheFile;
 
   // The index's thread only.
-  std::unordered_map<std::string, std::shared_ptr<const TFontFacts>> FKnown;
-  std::unordered_set<std::string> FQueued;  // not known yet
+  std::unordered_map<std::string, std::shared_ptr<const TFontFacts>> FEntries;
+  std::size_t FPending = 0;
   std::size_t FRunDone = 0;
   std::size_t FRunTotal = 0;
   std::int64_t FLastProgressMs = 0;
+  QElapsedTimer FSinceDelivery;
+  QTimer FDeliveryTimer;
 
   std::mutex FLock;
   std::condition_variable_any FWake;
   // Under FLock.
-  std::deque<std::string> FTodo;
+  std::deque<TEntry*> FTodo;
   std::size_t FBusy = 0;  // workers reading a file
   std::vector<TFound> FFound;
   bool FDeliveryPosted = false;
