@@ -238,6 +238,17 @@ TEST_F(FindAndSelectTest, FindSelectsAsYouTypeByFileAndFamilyNameWithoutRegardTo
   EXPECT_THAT(SelectedRows(), ElementsAre(2, 3)) << "the find's selection stays";
 }
 
+// Before the index has read the files, an installed entry is found by the families its
+// installation added.
+TEST_F(FindAndSelectTest, FindKnowsAnInstalledEntrysFamiliesBeforeTheFacts) {
+  StartWith({{Path("first.ttf"), {"Early Mono"}}, {Path("second.ttf"), {"Late Mono"}}});
+  ASSERT_TRUE(FForm->Session().FontFiles().Files(1).Install());
+  ASSERT_EQ(Facts().Facts(Entry(1).FileName()), nullptr) << "the event loop has not run yet";
+  Find("MenuFind")->trigger();
+  FindField()->setText("mono");
+  EXPECT_THAT(SelectedRows(), ElementsAre(1));
+}
+
 TEST_F(FindAndSelectTest, TheFindKeyServesTheFontPageOnly) {
   Start();
   FForm->activateWindow();
