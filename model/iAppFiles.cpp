@@ -12,6 +12,10 @@ std::string ListFileName(const std::string& folder, std::string_view itemName) {
   return folder + AppBaseName() + std::string(itemName) + ".dat";
 }
 
+std::string FontFactsCacheFileName(const std::string& folder) {
+  return folder + "font-facts.cache";
+}
+
 std::string_view CheckedListItem(const TIniFile& ini) {
   std::string_view checked = ListMenuItems.front();
   bool any = false;

@@ -24,6 +24,10 @@ std::string SettingsFileName(const std::string& folder);
 // folder + AppBaseName + the name of the list's menu item + ".dat".
 std::string ListFileName(const std::string& folder, std::string_view itemName);
 
+// folder (ending in "/", the program's cache folder) + "font-facts.cache": what the listed
+// files' faces cover.
+std::string FontFactsCacheFileName(const std::string& folder);
+
 // The item that the settings file leaves checked: the items form one radio group whose checks
 // are read in menu order, so the last item read as checked wins (White's check defaults to
 // true, the others' to false), and White when none is.

@@ -15,31 +15,11 @@
 #include <memory>
 #include <vector>
 
+#include "iFd.h"
 #include "iText.h"
 
 namespace glyphdeck {
 namespace {
-
-class TFd {
- public:
-  explicit TFd(int fd) : FFd(fd) {}
-  ~TFd() {
-    if (FFd >= 0)
-      ::close(FFd);
-  }
-  TFd(const TFd&) = delete;
-  TFd& operator=(const TFd&) = delete;
-  int Get() const { return FFd; }
-  // Closes now, reporting the error that a plain close would lose.
-  int Close() {
-    const int rc = ::close(FFd);
-    FFd = -1;
-    return rc;
-  }
-
- private:
-  int FFd;
-};
 
 // A temporary file of WriteFileAtomically is "." + the file's name + kTempMarker + six
 // characters that mkostemp picks, so that no file of anyone else's can be taken for one.

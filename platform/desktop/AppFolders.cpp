@@ -11,6 +11,10 @@ std::string ConfigurationFolder() {
   return ConfigHome() + "/glyphdeck/";
 }
 
+std::string CacheFolder() {
+  return CacheHome() + "/glyphdeck/";
+}
+
 std::string SettingsFolder() {
   const std::string exeFolder(FolderPart(AppExePath()));
   if (!exeFolder.empty() && IsRegularFile(SettingsFileName(exeFolder)))

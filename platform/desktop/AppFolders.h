@@ -1,4 +1,4 @@
-// Where the settings file and the eight list files live.
+// Where the settings file and the eight list files live, and the program's cache.
 #pragma once
 
 #include <string>
@@ -16,5 +16,9 @@ std::string ConfigurationFolder();
 // holds the settings file already (a portable copy), else ConfigurationFolder().
 // Needs SetAppExePath.
 std::string SettingsFolder();
+
+// The program's folder in the user's cache, ending in "/": $XDG_CACHE_HOME/glyphdeck/
+// (~/.cache/glyphdeck/ when XDG_CACHE_HOME is unset or not an absolute path).
+std::string CacheFolder();
 
 }  // namespace glyphdeck

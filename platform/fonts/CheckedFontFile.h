@@ -8,21 +8,13 @@
 #include <QString>
 #include <string>
 
-namespace glyphdeck {
+#include "FontFileCheck.h"
 
-// The most faces a font file may hold. The largest real collections bundle a whole type
-// family in one file (Iosevka's all-in-one collection: 8 subfamilies, 9 weights, 3 slopes
-// and 2 widths, about 430 faces; the CJK super collections about 70), an order of magnitude
-// below. Every face costs Qt and fontconfig a read and a cache entry (about 0.15 ms and
-// 700 bytes each), so a file that claims 100,000 faces would block the window for seconds
-// and leave every program of the session a cache of tens of megabytes to load.
-inline constexpr int kMostFontFaces = 4096;
+namespace glyphdeck {
 
 class TCheckedFontFile {
  public:
-  // Opens the file when it is a regular file once links are followed (a FIFO or a device is
-  // seen for what it is before anything reads from it) and not a collection of more than
-  // kMostFontFaces faces; Usable() tells.
+  // Opens the file when it passes OpenCheckedFontFile; Usable() tells.
   explicit TCheckedFontFile(const std::string& path);
   ~TCheckedFontFile();
   TCheckedFontFile(TCheckedFontFile&& other) noexcept;

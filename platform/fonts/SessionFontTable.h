@@ -55,7 +55,7 @@ class TSessionFontTable : public IFontTable {
 
   // Links the file into the session font folder as <folder>/<hash of the path>/<file name>
   // and registers the file as an application font, which this program can draw in at once.
-  // The file must be a regular file of at most kMostFontFaces faces (CheckedFontFile.h); it
+  // The file must be a regular file of at most kMostFontFaces faces (FontFileCheck.h); it
   // is opened once, and Qt reads it through the descriptor kept while it is added. The
   // families it brings are those Qt registers its faces under; they are compared with the
   // session's families as TSessionFamilies keeps them, so that an addition costs what the

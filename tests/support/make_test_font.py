@@ -10,6 +10,9 @@ so text drawn in a test font is easy to tell from text drawn in any other font. 
 written "FAMILY|Bold" gives a bold face whose boxes are half as wide again, so that it is
 told from the regular face of the family; "FAMILY|Kana" a regular face that also maps the
 hiragana letters to boxes a full em wide, so that a font lacking them is seen to fall back.
+"FAMILY|STYLE|RANGES" (STYLE empty, Bold or Kana) also maps the code points of RANGES
+("0400-045F+0E01-0E3A", hexadecimal) to one more box, so that the face covers the languages
+of those characters.
 """
 
 import string
@@ -36,8 +39,17 @@ def box_glyph(width, top):
     return pen.glyph()
 
 
+def code_points(ranges):
+    points = []
+    for part in filter(None, ranges.split("+")):
+        first, _, last = part.partition("-")
+        points.extend(range(int(first, 16), int(last or first, 16) + 1))
+    return points
+
+
 def build_face(face):
-    family, _, style = face.partition("|")
+    family, _, rest = face.partition("|")
+    style, _, ranges = rest.partition("|")
     bold = style == "Bold"
     advance = ADVANCE * 3 // 2 if bold else ADVANCE
     kana = KANA if style == "Kana" else ""
@@ -47,6 +59,11 @@ def build_face(face):
     glyphs = {".notdef": box_glyph(advance - 100, 700), "space": box_glyph(0, 0)}
     glyphs.update({"g%02x" % ord(c): box_glyph(advance - 100, 700) for c in BOXED})
     glyphs.update({"g%02x" % ord(c): box_glyph(UNITS_PER_EM - 100, 700) for c in kana})
+    extra = [point for point in code_points(ranges) if point not in cmap]
+    if extra:
+        order.append("extra")
+        glyphs["extra"] = box_glyph(advance - 100, 500)
+        cmap.update({point: "extra" for point in extra})
     advances = {name: (advance, 50) for name in order}
     advances.update({"g%02x" % ord(c): (UNITS_PER_EM, 50) for c in kana})
 

@@ -1,9 +1,25 @@
 #include "FontListModel.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
+#include "gather/iFontFacts.h"
 #include "platform/fonts/FontPreview.h"
 #include "ui/shared/DisplayText.h"
 
 namespace glyphdeck {
+namespace {
+
+// "Languages:" and the codes, joined by "," as the hint's other lists are.
+QString LanguagesLine(const TFontFacts& facts) {
+  QStringList codes;
+  for (const std::string& code : facts.Languages)
+    codes << QString::fromStdString(code);
+  return QCoreApplication::translate("glyphdeck::TFontListModel", "Languages:") +
+         codes.join(QLatin1Char(','));
+}
+
+}  // namespace
 
 TFontListModel::TFontListModel(const TListSession& session, QObject* parent)
     : QAbstractListModel(parent), FSession(session), FList(session.FontFiles()) {}
@@ -20,8 +36,15 @@ QVariant TFontListModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
       return QString::asprintf("%3.3d ", row) + DisplayText(entry.StatusName());
-    case Qt::ToolTipRole:
-      return DisplayText(entry.InfoText());
+    case Qt::ToolTipRole: {
+      const QString info = DisplayText(entry.InfoText());
+      const TFontFacts* facts = FSession.Facts().Facts(entry.FileName());
+      return facts != nullptr ? info + QStringLiteral("\r\n") + LanguagesLine(*facts) : info;
+    }
+    case LanguagesRole:
+      if (const TFontFacts* facts = FSession.Facts().Facts(entry.FileName()))
+        return LanguagesLine(*facts);
+      return {};
     case MarkRole:
       return static_cast<int>(entry.Mark());
     case PreviewFontRole:

@@ -18,12 +18,16 @@ class TFontListModel : public QAbstractListModel {
     // The font to draw the row in ("Try As Is" on, the entry installed; see PreviewFont): its
     // file's own faces, or its family where the font table gives none; null otherwise.
     PreviewFontRole,
+    // The hint's last line, the languages the file's faces cover, once they are known; null
+    // before.
+    LanguagesRole,
   };
 
   explicit TFontListModel(const TListSession& session, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-  // DisplayRole: "%3.3d %s" of the row and the entry's StatusName; ToolTipRole: its InfoText.
+  // DisplayRole: "%3.3d %s" of the row and the entry's StatusName; ToolTipRole: its InfoText,
+  // and the languages line once known.
   QVariant data(const QModelIndex& index, int role) const override;
 
   // Grows or shrinks the rows at the end; rows that stay keep their selection.

@@ -8,18 +8,31 @@
 #include <QToolTip>
 #include <limits>
 
+#include "FontListModel.h"
+
 namespace glyphdeck {
 namespace {
 
 constexpr int kHintAgainMs = 1000;
 
+QString Paragraph(const char* style, const QString& html) {
+  return QStringLiteral("<p style=\"") + QLatin1String(style) + QStringLiteral("\">") + html +
+         QStringLiteral("</p>");
+}
+
 // The hint text as it must be shown: every character as it is, CR LF as line breaks and no
 // others. A tooltip wraps rich text at a width of its own choosing, inside a long path or a
-// family name; preformatted text it does not break.
-QString PlainHint(QString text) {
+// family name; preformatted text it does not break. Only a languages line may wrap, after
+// its commas (a font covers up to some hundred languages), never inside a code ("zh-cn").
+QString PlainHint(QString text, bool languagesLast) {
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() +
-         QStringLiteral("</p>");
+  const qsizetype lastBreak = text.lastIndexOf('\n');
+  if (!languagesLast || lastBreak < 0)
+    return Paragraph("white-space:pre", text.toHtmlEscaped());
+  QString languages = text.mid(lastBreak + 1).toHtmlEscaped();
+  languages.replace(',', QStringLiteral(",\u200B")).replace('-', QStringLiteral("-\u2060"));
+  return Paragraph("white-space:pre;margin-bottom:0", text.left(lastBreak).toHtmlEscaped()) +
+         Paragraph("margin-top:0", languages);
 }
 
 }  // namespace
@@ -83,7 +96,8 @@ void TFontListView::ShowListHint(const QHelpEvent& event) {
     return;
   }
   FHintRect = visualRect(index);
-  QToolTip::showText(event.globalPos(), PlainHint(text), viewport(), FHintRect,
+  const bool languagesLast = !index.data(TFontListModel::LanguagesRole).isNull();
+  QToolTip::showText(event.globalPos(), PlainHint(text, languagesLast), viewport(), FHintRect,
                      std::numeric_limits<int>::max());
   FHintAgain.start();
 }

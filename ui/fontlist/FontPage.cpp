@@ -9,7 +9,12 @@
 #include "FontListView.h"
 #include "FontRowDelegate.h"
 #include "MarkPopup.h"
+#include "gather/iFontFacts.h"
 #include "ui/scan/iDragDrop.h"
+#include "ui/select/FactsWait.h"
+#include "ui/select/FindBar.h"
+#include "ui/select/FontMatch.h"
+#include "ui/select/SelectLanguage.h"
 #include "ui/session/ListSession.h"
 #include "ui/shared/CommandPictures.h"
 #include "ui/shared/DisplayText.h"
@@ -64,7 +69,21 @@ TFontPage::TFontPage(TListSession& session, const TImageList& pictures, QWidget*
   connect(FPopupMark, &TMarkPopup::UsageChosen, this, &TFontPage::MenuMarkUsageClick);
   connect(LB, &QWidget::customContextMenuRequested, this, &TFontPage::ShowMarkPopup);
 
+  FFindBar = FForm->FindBar;
+  connect(FFindBar, &TFindBar::TextChanged, this, &TFontPage::FindAsTyped);
+  connect(FFindBar, &TFindBar::Ended, LB, qOverload<>(&QWidget::setFocus));
+  // As long as the selection is the one the Find bar made, it follows the families as they
+  // become known (a drop during the find); a selection of the user's own stays.
+  connect(LB->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { FFindSelects = false; });
+  connect(&session.Facts(), &TFontFactsIndex::Known, this, [this] {
+    if (FFindSelects && FFindBar->isVisible())
+      FindAsTyped();
+  });
+  FFactsWait = std::make_unique<TFactsWait>(session.Facts(), *this);
+
   connect(&session, &TListSession::ListLoaded, this, [this] {
+    FFactsWait->Cancel();  // it was asked for the rows of the list that went
     RefreshList();
     SelectFirstRow();
   });
@@ -149,12 +168,17 @@ void TFontPage::ForRows(int count, const std::function<bool(int row)>& visit) {
 }
 
 void TFontPage::SelectWhere(TItemAction action, std::int32_t value) {
+  SelectEntries([action, value](TFontFile& entry) { return action(entry, value); }, false);
+}
+
+int TFontPage::SelectEntries(const std::function<bool(TFontFile& entry)>& wanted,
+                             bool addToSelection) {
   const int count = FListModel->rowCount();
   QItemSelection selection;
   int first = -1;  // the first row of the run of selected rows being collected
   for (int row = 0; row <= count; ++row) {
     const bool selected = row < count && static_cast<std::size_t>(row) < FFontFiles.Count() &&
-                          action(FFontFiles.Files(static_cast<std::size_t>(row)), value);
+                          wanted(FFontFiles.Files(static_cast<std::size_t>(row)));
     if (selected && first < 0) {
       first = row;
     } else if (!selected && first >= 0) {
@@ -162,7 +186,15 @@ void TFontPage::SelectWhere(TItemAction action, std::int32_t value) {
       first = -1;
     }
   }
-  LB->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  LB->selectionModel()->select(selection, addToSelection ? QItemSelectionModel::Select
+                                                         : QItemSelectionModel::ClearAndSelect);
+  return selection.isEmpty() ? -1 : selection.front().top();
+}
+
+void TFontPage::SelectAndShow(const std::function<bool(TFontFile& entry)>& wanted,
+                              bool addToSelection) {
+  if (const int first = SelectEntries(wanted, addToSelection); first >= 0)
+    LB->scrollTo(FListModel->index(first));
 }
 
 void TFontPage::ScanningChanged(bool scanning) {
@@ -266,6 +298,41 @@ void TFontPage::MenuPROPERTYClick() {
 void TFontPage::MenuDIRECTORYClick() {
   if (TFontFile* entry = FocusedEntry())
     entry->OpenDirectory();
+}
+
+void TFontPage::MenuFindClick() {
+  FFindBar->Begin();
+}
+
+void TFontPage::FindAsTyped() {
+  const QString text = FFindBar->Text();
+  const TFontFactsIndex& facts = FSession.Facts();
+  SelectAndShow(
+      [&](const TFontFile& entry) {
+        return NameContains(entry, facts.Facts(entry.FileName()), text);
+      },
+      false);
+  FFindSelects = true;
+}
+
+void TFontPage::MenuSelectLanguageClick() {
+  if (FLanguageForm == nullptr) {
+    FLanguageForm = new TSelectLanguageForm(KnownLanguages(), window());
+    connect(FLanguageForm, &QDialog::accepted, this, &TFontPage::SelectLanguageChosen);
+  }
+  FLanguageForm->open();
+}
+
+void TFontPage::SelectLanguageChosen() {
+  FFactsWait->Run(
+      [this, language = FLanguageForm->ChosenLanguage(), add = FLanguageForm->AddsToSelection()] {
+        const TFontFactsIndex& facts = FSession.Facts();
+        SelectAndShow(
+            [&](const TFontFile& entry) {
+              return CoversLanguage(facts.Facts(entry.FileName()), language);
+            },
+            add);
+      });
 }
 
 }  // namespace glyphdeck

@@ -1,6 +1,6 @@
 // The FONT page: the list view `LB` over the session's list, the batch operations through which
-// every command acts on its rows, the button panel `Pnl00`, the mark pop-up and the commands of
-// the Font menu. Drops on the list go to the session's scans.
+// every command acts on its rows, the button panel `Pnl00`, the mark pop-up, the Find bar below
+// the list and the commands of the Font menu. Drops on the list go to the session's scans.
 #pragma once
 
 #include <cstdint>
@@ -19,11 +19,14 @@ class FontPage;
 
 namespace glyphdeck {
 
+class TFactsWait;
+class TFindBar;
 class TFontListModel;
 class TFontListView;
 class TImageList;
 class TListSession;
 class TMarkPopup;
+class TSelectLanguageForm;
 class TShellDrop;
 
 class TFontPage : public TPage {
@@ -56,6 +59,12 @@ class TFontPage : public TPage {
   void MenuOPENASISClick();
   void MenuPROPERTYClick();
   void MenuDIRECTORYClick();
+  // The Find bar: the rows whose file or family names hold its text are selected as it is
+  // typed.
+  void MenuFindClick();
+  // The language dialog; the rows whose file covers the language chosen are selected once
+  // every file's facts are known.
+  void MenuSelectLanguageClick();
 
  private:
   // The view's selection flags of rows 0 to count - 1.
@@ -63,6 +72,11 @@ class TFontPage : public TPage {
   // Visits rows 0 to count - 1 (those the list still has), repainting each visited row that
   // is on screen right after visit returns true for it.
   void ForRows(int count, const std::function<bool(int row)>& visit);
+  // Selects exactly the rows of the wanted entries, or adds them to the selection, in one step;
+  // returns the first of them, -1 for none.
+  int SelectEntries(const std::function<bool(TFontFile& entry)>& wanted, bool addToSelection);
+  // SelectEntries, then the first row found scrolled into view.
+  void SelectAndShow(const std::function<bool(TFontFile& entry)>& wanted, bool addToSelection);
   // After a list was loaded: row 0 alone selected and focused, when there is one.
   void SelectFirstRow();
   // The commands that would change or replace the list being filled wait for the scan.
@@ -78,6 +92,10 @@ class TFontPage : public TPage {
   void MenuMarkClearClick();
   void MenuMarkUsageClick();
 
+  // Selects the rows whose names hold the Find bar's text; with none, no row.
+  void FindAsTyped();
+  void SelectLanguageChosen();
+
   // The entry of the focus row, when there is one.
   TFontFile* FocusedEntry() const;
 
@@ -88,6 +106,10 @@ class TFontPage : public TPage {
   std::unique_ptr<TFontListModel> FListModel;
   TMarkPopup* FPopupMark;
   std::unique_ptr<TShellDrop> FShellDrop;
+  TFindBar* FFindBar;
+  bool FFindSelects = false;                     // the selection is the one the Find bar made
+  TSelectLanguageForm* FLanguageForm = nullptr;  // made when first opened
+  std::unique_ptr<TFactsWait> FFactsWait;
 };
 
 }  // namespace glyphdeck

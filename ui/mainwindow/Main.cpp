@@ -123,6 +123,9 @@ void TMainForm::SetUpPages() {
   connect(FForm->MenuOpenAsIs, &QAction::triggered, FFontPage, &TFontPage::MenuOPENASISClick);
   connect(FForm->MenuProperty, &QAction::triggered, FFontPage, &TFontPage::MenuPROPERTYClick);
   connect(FForm->MenuDirectory, &QAction::triggered, FFontPage, &TFontPage::MenuDIRECTORYClick);
+  connect(FForm->MenuFind, &QAction::triggered, FFontPage, &TFontPage::MenuFindClick);
+  connect(FForm->MenuSelectLanguage, &QAction::triggered, FFontPage,
+          &TFontPage::MenuSelectLanguageClick);
 
   new TScanProgressView(session.Scans(), this, FormFont());
   connect(&session, &TListSession::ScanningChanged, this, &TMainForm::ScanningChanged);

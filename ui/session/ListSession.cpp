@@ -1,8 +1,10 @@
 #include "ListSession.h"
 
+#include "gather/iFontFacts.h"
 #include "gather/iScanQueue.h"
 #include "model/iAppFiles.h"
 #include "model/iExtensions.h"
+#include "platform/desktop/AppFolders.h"
 
 namespace glyphdeck {
 namespace {
@@ -23,6 +25,7 @@ TListSession::TListSession(IFontTable& fonts, IShell& shell, std::string setting
   LogLoadFailure(FIni->FileName(), FIni->Load());
   FFontFiles = std::make_unique<TFontFileList>(FFonts, shell);
   FFontFiles->SetOnLog(FLog);
+  FFacts = std::make_unique<TFontFactsIndex>(FontFactsCacheFileName(CacheFolder()));
   FScans = std::make_unique<TScanQueue>(std::string(FontFileExtensions));
   connect(FScans.get(), &TScanQueue::Found, this, &TListSession::AddFoundFiles);
   connect(FScans.get(), &TScanQueue::ScanningChanged, this, &TListSession::ScanningChanged);
@@ -55,6 +58,11 @@ void TListSession::LoadList(std::string_view item) {
   LogLoadFailure(FListFile, readAhead != nullptr && readAhead->Path() == FListFile
                                 ? FFontFiles->Load(*readAhead)
                                 : FFontFiles->LoadFromFile(FListFile));
+  std::vector<std::string> paths;
+  paths.reserve(FFontFiles->Count());
+  for (std::size_t i = 0; i < FFontFiles->Count(); ++i)
+    paths.push_back(FFontFiles->Files(i).FileName());
+  FFacts->Queue(paths);
   emit ListLoaded();
 }
 
@@ -121,6 +129,7 @@ std::string TListSession::EndScans() {
 void TListSession::AddFoundFiles(const std::vector<std::string>& found) {
   for (const std::string& path : found)
     FFontFiles->AddFile(path);
+  FFacts->Queue(found);
   emit EntriesAdded();
   Changed();
 }

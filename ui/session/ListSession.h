@@ -21,6 +21,7 @@
 namespace glyphdeck {
 
 class TScanQueue;
+class TFontFactsIndex;
 
 class TListSession : public QObject {
   Q_OBJECT
@@ -39,6 +40,9 @@ class TListSession : public QObject {
   TFontFileList& FontFiles() const { return *FFontFiles; }
   TIniFile& Settings() const { return *FIni; }
   TScanQueue& Scans() const { return *FScans; }
+  // What the listed files' faces cover: every file of a loaded list and every one a scan adds
+  // is queued, and the facts are cached in the program's cache folder.
+  TFontFactsIndex& Facts() const { return *FFacts; }
   // The list file the current list was loaded from and is saved to.
   const std::string& ListFile() const { return FListFile; }
   // The list file of a "List" menu item.
@@ -101,6 +105,7 @@ class TListSession : public QObject {
   QTimer FSaveChanges;
   // The start's list, read while the window was being made; used by the first load only.
   TListFileReader* FListReadAhead;
+  std::unique_ptr<TFontFactsIndex> FFacts;
   std::unique_ptr<TScanQueue> FScans;  // last: its worker stops before the list goes
 };
 

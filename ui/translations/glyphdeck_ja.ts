@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>FactsWaitForm</name>
+    <message>
+        <source>Select by Language</source>
+        <translation>言語で選択</translation>
+    </message>
+    <message>
+        <source>Reading the languages of the font files...</source>
+        <translation>フォントファイルの言語を読み込み中...</translation>
+    </message>
+    <message>
+        <source>Font files read</source>
+        <translation>読み込んだフォントファイル</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>検索(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Find in file and family names</source>
+        <translation>ファイル名とファミリー名で検索</translation>
+    </message>
+    <message>
+        <source>end the find</source>
+        <translation>検索を終了</translation>
+    </message>
+</context>
+<context>
     <name>FontPage</name>
     <message>
         <source>try to install selected font files</source>
@@ -168,6 +202,14 @@
         <source>Pages</source>
         <translation>ページ</translation>
     </message>
+    <message>
+        <source>Find...</source>
+        <translation>検索...</translation>
+    </message>
+    <message>
+        <source>Select by Language...</source>
+        <translation>言語で選択...</translation>
+    </message>
 </context>
 <context>
     <name>ScanFileForm</name>
@@ -186,6 +228,45 @@
     <message>
         <source>Abort</source>
         <translation>中止</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLanguageForm</name>
+    <message>
+        <source>Select by Language</source>
+        <translation>言語で選択</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>絞り込み(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Filter the languages</source>
+        <translation>言語を絞り込む</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>言語の一覧</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>コード</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the selection</source>
+        <translation>選択に追加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>選択(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -313,6 +394,13 @@
     <message>
         <source>An unknown error occurred.</source>
         <translation>不明なエラーが発生しました。</translation>
+    </message>
+</context>
+<context>
+    <name>glyphdeck::TFontListModel</name>
+    <message>
+        <source>Languages:</source>
+        <translation>言語:</translation>
     </message>
 </context>
 <context>

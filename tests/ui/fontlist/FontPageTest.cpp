@@ -407,16 +407,6 @@ TEST_F(FontPageTest, TryAsIsDrawsAFileInstalledAgainAsItIsNow) {
   EXPECT_NE(name(), regular) << "drawn as the file is now";
 }
 
-// The text of the tooltip on screen, as it reads; empty when none is shown.
-QString ShownHint() {
-  QTextDocument shown;
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (auto* label = qobject_cast<QLabel*>(window); label != nullptr && label->isVisible())
-      shown.setHtml(label->text());
-  }
-  return QToolTip::isVisible() ? shown.toPlainText() : QString();
-}
-
 TEST_F(FontPageTest, TheHintOfARowIsItsInfoTextAsPlainText) {
   StartWith({{"<b>x&amp;.ttf", -1}});
   const auto hintAt = [this](QPoint pos) {
@@ -443,11 +433,7 @@ TEST_F(FontPageTest, TheHintKeepsOnlyTheLineBreaksOfItsText) {
   QHelpEvent event(QEvent::ToolTip, pos, LB()->viewport()->mapToGlobal(pos));
   QApplication::sendEvent(LB()->viewport(), &event);
   ASSERT_TRUE(WaitFor([] { return !ShownHint().isEmpty(); }));
-  const QLabel* tip = nullptr;
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (auto* label = qobject_cast<QLabel*>(window); label != nullptr && label->isVisible())
-      tip = label;
-  }
+  const QLabel* tip = ShownTooltip();
   ASSERT_NE(tip, nullptr);
   QTextDocument laidOut;
   laidOut.setDefaultFont(tip->font());

@@ -13,9 +13,12 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "gather/iFontFacts.h"
 #include "tests/ui/support/MainWindowTest.h"
 #include "ui/info/Info.h"
 #include "ui/scan/ScanFile.h"
+#include "ui/select/FactsWaitForm.h"
+#include "ui/select/SelectLanguage.h"
 #include "ui/shared/MessageBoxes.h"
 
 namespace glyphdeck::test {
@@ -59,6 +62,7 @@ class AccessibleNamesTest : public MainWindowTest {};
 
 TEST_F(AccessibleNamesTest, EveryControlOfEveryPageHasAName) {
   TMainForm& form = Start();
+  Find("MenuFind")->trigger();  // the Find bar shows
   auto* pages = Find<QTabWidget>("Page");
   for (int page = 0; page < pages->count(); ++page) {
     pages->setCurrentIndex(page);
@@ -74,6 +78,15 @@ TEST_F(AccessibleNamesTest, EveryControlOfTheDialogsHasAName) {
   TScanFileForm scan(QFont(), ".TTF", [] {});
   scan.show();
   EXPECT_THAT(Unnamed(scan), IsEmpty());
+
+  TSelectLanguageForm languages(KnownLanguages(), nullptr);
+  languages.show();
+  EXPECT_THAT(Unnamed(languages), IsEmpty());
+
+  QWidget window;
+  TFactsWaitForm wait(window, [] {});
+  wait.show();
+  EXPECT_THAT(Unnamed(wait), IsEmpty());
 
   std::vector<std::string> unnamedInBox{"no box"};
   QTimer::singleShot(0, [&unnamedInBox] {
@@ -114,6 +127,7 @@ TEST_F(AccessibleNamesTest, TheNamesSayWhatEachControlIsFor) {
       {"ToolButton3", "Red mark"},
       {"ToolButton8", "Magenda mark"},
       {"TbNone", "No mark"},
+      {"EdtFind", "Find in file and family names"},
   };
   for (const auto& [control, name] : names) {
     auto* widget = form.findChild<QWidget*>(QString::fromLatin1(control));

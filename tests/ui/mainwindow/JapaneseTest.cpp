@@ -25,6 +25,7 @@ TEST_F(JapaneseTest, TheWindowShowsJapaneseCaptions) {
   EXPECT_EQ(pages->tabText(2), "ステップ(&S)");
   EXPECT_EQ(Find<QMenu>("MenuFile")->title(), "ファイル");
   EXPECT_EQ(Find("MenuExit")->text(), "終了");
+  EXPECT_EQ(Find("MenuSelectLanguage")->text(), "言語で選択...");
   EXPECT_EQ(Find("MenuListWhite")->text(), "白");
   EXPECT_EQ(Find("MenuMarkMagenda")->text(), "マゼンタ");
   pages->setCurrentIndex(2);  // the STEP page makes its form when first entered

@@ -5,13 +5,16 @@
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextDocument>
 #include <QThread>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
@@ -85,6 +88,25 @@ std::unique_ptr<QMimeData> UriList(const QByteArray& lines) {
 
 QByteArray UrlLine(const std::string& path) {
   return FileUrl(path).toEncoded() + "\r\n";
+}
+
+QLabel* ShownTooltip() {
+  if (!QToolTip::isVisible())
+    return nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* label = qobject_cast<QLabel*>(window); label != nullptr && label->isVisible())
+      return label;
+  }
+  return nullptr;
+}
+
+QString ShownHint() {
+  const QLabel* tip = ShownTooltip();
+  if (tip == nullptr)
+    return {};
+  QTextDocument shown;
+  shown.setHtml(tip->text());
+  return shown.toPlainText();
 }
 
 std::vector<std::string> MessageLines(const QWidget& mainWindow) {

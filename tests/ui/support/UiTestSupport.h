@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class QLabel;
 class QMimeData;
 
 namespace glyphdeck {
@@ -88,6 +89,10 @@ class TDarkPalette {
 // How far the text of the widget stands out from its ground as drawn: the difference in grey
 // level (0 to 255) between its most common colour and the colour farthest from it.
 int TextContrast(QWidget& widget);
+
+// The tooltip on screen, null when none is shown; its text as it reads, empty when none.
+QLabel* ShownTooltip();
+QString ShownHint();
 
 // The lines of the main window's message pane, without their time stamps.
 std::vector<std::string> MessageLines(const class QWidget& mainWindow);

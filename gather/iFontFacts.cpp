@@ -1,0 +1,231 @@
+#include "iFontFacts.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <algorithm>
+#include <optional>
+
+#include "model/iFileIO.h"
+#include "model/iText.h"
+#include "platform/fonts/FontFileFacts.h"
+
+namespace glyphdeck {
+namespace {
+
+// Reading a font is FreeType's parse and fontconfig's character map walk: all processor and
+// independent per file, so one worker a core, up to a number that leaves a large machine's
+// other cores to the user's other work.
+constexpr unsigned kMostWorkers = 8;
+
+constexpr std::int64_t kProgressEveryMs = 250;
+
+// The most files a worker takes at a time: enough that the lock is seldom taken for files the
+// cache knows, while the last files of a run (fewer taken at a time) still spread over the
+// workers.
+constexpr std::size_t kMostTakenAtOnce = 64;
+
+// Files that take no time to read (not fonts, cached) would otherwise come back one or two a
+// delivery, each an event on the GUI thread.
+constexpr int kDeliveryEveryMs = 20;
+
+// The workers yield the processor to the window and to the user's other programs.
+constexpr int kWorkerNiceness = 10;
+
+unsigned WorkerCount() {
+  return std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
+}
+
+}  // namespace
+
+std::vector<std::string> KnownLanguages() {
+  return FontconfigLanguages();
+}
+
+TFontFactsIndex::TFontFactsIndex(std::string cacheFile, QObject* parent)
+    : QObject(parent), FCacheFile(std::move(cacheFile)) {
+  FDeliveryTimer.setSingleShot(true);
+  connect(&FDeliveryTimer, &QTimer::timeout, this, &TFontFactsIndex::Deliver);
+  for (unsigned i = 0; i < WorkerCount(); ++i)
+    FWorkers.emplace_back([this](std::stop_token stop) { Work(stop); });
+}
+
+TFontFactsIndex::~TFontFactsIndex() {
+  for (std::jthread& worker : FWorkers)
+    worker.request_stop();
+  FWorkers.clear();
+  WriteCache();
+}
+
+void TFontFactsIndex::Queue(const std::vector<std::string>& paths) {
+  std::vector<TEntry*> added;
+  for (const std::string& path : paths)
+    if (const auto [entry, isNew] = FEntries.try_emplace(path); isNew)
+      added.push_back(&*entry);
+  if (added.empty())
+    return;
+  FPending += added.size();
+  FRunTotal += added.size();
+  {
+    std::lock_guard lock(FLock);
+    FTodo.insert(FTodo.end(), added.begin(), added.end());
+  }
+  FWake.notify_all();
+}
+
+const TFontFacts* TFontFactsIndex::Facts(const std::string& path) const {
+  const auto entry = FEntries.find(path);
+  return entry != FEntries.end() ? entry->second.get() : nullptr;
+}
+
+void TFontFactsIndex::Work(std::stop_token stop) {
+  ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kWorkerNiceness);  // this thread's
+  std::call_once(FCacheLoaded, [this] { LoadCache(); });
+  const TFontFileFactsReader reader;
+  std::vector<TFound> files;
+  while (!stop.stop_requested()) {
+    files.clear();
+    {
+      std::unique_lock lock(FLock);
+      if (!FWake.wait(lock, stop, [this] { return !FTodo.empty(); }) || stop.stop_requested())
+        return;
+      const std::size_t count =
+          std::clamp<std::size_t>(FTodo.size() / (4 * WorkerCount()), 1, kMostTakenAtOnce);
+      for (std::size_t i = 0; i < count; ++i) {
+        files.emplace_back(FTodo.front(), nullptr);
+        FTodo.pop_front();
+      }
+      ++FBusy;
+    }
+    LookUp(files);
+    for (auto& [entry, facts] : files) {
+      if (stop.stop_requested())
+        return;
+      if (facts == nullptr)
+        facts = Read(entry->first, reader);
+    }
+    bool post = false;
+    bool runEnded = false;
+    {
+      std::lock_guard lock(FLock);
+      FFound.insert(FFound.end(), std::make_move_iterator(files.begin()),
+                    std::make_move_iterator(files.end()));
+      --FBusy;
+      runEnded = FTodo.empty() && FBusy == 0;
+      post = !std::exchange(FDeliveryPosted, true) || runEnded;
+    }
+    // The run's last files go at once, so that Idle comes without a delay.
+    if (post)
+      QMetaObject::invokeMethod(
+          this, runEnded ? &TFontFactsIndex::Deliver : &TFontFactsIndex::ScheduleDelivery,
+          Qt::QueuedConnection);
+    if (runEnded)
+      WriteCache();
+  }
+}
+
+void TFontFactsIndex::LoadCache() {
+  std::string text;
+  bool missing = false;
+  if (!ReadWholeFile(FCacheFile, text, missing, kFontFactsCacheLimit))
+    return;
+  TFontFactsCache cache = ParseFontFactsCache(text);
+  std::lock_guard lock(FLock);
+  FCache = std::move(cache);
+}
+
+void TFontFactsIndex::LookUp(std::vector<TFound>& files) {
+  std::vector<std::optional<TFileStamp>> stamps;
+  stamps.reserve(files.size());
+  for (const auto& [entry, facts] : files) {
+    struct stat status {};
+    if (::stat(entry->first.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+      stamps.push_back(FileStampOf(status));
+    else
+      stamps.emplace_back();
+  }
+  std::lock_guard lock(FLock);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (!stamps[i])
+      continue;
+    const auto cached = FCache.find(files[i].first->first);
+    if (cached != FCache.end() && cached->second.Stamp == *stamps[i]) {
+      cached->second.Recent = true;
+      files[i].second = cached->second.Facts;
+    }
+  }
+}
+
+std::shared_ptr<const TFontFacts> TFontFactsIndex::Read(const std::string& path,
+                                                        const TFontFileFactsReader& reader) {
+  auto facts = std::make_shared<TFontFacts>();
+  TFileStamp stamp;
+  if (reader.Read(path, *facts, stamp)) {
+    std::lock_guard lock(FLock);
+    FCache.insert_or_assign(path, TCachedFacts{stamp, facts, true});
+    ++FCacheChanges;
+  }
+  return facts;
+}
+
+void TFontFactsIndex::WriteCache() {
+  std::lock_guard writing(FWriteLock);
+  std::string text;
+  std::uint64_t changes = 0;
+  {
+    std::lock_guard lock(FLock);
+    if (FCacheChanges == FCacheWritten)
+      return;
+    changes = FCacheChanges;
+    text = FontFactsCacheText(FCache);
+  }
+  // The cache is rebuilt from the fonts when it is lost, so it is not worth a flush to disk.
+  if (CreateFolder(std::string(FolderPart(FCacheFile))) &&
+      WriteFileAtomically(FCacheFile, text, TDurability::ForThisRun)) {
+    std::lock_guard lock(FLock);
+    FCacheWritten = changes;
+  }
+}
+
+void TFontFactsIndex::ScheduleDelivery() {
+  const qint64 since = FSinceDelivery.isValid() ? FSinceDelivery.elapsed() : kDeliveryEveryMs;
+  if (since >= kDeliveryEveryMs)
+    Deliver();
+  else if (!FDeliveryTimer.isActive())
+    FDeliveryTimer.start(kDeliveryEveryMs - static_cast<int>(since));
+}
+
+void TFontFactsIndex::Deliver() {
+  FSinceDelivery.start();
+  std::vector<TFound> found;
+  {
+    std::lock_guard lock(FLock);
+    found.swap(FFound);
+    FDeliveryPosted = false;
+  }
+  std::vector<std::string> paths;
+  paths.reserve(found.size());
+  for (auto& [entry, facts] : found) {
+    entry->second = std::move(facts);
+    paths.push_back(entry->first);
+  }
+  if (paths.empty())
+    return;
+  FPending -= paths.size();
+  FRunDone += paths.size();
+  emit Known(paths);
+  const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+  if (FPending == 0 || now - FLastProgressMs >= kProgressEveryMs) {
+    FLastProgressMs = now;
+    emit Progress(FRunDone, FRunTotal);
+  }
+  if (FPending == 0) {
+    FRunDone = 0;
+    FRunTotal = 0;
+    emit Idle();
+  }
+}
+
+}  // namespace glyphdeck

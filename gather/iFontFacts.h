@@ -1,0 +1,100 @@
+// What a font file's faces say about themselves: their families and the languages they cover,
+// read from the file on worker threads and kept in a cache under $XDG_CACHE_HOME/glyphdeck/.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <stop_token>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "model/iFontFacts.h"
+
+namespace glyphdeck {
+
+class TFontFileFactsReader;
+
+// One known language: fontconfig's code; the UI makes its display name (QLocale) itself.
+std::vector<std::string> KnownLanguages();  // fontconfig's FcGetLangs, sorted
+
+// The facts of queued files: a file whose path, size and modification time the cache file
+// knows is not read again. The cache file is read by the first worker and written when a run
+// of queued files has ended (nothing pending) and at the destruction, never per file.
+class TFontFactsIndex : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TFontFactsIndex(std::string cacheFile, QObject* parent = nullptr);
+  ~TFontFactsIndex() override;  // stops the workers, writes the cache
+  TFontFactsIndex(const TFontFactsIndex&) = delete;
+  TFontFactsIndex& operator=(const TFontFactsIndex&) = delete;
+
+  // Queues files (the list's FileName bytes) whose facts are not known yet; repeats are ignored.
+  void Queue(const std::vector<std::string>& paths);
+  // The facts when known, else nullptr. Valid until the next Queue or until the event loop runs.
+  const TFontFacts* Facts(const std::string& path) const;
+  // Files queued and not read yet.
+  std::size_t Pending() const { return FPending; }
+
+ signals:
+  void Progress(std::size_t done, std::size_t total);  // throttled, a few times a second at most
+  void Known(const std::vector<std::string>& paths);   // these files' facts became known
+  void Idle();                                         // nothing pending any more
+
+ private:
+  // A queued file: its path, and its facts once known. The workers read the path through a
+  // pointer to the entry, which stays where it is while entries are added, and never what it
+  // points at.
+  using TEntry = std::pair<const std::string, std::shared_ptr<const TFontFacts>>;
+  using TFound = std::pair<TEntry*, std::shared_ptr<const TFontFacts>>;
+
+  // The workers' part.
+  void Work(std::stop_token stop);
+  void LoadCache();
+  // Sets the facts of the files that the cache knows by their path, size and modification time.
+  void LookUp(std::vector<TFound>& files);
+  // Reads the file and keeps its facts in the cache.
+  std::shared_ptr<const TFontFacts> Read(const std::string& path,
+                                         const TFontFileFactsReader& reader);
+  void WriteCache();
+  // On the index's thread: takes what the workers found, at once when the last delivery was
+  // a while ago, else once FDeliveryTimer ends.
+  void ScheduleDelivery();
+  void Deliver();
+
+  const std::string FCacheFile;
+
+  // The index's thread only.
+  std::unordered_map<std::string, std::shared_ptr<const TFontFacts>> FEntries;
+  std::size_t FPending = 0;
+  std::size_t FRunDone = 0;
+  std::size_t FRunTotal = 0;
+  std::int64_t FLastProgressMs = 0;
+  QElapsedTimer FSinceDelivery;
+  QTimer FDeliveryTimer;
+
+  std::mutex FLock;
+  std::condition_variable_any FWake;
+  // Under FLock.
+  std::deque<TEntry*> FTodo;
+  std::size_t FBusy = 0;  // workers reading a file
+  std::vector<TFound> FFound;
+  bool FDeliveryPosted = false;
+  TFontFactsCache FCache;
+  std::uint64_t FCacheChanges = 0;
+  std::uint64_t FCacheWritten = 0;
+
+  std::once_flag FCacheLoaded;
+  std::mutex FWriteLock;               // one write of the cache file at a time
+  std::vector<std::jthread> FWorkers;  // last: they start once everything they use is made
+};
+
+}  // namespace glyphdeck

@@ -1,0 +1,150 @@
+#include "FontFileFacts.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include FT_FREETYPE_H
+// After FreeType's and fontconfig's own headers, which it needs.
+#include <fontconfig/fcfreetype.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <set>
+
+#include "FontFileCheck.h"
+#include "model/iFd.h"
+
+namespace glyphdeck {
+namespace {
+
+// FreeType reads the file through the checked descriptor, by pread: a file cut short meanwhile
+// reads as short, where a mapping of it would fault. Its reads are mostly small and near each
+// other (a table's fields, a character map's segments), so they are served from a window of the
+// file read ahead, which saves a system call for nearly every one.
+class TFileWindow {
+ public:
+  explicit TFileWindow(int fd) : FFd(fd) {}
+
+  unsigned long Read(unsigned long offset, unsigned char* buffer, unsigned long count) {
+    if (count > FBytes.size())
+      return ReadFile(offset, buffer, count);
+    if (offset < FStart || offset + count > FStart + FLength) {
+      FStart = offset;
+      FLength = ReadFile(offset, FBytes.data(), FBytes.size());
+    }
+    const unsigned long available = offset - FStart < FLength ? FLength - (offset - FStart) : 0;
+    const unsigned long copied = std::min(count, available);
+    std::memcpy(buffer, FBytes.data() + (offset - FStart), copied);
+    return copied;
+  }
+
+  static unsigned long Read(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                            unsigned long count) {
+    if (count == 0)  // a seek
+      return offset <= stream->size ? 0 : 1;
+    return static_cast<TFileWindow*>(stream->descriptor.pointer)->Read(offset, buffer, count);
+  }
+
+ private:
+  unsigned long ReadFile(unsigned long offset, unsigned char* buffer, unsigned long count) const {
+    const ssize_t got = ::pread(FFd, buffer, count, static_cast<off_t>(offset));
+    return got > 0 ? static_cast<unsigned long>(got) : 0;
+  }
+
+  const int FFd;
+  unsigned long FStart = 0;
+  unsigned long FLength = 0;
+  std::array<unsigned char, 64 * 1024> FBytes;
+};
+
+void AddFamilies(FcPattern* pattern, std::set<std::string>& seen, std::vector<std::string>& into) {
+  FcChar8* value = nullptr;
+  for (int i = 0; FcPatternGetString(pattern, FC_FAMILY, i, &value) == FcResultMatch; ++i) {
+    std::string family(reinterpret_cast<const char*>(value));
+    if (seen.insert(family).second)
+      into.push_back(std::move(family));
+  }
+}
+
+void AddLanguages(FcPattern* pattern, std::set<std::string>& languages) {
+  FcLangSet* langSet = nullptr;
+  if (FcPatternGetLangSet(pattern, FC_LANG, 0, &langSet) != FcResultMatch)
+    return;
+  FcStrSet* codes = FcLangSetGetLangs(langSet);
+  FcStrList* list = FcStrListCreate(codes);
+  while (FcChar8* code = FcStrListNext(list))
+    languages.emplace(reinterpret_cast<const char*>(code));
+  FcStrListDone(list);
+  FcStrSetDestroy(codes);
+}
+
+}  // namespace
+
+TFontFileFactsReader::TFontFileFactsReader() {
+  FT_Library library = nullptr;
+  if (FT_Init_FreeType(&library) == 0)
+    FLibrary = library;
+}
+
+TFontFileFactsReader::~TFontFileFactsReader() {
+  if (FLibrary != nullptr)
+    FT_Done_FreeType(FLibrary);
+}
+
+bool TFontFileFactsReader::Read(const std::string& path, TFontFacts& facts,
+                                TFileStamp& stamp) const {
+  facts = {};
+  struct stat status {};
+  const TFd file(OpenCheckedFontFile(path, status));
+  if (file.Get() < 0)
+    return false;
+  stamp = FileStampOf(status);
+  if (FLibrary == nullptr)
+    return true;
+  std::set<std::string> families;
+  std::set<std::string> languages;
+  const auto window = std::make_unique<TFileWindow>(file.Get());
+  long faces = 1;
+  for (long index = 0; index < faces && index < kMostFontFaces; ++index) {
+    FT_StreamRec stream{};
+    stream.descriptor.pointer = window.get();
+    stream.size = static_cast<unsigned long>(status.st_size);
+    stream.read = &TFileWindow::Read;
+    FT_Open_Args args{};
+    args.flags = FT_OPEN_STREAM;
+    args.stream = &stream;
+    FT_Face face = nullptr;
+    if (FT_Open_Face(FLibrary, &args, index, &face) != 0)
+      continue;
+    if (index == 0)
+      faces = face->num_faces;
+    const auto name = reinterpret_cast<const FcChar8*>(path.c_str());
+    if (FcPattern* pattern =
+            FcFreeTypeQueryFace(face, name, static_cast<unsigned>(index), nullptr)) {
+      facts.Readable = true;
+      AddFamilies(pattern, families, facts.Families);
+      AddLanguages(pattern, languages);
+      FcPatternDestroy(pattern);
+    }
+    FT_Done_Face(face);
+  }
+  facts.Languages.assign(languages.begin(), languages.end());
+  return true;
+}
+
+std::vector<std::string> FontconfigLanguages() {
+  std::vector<std::string> codes;
+  FcStrSet* langs = FcGetLangs();
+  FcStrList* list = FcStrListCreate(langs);
+  while (FcChar8* code = FcStrListNext(list))
+    codes.emplace_back(reinterpret_cast<const char*>(code));
+  FcStrListDone(list);
+  FcStrSetDestroy(langs);
+  std::sort(codes.begin(), codes.end());
+  return codes;
+}
+
+}  // namespace glyphdeck

@@ -1,0 +1,35 @@
+// What a font file's faces say about themselves, read from the file without installing it:
+// FreeType opens each face and fontconfig's query of the face gives its families and the
+// languages it covers, the very languages fc-scan gives for the file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/iFontFacts.h"
+
+struct FT_LibraryRec_;
+
+namespace glyphdeck {
+
+// One per thread: a FreeType library object is not to be shared between threads.
+class TFontFileFactsReader {
+ public:
+  TFontFileFactsReader();
+  ~TFontFileFactsReader();
+  TFontFileFactsReader(const TFontFileFactsReader&) = delete;
+  TFontFileFactsReader& operator=(const TFontFileFactsReader&) = delete;
+
+  // The facts of the file's faces (the file checked as OpenCheckedFontFile checks it), and the
+  // stamp of the very file read. False when there was no regular file to read: then the facts
+  // say it covers nothing and the stamp is not set.
+  bool Read(const std::string& path, TFontFacts& facts, TFileStamp& stamp) const;
+
+ private:
+  FT_LibraryRec_* FLibrary = nullptr;
+};
+
+// Every language code fontconfig knows, sorted.
+std::vector<std::string> FontconfigLanguages();
+
+}  // namespace glyphdeck

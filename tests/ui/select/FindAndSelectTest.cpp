@@ -1,0 +1,320 @@
+// Finding rows by file and family name and selecting them by the languages their files cover,
+// in the real window over generated fonts whose facts the session's index reads.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <algorithm>
+
+#include "gather/iFontFacts.h"
+#include "tests/support/TestFonts.h"
+#include "tests/ui/support/MainWindowTest.h"
+#include "ui/fontlist/FontListModel.h"
+#include "ui/select/FactsWaitForm.h"
+#include "ui/select/SelectLanguage.h"
+
+namespace glyphdeck::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kCyrillic = "0400-045F";
+constexpr const char* kThai = "0E01-0E3A+0E3F-0E5B";
+constexpr const char* kHebrew = "05D0-05EA";
+
+std::string Covering(const std::string& family, const char* ranges) {
+  return family + "||" + ranges;
+}
+
+template <typename T>
+T* Shown() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* found = dynamic_cast<T*>(window); found != nullptr && found->isVisible())
+      return found;
+  }
+  return nullptr;
+}
+
+class FindAndSelectTest : public MainWindowTest {
+ protected:
+  // A path in the test's own folder of font files.
+  static std::string Path(const std::string& name) {
+    return Font(std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "/" +
+                name);
+  }
+
+  // Generates the fonts, writes a damaged file for each name in damaged, and starts with the
+  // White list holding the fonts, then the damaged files, in that order.
+  TMainForm& StartWith(const std::vector<TTestFont>& fonts,
+                       const std::vector<std::string>& damaged = {}) {
+    MakeFonts(fonts);
+    std::string list;
+    for (const TTestFont& font : fonts)
+      list += "-1\t" + font.Path + "\r\n";
+    for (const std::string& name : damaged) {
+      WriteFile(Path(name), std::string("\0\1\0\0\0\x10garbage", 13) + std::string(400, 'x'));
+      list += "-1\t" + Path(name) + "\r\n";
+    }
+    WriteFile(List("MenuListWhite"), list);
+    return Start();
+  }
+
+  // The four fonts of the language tests: rows 0 to 3, and a damaged file in row 4.
+  TMainForm& StartWithScripts() {
+    return StartWith({{Path("latin.ttf"), {"Latin Face"}},
+                      {Path("cyrillic.ttf"), {Covering("Cyrillic Face", kCyrillic)}},
+                      {Path("thai.ttf"), {Covering("Thai Face", kThai)}},
+                      {Path("hebrew-cyrillic.ttc"),
+                       {Covering("Hebrew Face", kHebrew), Covering("Second Face", kCyrillic)}}},
+                     {"damaged.ttf"});
+  }
+
+  TFontFactsIndex& Facts() const { return FForm->Session().Facts(); }
+  const TFontFile& Entry(int row) const {
+    return FForm->Session().FontFiles().Files(static_cast<std::size_t>(row));
+  }
+  bool AllFactsKnown() const {
+    return WaitFor([this] {
+      for (std::size_t i = 0; i < FForm->Session().FontFiles().Count(); ++i) {
+        if (Facts().Facts(FForm->Session().FontFiles().Files(i).FileName()) == nullptr)
+          return false;
+      }
+      return true;
+    });
+  }
+
+  QListView* LB() const { return Find<QListView>("LB"); }
+  std::vector<int> SelectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : LB()->selectionModel()->selectedRows())
+      rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+  }
+
+  // Opens "Select by Language..." from the Font menu, types the filter, sets the option and
+  // presses Enter, as the user does; nothing here lets the event loop run.
+  void ChooseLanguage(const QString& filter, bool addToSelection) {
+    Find("MenuSelectLanguage")->trigger();
+    auto* dialog = Shown<TSelectLanguageForm>();
+    ASSERT_NE(dialog, nullptr);
+    auto* field = dialog->findChild<QLineEdit*>("EdtFilter");
+    field->clear();
+    QTest::keyClicks(field, filter);
+    dialog->findChild<QCheckBox*>("ChkAddToSelection")->setChecked(addToSelection);
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_FALSE(dialog->isVisible());
+  }
+
+  QLineEdit* FindField() const { return Find<QLineEdit>("EdtFind"); }
+};
+
+TEST_F(FindAndSelectTest, ALanguageSelectsExactlyTheRowsWhoseFileCoversIt) {
+  StartWithScripts();
+  ASSERT_TRUE(AllFactsKnown());
+
+  ChooseLanguage("Russian", false);
+  EXPECT_THAT(SelectedRows(), ElementsAre(1, 3)) << "a face of the collection covers it";
+  ChooseLanguage("Thai", true);
+  EXPECT_THAT(SelectedRows(), ElementsAre(1, 2, 3)) << "added to the selection";
+  ChooseLanguage("Hebrew", false);
+  EXPECT_THAT(SelectedRows(), ElementsAre(3)) << "the selection replaced";
+  ChooseLanguage("Japanese", false);
+  EXPECT_THAT(SelectedRows(), IsEmpty());
+
+  // The commands act on what the language selected.
+  ChooseLanguage("Thai", false);
+  Find<QAbstractButton>("BtnInstall")->click();
+  for (int row = 0; row < 5; ++row)
+    EXPECT_EQ(Entry(row).Installed(), row == 2) << row;
+}
+
+TEST_F(FindAndSelectTest, TheDialogListsTheLanguagesByNameAndCodeAndFilters) {
+  Start();
+  Find("MenuSelectLanguage")->trigger();
+  auto* dialog = Shown<TSelectLanguageForm>();
+  ASSERT_NE(dialog, nullptr);
+  auto* list = dialog->findChild<QTreeWidget*>("LstLanguages");
+  const auto shown = [list] {
+    std::vector<std::string> rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+      if (!list->topLevelItem(i)->isHidden())
+        rows.push_back(list->topLevelItem(i)->text(0).toStdString() + "|" +
+                       list->topLevelItem(i)->text(1).toStdString());
+    }
+    return rows;
+  };
+  EXPECT_EQ(shown().size(), KnownLanguages().size());
+  EXPECT_EQ(shown().front(), "Abkhazian|ab");
+  EXPECT_EQ(shown().back().front(), '|') << "codes without a name come last";
+
+  QTest::keyClicks(dialog->findChild<QLineEdit*>("EdtFilter"), "chinese");
+  EXPECT_THAT(shown(), ElementsAre("Chinese (China)|zh-cn", "Chinese (Hong Kong)|zh-hk",
+                                   "Chinese (Macao)|zh-mo", "Chinese (Singapore)|zh-sg",
+                                   "Chinese (Taiwan)|zh-tw"));
+  EXPECT_EQ(list->currentItem()->text(1), "zh-cn") << "the first one shown is current";
+  QTest::keyClick(dialog->findChild<QLineEdit*>("EdtFilter"), Qt::Key_Down);
+  EXPECT_EQ(list->currentItem()->text(1), "zh-hk") << "the arrow keys move through the list";
+
+  QTest::keyClicks(dialog->findChild<QLineEdit*>("EdtFilter"), "x");
+  EXPECT_THAT(shown(), IsEmpty());
+  EXPECT_FALSE(dialog->findChild<QAbstractButton*>("BtnSelect")->isEnabled());
+  QTest::keyClick(dialog, Qt::Key_Escape);
+  EXPECT_FALSE(dialog->isVisible());
+}
+
+// Asked for before the facts are in: the window stays usable, a dialog shows the progress, and
+// the selection is made once the index is idle.
+TEST_F(FindAndSelectTest, ASelectionAskedForEarlyWaitsForTheFactsThenSelects) {
+  StartWithScripts();
+  ASSERT_GT(Facts().Pending(), 0u) << "the event loop has not run yet";
+  ChooseLanguage("Russian", false);
+  auto* wait = Shown<TFactsWaitForm>();
+  ASSERT_NE(wait, nullptr);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the window stays usable";
+  EXPECT_THAT(SelectedRows(), ElementsAre(0)) << "not yet";
+
+  ASSERT_TRUE(WaitFor([this] { return SelectedRows() == std::vector<int>{1, 3}; }));
+  EXPECT_FALSE(wait->isVisible());
+  EXPECT_EQ(wait->findChild<QProgressBar*>()->value(), 5);
+}
+
+TEST_F(FindAndSelectTest, AWaitingSelectionCanBeCancelled) {
+  StartWithScripts();
+  ASSERT_GT(Facts().Pending(), 0u) << "the event loop has not run yet";
+  ChooseLanguage("Russian", false);
+  auto* wait = Shown<TFactsWaitForm>();
+  ASSERT_NE(wait, nullptr);
+  wait->findChild<QAbstractButton*>("BtnCancel")->click();
+  EXPECT_FALSE(wait->isVisible());
+
+  ASSERT_TRUE(WaitFor([this] { return Facts().Pending() == 0; }));  // the index went idle
+  QCoreApplication::processEvents();
+  EXPECT_THAT(SelectedRows(), ElementsAre(0)) << "as it was";
+}
+
+TEST_F(FindAndSelectTest, FindSelectsAsYouTypeByFileAndFamilyNameWithoutRegardToCase) {
+  StartWith({{Path("alpha-MONO.ttf"), {"Page Alpha"}},
+             {Path("beta.ttf"), {"Beta Mono Sans"}},
+             {Path("gamma.ttf"), {"Gamma Serif"}},
+             {Path("delta.ttc"), {"Delta Serif", "Delta Sans Mono"}}});
+  ASSERT_TRUE(AllFactsKnown());
+  FForm->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(FForm.get()));
+  LB()->setFocus();
+  QTest::keyClick(LB(), Qt::Key_F, Qt::ControlModifier);
+  ASSERT_TRUE(FindField()->isVisible());
+  ASSERT_TRUE(FindField()->hasFocus());
+
+  const std::pair<const char*, std::vector<int>> typed[] = {
+      {"m", {0, 1, 2, 3}},  // "gamma" too
+      {"o", {0, 1, 3}},     // "mo": a file name, a family, a collection's second family
+      {"n", {0, 1, 3}},
+      {"o SA", {1}},  // "mono sa"
+  };
+  for (const auto& [keys, rows] : typed) {
+    QTest::keyClicks(FindField(), keys);
+    EXPECT_EQ(SelectedRows(), rows) << FindField()->text().toStdString();
+  }
+  FindField()->clear();
+  EXPECT_THAT(SelectedRows(), IsEmpty()) << "nothing to find";
+  QTest::keyClicks(FindField(), "serif");
+  EXPECT_THAT(SelectedRows(), ElementsAre(2, 3));
+
+  QTest::keyClick(FindField(), Qt::Key_Escape);
+  EXPECT_FALSE(Find<QWidget>("FindBar")->isVisible());
+  EXPECT_TRUE(LB()->hasFocus());
+  EXPECT_THAT(SelectedRows(), ElementsAre(2, 3)) << "the find's selection stays";
+}
+
+// Before the index has read the files, an installed entry is found by the families its
+// installation added.
+TEST_F(FindAndSelectTest, FindKnowsAnInstalledEntrysFamiliesBeforeTheFacts) {
+  StartWith({{Path("first.ttf"), {"Early Mono"}}, {Path("second.ttf"), {"Late Mono"}}});
+  ASSERT_TRUE(FForm->Session().FontFiles().Files(1).Install());
+  ASSERT_EQ(Facts().Facts(Entry(1).FileName()), nullptr) << "the event loop has not run yet";
+  Find("MenuFind")->trigger();
+  FindField()->setText("mono");
+  EXPECT_THAT(SelectedRows(), ElementsAre(1));
+}
+
+TEST_F(FindAndSelectTest, TheFindKeyServesTheFontPageOnly) {
+  Start();
+  FForm->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(FForm.get()));
+  auto* pages = Find<QTabWidget>("Page");
+  for (const int page : {1, 2, 0}) {
+    pages->setCurrentIndex(page);
+    QTest::keyClick(FForm.get(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(!Find<QWidget>("FindBar")->isHidden(), page == 0) << page;
+  }
+}
+
+// Files dropped during a find: its selection follows their families as they become known, until
+// the user selects rows of their own.
+TEST_F(FindAndSelectTest, FindFollowsTheFamiliesAsTheyBecomeKnown) {
+  MakeFonts({{Path("one.ttf"), {"Quiet Mono"}},
+             {Path("two.ttf"), {"Loud Serif"}},
+             {Path("mono.ttf"), {"Third Face"}}});
+  Start();
+  FForm->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(FForm.get()));
+  QTest::keyClick(FForm.get(), Qt::Key_F, Qt::ControlModifier);
+  QTest::keyClicks(FindField(), "mono");
+  FForm->Session().OpenFiles({Path("one.ttf"), Path("two.ttf")});
+  EXPECT_TRUE(WaitFor([this] { return SelectedRows() == std::vector<int>{0}; }));
+
+  ClickAsUser(*LB()->viewport(), LB()->visualRect(LB()->model()->index(1, 0)).center());
+  FForm->Session().OpenFiles({Path("mono.ttf")});
+  ASSERT_TRUE(WaitFor([this] { return Facts().Facts(Path("mono.ttf")) != nullptr; }));
+  EXPECT_THAT(SelectedRows(), ElementsAre(1)) << "the user's own selection stays";
+}
+
+TEST_F(FindAndSelectTest, TheHintEndsWithTheLanguagesOnceKnown) {
+  StartWith({{Path("cyrillic.ttf"), {Covering("Cyrillic Face", kCyrillic)}},
+             {Path("wide.ttf"), {Covering("Wide Face", "0020-024F+0370-03FF+0400-04FF")}}},
+            {"damaged.ttf"});
+  const auto hint = [this](int row) {
+    return LB()->model()->index(row, 0).data(Qt::ToolTipRole).toString();
+  };
+  EXPECT_EQ(hint(0).toStdString(), Entry(0).InfoText()) << "nothing while unknown";
+  ASSERT_TRUE(AllFactsKnown());
+
+  const auto languages = [this](int row) {
+    std::string joined;
+    for (const std::string& code : Facts().Facts(Entry(row).FileName())->Languages)
+      joined += (joined.empty() ? "" : ",") + code;
+    return joined;
+  };
+  EXPECT_THAT(languages(0), testing::HasSubstr("ru"));
+  EXPECT_EQ(hint(0).toStdString(), Entry(0).InfoText() + "\r\nLanguages:" + languages(0))
+      << "every line of the info text stays as it is";
+  EXPECT_EQ(hint(2).toStdString(), Entry(2).InfoText() + "\r\nLanguages:")
+      << "a damaged file covers none";
+
+  // On screen a long languages line wraps after its commas; the other lines stay whole.
+  const QPoint pos = LB()->visualRect(LB()->model()->index(1, 0)).center();
+  QHelpEvent event(QEvent::ToolTip, pos, LB()->viewport()->mapToGlobal(pos));
+  QApplication::sendEvent(LB()->viewport(), &event);
+  ASSERT_TRUE(WaitFor([] { return !ShownHint().isEmpty(); }));
+  EXPECT_EQ(ShownHint().remove(QChar(0x200B)).remove(QChar(0x2060)), hint(1).replace("\r\n", "\n"));
+  const QFontMetrics metrics(ShownTooltip()->font());
+  const QString lastLine = hint(1).section("\r\n", -1);
+  EXPECT_LT(ShownTooltip()->width(), metrics.horizontalAdvance(lastLine) / 2) << lastLine.size();
+  EXPECT_GE(ShownTooltip()->width(),
+            metrics.horizontalAdvance(QString::fromStdString("FONT名:" + Path("wide.ttf"))));
+}
+
+}  // namespace
+}  // namespace glyphdeck::test

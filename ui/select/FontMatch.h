@@ -1,0 +1,21 @@
+// What the Find bar and "Select by Language..." ask of one entry.
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "model/iFont.h"
+#include "model/iFontFacts.h"
+
+namespace glyphdeck {
+
+// Whether the entry's file name (ShortName) or one of its family names contains the text,
+// without regard to case: the file's families when its facts are known (null while not), and
+// while installed the families its installation added. An empty text is in no name.
+bool NameContains(const TFontFile& entry, const TFontFacts* facts, const QString& text);
+
+// Whether a face of the file covers the language (one of fontconfig's codes); unknown facts
+// cover nothing.
+bool CoversLanguage(const TFontFacts* facts, const std::string& code);
+
+}  // namespace glyphdeck
