@@ -21,8 +21,12 @@ std::optional<QFont> PreviewFont(const TFontFile& entry) {
   return font;
 }
 
-void DrawInFont(QPainter& painter, const QPointF& topLeft, const QFont& font, const QString& text) {
-  DrawWithFallbacks(painter, topLeft, font, text);
+int DrawInFont(QPainter& painter, const QPointF& topLeft, const QFont& font, const QString& text) {
+  return DrawWithFallbacks(painter, topLeft, font, text);
+}
+
+int AdvanceInFont(const QFont& font, const QString& text) {
+  return AdvanceWithFallbacks(font, text);
 }
 
 QFont ShowInFont(QTextDocument& document, const QFont& font) {

@@ -24,8 +24,12 @@ std::optional<QFont> PreviewFont(const TFontFile& entry);
 // Draws the text in the font, its top left at the point (its baseline the font's ascent
 // lower), with fonts that draw the characters the font lacks, at the cost of the system's
 // fonts rather than their square (see QtFontFallbacks.h). Once a font and its characters have
-// been drawn it costs microseconds.
-void DrawInFont(QPainter& painter, const QPointF& topLeft, const QFont& font, const QString& text);
+// been drawn it costs microseconds. Returns the font's ascent.
+int DrawInFont(QPainter& painter, const QPointF& topLeft, const QFont& font, const QString& text);
+
+// The text's advance as DrawInFont draws it, in whole pixels as QFontMetrics gives it; as cheap
+// as drawing it again.
+int AdvanceInFont(const QFont& font, const QString& text);
 
 // Has the document's text drawn in the font in the same way, also as it is edited; returns the
 // font to give the document's widget.

@@ -13,10 +13,16 @@ class QPointF;
 
 namespace glyphdeck {
 
+// Has the text laid out once, as Qt lays it out with the fallback fonts it has for the font;
+// `prepare` is called before that.
+using TPrepareFallbacks = void (*)(const QFont&, const QString&);
+
 // Draws the text in the font, its top left at the point (its baseline the font's ascent
-// lower), as Qt lays it out with the fallback fonts it has for the font; the first time only,
-// it has `prepare` called and lays the text out.
-void DrawLaidOut(QPainter& painter, const QPointF& topLeft, const QFont& font, const QString& text,
-                 void (*prepare)(const QFont&, const QString&));
+// lower); returns that ascent.
+int DrawLaidOut(QPainter& painter, const QPointF& topLeft, const QFont& font, const QString& text,
+                TPrepareFallbacks prepare);
+
+// The text's advance in the font as QFontMetrics rounds it.
+int LaidOutAdvance(const QFont& font, const QString& text, TPrepareFallbacks prepare);
 
 }  // namespace glyphdeck

@@ -330,9 +330,13 @@ void PrepareFontFallbacks(const QFont& font, const QString& text) {
   }
 }
 
-void DrawWithFallbacks(QPainter& painter, const QPointF& topLeft, const QFont& font,
-                       const QString& text) {
-  DrawLaidOut(painter, topLeft, font, text, PrepareFontFallbacks);
+int DrawWithFallbacks(QPainter& painter, const QPointF& topLeft, const QFont& font,
+                      const QString& text) {
+  return DrawLaidOut(painter, topLeft, font, text, PrepareFontFallbacks);
+}
+
+int AdvanceWithFallbacks(const QFont& font, const QString& text) {
+  return LaidOutAdvance(font, text, PrepareFontFallbacks);
 }
 
 QFont ShowWithFallbacks(QTextDocument& document, const QFont& font) {

@@ -34,9 +34,12 @@ namespace glyphdeck {
 void PrepareFontFallbacks(const QFont& font, const QString& text);
 
 // Draws the text in the font, its top left at the point (its baseline the font's ascent
-// lower), the characters the font lacks in fallback fonts.
-void DrawWithFallbacks(QPainter& painter, const QPointF& topLeft, const QFont& font,
-                       const QString& text);
+// lower), the characters the font lacks in fallback fonts; returns the font's ascent.
+int DrawWithFallbacks(QPainter& painter, const QPointF& topLeft, const QFont& font,
+                      const QString& text);
+
+// The text's advance as DrawWithFallbacks draws it, rounded as QFontMetrics rounds it.
+int AdvanceWithFallbacks(const QFont& font, const QString& text);
 
 // Has the document's text, as it is and as it is edited, drawn in the font with fallback fonts
 // for the characters the font lacks; returns the font to give the document's widget.

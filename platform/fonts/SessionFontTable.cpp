@@ -35,6 +35,20 @@ void RaiseDescriptorLimit() {
   }
 }
 
+// The font that asks for the file's own faces, made once per addition rather than at every
+// paint of the file's row.
+std::optional<QFont> FaceFont(const TQtAppFont& added) {
+  if (added.FaceFamily.isEmpty())
+    return std::nullopt;
+  QFont font;
+  font.setFamilies({added.FaceFamily});
+  if (!added.FaceStyleName.isEmpty())
+    font.setStyleName(added.FaceStyleName);
+  font.setWeight(added.FaceWeight);
+  font.setStyle(added.FaceSlant);
+  return font;
+}
+
 // The tables that exist (one in the program; tests may make more).
 std::vector<const TSessionFontTable*>& Tables() {
   static std::vector<const TSessionFontTable*> tables;
@@ -122,7 +136,9 @@ TAddedFonts TSessionFontTable::AddFontResource(const std::string& path) {
   }
   const int faces = added.Faces;
   std::vector<std::string> newFamilies = families.Add(added.Families);
-  FAdded.emplace(fullPath, TAddedFile{std::move(file), std::move(added), 1, folderName});
+  std::optional<QFont> face = FaceFont(added);
+  FAdded.emplace(fullPath,
+                 TAddedFile{std::move(file), std::move(added), std::move(face), 1, folderName});
   FChangedFolders[folder] = true;
   return {faces, std::move(newFamilies)};
 }
@@ -162,16 +178,7 @@ std::vector<std::string> TSessionFontTable::ScreenFonts() {
 
 std::optional<QFont> TSessionFontTable::FaceFontOf(const std::string& path) const {
   const auto found = FAdded.find(FullPath(path));
-  if (found == FAdded.end() || found->second.Qt.FaceFamily.isEmpty())
-    return std::nullopt;
-  const TQtAppFont& added = found->second.Qt;
-  QFont font;
-  font.setFamilies({added.FaceFamily});
-  if (!added.FaceStyleName.isEmpty())
-    font.setStyleName(added.FaceStyleName);
-  font.setWeight(added.FaceWeight);
-  font.setStyle(added.FaceSlant);
-  return font;
+  return found != FAdded.end() ? found->second.Face : std::nullopt;
 }
 
 }  // namespace glyphdeck

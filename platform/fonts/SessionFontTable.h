@@ -84,6 +84,7 @@ class TSessionFontTable : public IFontTable {
   struct TAddedFile {
     TCheckedFontFile File;
     TQtAppFont Qt;
+    std::optional<QFont> Face;  // what FaceFontOf gives
     int Additions;
     std::string Folder;  // the per-font folder that holds the link
   };

@@ -52,12 +52,10 @@ void TFontRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QFont font = preview.value<QFont>().resolve(option.font);
     const qsizetype nameStart = text.indexOf(u' ') + 2;
     const QString number = text.left(nameStart);
-    const int baseline = top + QFontMetrics(font).ascent();
-    const QFontMetrics list(option.font);
-    DrawInFont(*painter, QPoint(row.left() + kTextX, baseline - list.ascent()), option.font,
-               number);
-    DrawInFont(*painter, QPoint(row.left() + kTextX + list.horizontalAdvance(number), top), font,
-               text.mid(nameStart));
+    const int nameX = row.left() + kTextX + AdvanceInFont(option.font, number);
+    const int baseline = top + DrawInFont(*painter, QPoint(nameX, top), font, text.mid(nameStart));
+    DrawInFont(*painter, QPoint(row.left() + kTextX, baseline - QFontMetrics(option.font).ascent()),
+               option.font, number);
   } else {
     painter->setFont(option.font);
     painter->drawText(QPoint(row.left() + kTextX, top + QFontMetrics(option.font).ascent()), text);

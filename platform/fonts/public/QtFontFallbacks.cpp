@@ -149,18 +149,23 @@ void PrepareFontFallbacks(const QFont& font, const QString& text) {
   FallbackRanges(font, text);
 }
 
-void DrawWithFallbacks(QPainter& painter, const QPointF& topLeft, const QFont& font,
-                       const QString& text) {
+int DrawWithFallbacks(QPainter& painter, const QPointF& topLeft, const QFont& font,
+                      const QString& text) {
   const QFont single = Unmerged(font);
-  const qreal ascent = QFontMetrics(single).ascent();
+  const int ascent = QFontMetrics(single).ascent();
   painter.setFont(single);
   const TLine& line = Lines().Of(font, text, painter.device());
   if (line.Runs.isEmpty()) {
     painter.drawText(QPointF(topLeft.x(), topLeft.y() + ascent), text);
-    return;
+    return ascent;
   }
   for (const QGlyphRun& run : line.Runs)
     painter.drawGlyphRun(QPointF(topLeft.x(), topLeft.y() + ascent - line.Ascent), run);
+  return ascent;
+}
+
+int AdvanceWithFallbacks(const QFont& font, const QString& text) {
+  return QFontMetrics(font).horizontalAdvance(text);
 }
 
 QFont ShowWithFallbacks(QTextDocument& document, const QFont& font) {
