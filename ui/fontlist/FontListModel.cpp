@@ -35,7 +35,8 @@ QVariant TFontListModel::data(const QModelIndex& index, int role) const {
   const TFontFile& entry = FList.Files(static_cast<std::size_t>(row));
   switch (role) {
     case Qt::DisplayRole:
-      return QString::asprintf("%3.3d ", row) + DisplayText(entry.StatusName());
+      // Not asprintf: its locale-aware formatting is a good part of a row's paint.
+      return QString::number(row).rightJustified(3, u'0') + u' ' + DisplayText(entry.StatusName());
     case Qt::ToolTipRole: {
       const QString info = DisplayText(entry.InfoText());
       const TFontFacts* facts = FSession.Facts().Facts(entry.FileName());
