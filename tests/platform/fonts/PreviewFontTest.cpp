@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
@@ -34,7 +35,9 @@ int DrawnWidth(QFont font, const QString& text) {
   {
     QPainter painter(&image);
     painter.setPen(Qt::black);
-    DrawInFont(painter, QPointF(10, 10), font, text);
+    // Where the caller puts what follows on the same baseline and line.
+    EXPECT_EQ(DrawInFont(painter, QPointF(10, 10), font, text), QFontMetrics(font).ascent());
+    EXPECT_EQ(AdvanceInFont(font, text), QFontMetrics(font).horizontalAdvance(text));
   }
   int left = image.width(), right = -1;
   for (int y = 0; y < image.height(); ++y) {
