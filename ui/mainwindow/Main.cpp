@@ -5,7 +5,9 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QTime>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "HintSwitch.h"
 #include "model/iAppFiles.h"
@@ -241,6 +243,21 @@ void TMainForm::moveEvent(QMoveEvent* event) {
 void TMainForm::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   PlacementChanged();
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!FSession->FactsBegun())
+    windowHandle()->installEventFilter(this);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+    watched->removeEventFilter(this);
+    // Once the first frame's events are done: reading the facts is background work.
+    QTimer::singleShot(0, FSession.get(), &TListSession::BeginFacts);
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,7 @@
 #include "ListSession.h"
 
+#include <utility>
+
 #include "gather/iFontFacts.h"
 #include "gather/iScanQueue.h"
 #include "model/iAppFiles.h"
@@ -58,12 +60,22 @@ void TListSession::LoadList(std::string_view item) {
   LogLoadFailure(FListFile, readAhead != nullptr && readAhead->Path() == FListFile
                                 ? FFontFiles->Load(*readAhead)
                                 : FFontFiles->LoadFromFile(FListFile));
+  if (FFactsBegun)
+    QueueListFacts();
+  emit ListLoaded();
+}
+
+void TListSession::BeginFacts() {
+  if (!std::exchange(FFactsBegun, true))
+    QueueListFacts();
+}
+
+void TListSession::QueueListFacts() {
   std::vector<std::string> paths;
   paths.reserve(FFontFiles->Count());
   for (std::size_t i = 0; i < FFontFiles->Count(); ++i)
     paths.push_back(FFontFiles->Files(i).FileName());
   FFacts->Queue(paths);
-  emit ListLoaded();
 }
 
 TFileResult TListSession::SaveListFile() {
@@ -129,7 +141,8 @@ std::string TListSession::EndScans() {
 void TListSession::AddFoundFiles(const std::vector<std::string>& found) {
   for (const std::string& path : found)
     FFontFiles->AddFile(path);
-  FFacts->Queue(found);
+  if (FFactsBegun)
+    FFacts->Queue(found);
   emit EntriesAdded();
   Changed();
 }

@@ -70,6 +70,12 @@ class TListSession : public QObject {
   void OpenFiles(const std::vector<std::string>& paths);
   void AddDropped(TDroppedNames dropped);
   bool Scanning() const;
+
+  // The facts of the listed files (families, languages) are read from this call on, for the
+  // current list at once and for every list and drop after; before it they wait, so that they
+  // do not compete with the window's start. Repeated calls do nothing.
+  void BeginFacts();
+  bool FactsBegun() const { return FFactsBegun; }
   // For the close: no drop is taken from now on, a running scan stops and what it found is
   // added; returns why the scan failed, if it did.
   std::string EndScans();
@@ -88,6 +94,7 @@ class TListSession : public QObject {
 
  private:
   void AddFoundFiles(const std::vector<std::string>& found);
+  void QueueListFacts();
   void SaveChanges();
   // "[FAILED]LOAD <path>: <reason>; the file is left as it is" when a read failed.
   void LogLoadFailure(const std::string& path, const TFileResult& result);
@@ -102,6 +109,7 @@ class TListSession : public QObject {
   std::string FListFile;
   bool FTryAsIs = false;
   bool FClosing = false;
+  bool FFactsBegun = false;
   QTimer FSaveChanges;
   // The start's list, read while the window was being made; used by the first load only.
   TListFileReader* FListReadAhead;

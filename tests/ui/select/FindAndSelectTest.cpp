@@ -178,6 +178,7 @@ TEST_F(FindAndSelectTest, TheDialogListsTheLanguagesByNameAndCodeAndFilters) {
 // the selection is made once the index is idle.
 TEST_F(FindAndSelectTest, ASelectionAskedForEarlyWaitsForTheFactsThenSelects) {
   StartWithScripts();
+  FForm->Session().BeginFacts();  // as the window's first frame does
   ASSERT_GT(Facts().Pending(), 0u) << "the event loop has not run yet";
   ChooseLanguage("Russian", false);
   auto* wait = Shown<TFactsWaitForm>();
@@ -192,6 +193,7 @@ TEST_F(FindAndSelectTest, ASelectionAskedForEarlyWaitsForTheFactsThenSelects) {
 
 TEST_F(FindAndSelectTest, AWaitingSelectionCanBeCancelled) {
   StartWithScripts();
+  FForm->Session().BeginFacts();  // as the window's first frame does
   ASSERT_GT(Facts().Pending(), 0u) << "the event loop has not run yet";
   ChooseLanguage("Russian", false);
   auto* wait = Shown<TFactsWaitForm>();

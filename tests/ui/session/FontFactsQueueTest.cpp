@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "gather/iFontFacts.h"
 #include "model/iFileIO.h"
 #include "tests/support/TestFonts.h"
@@ -29,6 +31,19 @@ TEST_F(FontFactsQueueTest, TheLoadedListsFilesAndTheDroppedOnesBecomeKnownAndCac
   EXPECT_THAT(facts.Facts(Font("dropped/new.ttf"))->Languages, Contains("he"));
   EXPECT_TRUE(WaitFor(
       [] { return IsRegularFile(Isolation().Home() + "/.cache/glyphdeck/font-facts.cache"); }));
+}
+
+TEST_F(FontFactsQueueTest, TheStartsListIsReadOnceTheWindowHasBeenDrawn) {
+  MakeFonts({{Font("listed.ttf"), {"Listed Face"}}});
+  WriteFile(List("MenuListWhite"), "0\t" + Font("listed.ttf") + "\r\n");
+  FForm = std::make_unique<TMainForm>(*FTable, FShell, Folder());
+  TFontFactsIndex& facts = FForm->Session().Facts();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(facts.Pending(), 0u);
+  EXPECT_EQ(facts.Facts(Font("listed.ttf")), nullptr);
+
+  FForm->show();
+  EXPECT_TRUE(WaitFor([&] { return facts.Facts(Font("listed.ttf")) != nullptr; }));
 }
 
 }  // namespace
