@@ -48,8 +48,6 @@ TFontFactsIndex::TFontFactsIndex(std::string cacheFile, QObject* parent)
     : QObject(parent), FCacheFile(std::move(cacheFile)) {
   FDeliveryTimer.setSingleShot(true);
   connect(&FDeliveryTimer, &QTimer::timeout, this, &TFontFactsIndex::Deliver);
-  for (unsigned i = 0; i < WorkerCount(); ++i)
-    FWorkers.emplace_back([this](std::stop_token stop) { Work(stop); });
 }
 
 TFontFactsIndex::~TFontFactsIndex() {
@@ -66,6 +64,11 @@ void TFontFactsIndex::Queue(const std::vector<std::string>& paths) {
       added.push_back(&*entry);
   if (added.empty())
     return;
+  // Made with the first files, so that an index nobody asks yet costs no threads.
+  if (FWorkers.empty()) {
+    for (unsigned i = 0; i < WorkerCount(); ++i)
+      FWorkers.emplace_back([this](std::stop_token stop) { Work(stop); });
+  }
   FPending += added.size();
   FRunTotal += added.size();
   {

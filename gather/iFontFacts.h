@@ -94,7 +94,7 @@ class TFontFactsIndex : public QObject {
 
   std::once_flag FCacheLoaded;
   std::mutex FWriteLock;               // one write of the cache file at a time
-  std::vector<std::jthread> FWorkers;  // last: they start once everything they use is made
+  std::vector<std::jthread> FWorkers;  // last: stopped before anything they use goes
 };
 
 }  // namespace glyphdeck

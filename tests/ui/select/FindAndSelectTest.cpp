@@ -80,6 +80,13 @@ class FindAndSelectTest : public MainWindowTest {
                      {"damaged.ttf"});
   }
 
+  // The scripts' list with its facts asked for, none delivered before the event loop runs.
+  TFontFactsIndex& StartWithScriptsPending() {
+    StartWithScripts();
+    FForm->Session().BeginFacts();  // as the window's first frame does
+    return Facts();
+  }
+
   TFontFactsIndex& Facts() const { return FForm->Session().Facts(); }
   const TFontFile& Entry(int row) const {
     return FForm->Session().FontFiles().Files(static_cast<std::size_t>(row));
@@ -177,9 +184,7 @@ TEST_F(FindAndSelectTest, TheDialogListsTheLanguagesByNameAndCodeAndFilters) {
 // Asked for before the facts are in: the window stays usable, a dialog shows the progress, and
 // the selection is made once the index is idle.
 TEST_F(FindAndSelectTest, ASelectionAskedForEarlyWaitsForTheFactsThenSelects) {
-  StartWithScripts();
-  FForm->Session().BeginFacts();  // as the window's first frame does
-  ASSERT_GT(Facts().Pending(), 0u) << "the event loop has not run yet";
+  ASSERT_GT(StartWithScriptsPending().Pending(), 0u) << "the event loop has not run yet";
   ChooseLanguage("Russian", false);
   auto* wait = Shown<TFactsWaitForm>();
   ASSERT_NE(wait, nullptr);
@@ -192,9 +197,7 @@ TEST_F(FindAndSelectTest, ASelectionAskedForEarlyWaitsForTheFactsThenSelects) {
 }
 
 TEST_F(FindAndSelectTest, AWaitingSelectionCanBeCancelled) {
-  StartWithScripts();
-  FForm->Session().BeginFacts();  // as the window's first frame does
-  ASSERT_GT(Facts().Pending(), 0u) << "the event loop has not run yet";
+  ASSERT_GT(StartWithScriptsPending().Pending(), 0u) << "the event loop has not run yet";
   ChooseLanguage("Russian", false);
   auto* wait = Shown<TFactsWaitForm>();
   ASSERT_NE(wait, nullptr);
