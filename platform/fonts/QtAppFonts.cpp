@@ -15,6 +15,7 @@
 #include <cstring>
 #include <vector>
 
+#include "QtFontEngineCache.h"
 #include "QtPrivateFontDatabase.h"
 
 namespace glyphdeck {
@@ -56,11 +57,12 @@ bool HoldsFaceOf(const QtFontFamily& family, const QString& file) {
   return holds;
 }
 
-QString StringOf(FcPattern* pattern, const char* object) {
+// Read in place: the system's every pattern may be looked at.
+QUtf8StringView StringOf(FcPattern* pattern, const char* object) {
   FcChar8* value = nullptr;
   if (FcPatternGetString(pattern, object, 0, &value) != FcResultMatch)
     return {};
-  return QString::fromUtf8(reinterpret_cast<const char*>(value));
+  return QUtf8StringView(reinterpret_cast<const char*>(value));
 }
 
 // The patterns that Qt added to fontconfig's application fonts for the file, one per face.
@@ -178,9 +180,10 @@ FontFile* DisplacedFace(const QString& family, const QString& foundry, const QSt
       int index = 0;
       if (FcPatternGetString(pattern, FC_FILE, 0, &file) != FcResultMatch ||
           removedFile == reinterpret_cast<const char*>(file) ||
-          StringOf(pattern, FC_FAMILY).compare(family, Qt::CaseInsensitive) != 0 ||
-          StringOf(pattern, FC_STYLE) != style ||
-          StringOf(pattern, FC_FOUNDRY).compare(foundry, Qt::CaseInsensitive) != 0) {
+          QAnyStringView::compare(StringOf(pattern, FC_FAMILY), family, Qt::CaseInsensitive) != 0 ||
+          QAnyStringView::compare(StringOf(pattern, FC_STYLE), style) != 0 ||
+          QAnyStringView::compare(StringOf(pattern, FC_FOUNDRY), foundry, Qt::CaseInsensitive) !=
+              0) {
         continue;
       }
       FcPatternGetInteger(pattern, FC_INDEX, 0, &index);
@@ -201,8 +204,9 @@ void RemoveIf(T*& items, int& count, Drop drop) {
 }
 
 // Takes the file's faces out of the family; where `shared`, a face of another source that
-// one of them had taken the place of is put back.
-void TakeOutFacesOf(QtFontFamily& family, const QString& file, bool shared) {
+// one of them had taken the place of is put back (none of the foundry of its own copies).
+void TakeOutFacesOf(QtFontFamily& family, const QString& file, const QString& ownFoundry,
+                    bool shared) {
   const QByteArray fileName = file.toUtf8();
   for (int i = 0; i < family.count; ++i) {
     QtFontFoundry& foundry = *family.foundries[i];
@@ -213,8 +217,9 @@ void TakeOutFacesOf(QtFontFamily& family, const QString& file, bool shared) {
         if (!IsFaceOf(size, file))
           return false;
         ReleaseHandle(size.handle);
-        size.handle =
-            shared ? DisplacedFace(family.name, foundry.name, style.styleName, fileName) : nullptr;
+        size.handle = shared && foundry.name != ownFoundry
+                          ? DisplacedFace(family.name, foundry.name, style.styleName, fileName)
+                          : nullptr;
         return size.handle == nullptr;
       });
       style.count = count;
@@ -252,21 +257,8 @@ void RemovePatternsOf(const QString& file) {
   set->nfont = kept;
 }
 
-}  // namespace
-
-QStringList QtFontFamilies() {
-  const auto* db = QFontDatabasePrivate::ensureFontDatabase();
-  QStringList families;
-  families.reserve(db->count);
-  for (int i = 0; i < db->count; ++i) {
-    const QtFontFamily& family = *db->families[i];
-    if (!family.populated || family.count > 0)  // the rule of QFontDatabase::families()
-      families.append(family.name);
-  }
-  return families;
-}
-
-TQtAppFont AddQtAppFont(const QString& file) {
+// Qt reads the file; its faces are counted and its families found in what Qt registered.
+TQtAppFont RegisterAppFont(const QString& file) {
   TQtAppFont font;
   font.Id = QFontDatabase::addApplicationFont(file);
   if (font.Id < 0)
@@ -285,20 +277,44 @@ TQtAppFont AddQtAppFont(const QString& file) {
   return font;
 }
 
+}  // namespace
+
+QStringList QtFontFamilies() {
+  const auto* db = QFontDatabasePrivate::ensureFontDatabase();
+  QStringList families;
+  families.reserve(db->count);
+  for (int i = 0; i < db->count; ++i) {
+    const QtFontFamily& family = *db->families[i];
+    if (!family.populated || family.count > 0)  // the rule of QFontDatabase::families()
+      families.append(family.name);
+  }
+  return families;
+}
+
+TQtAppFont AddQtAppFont(const QString& file) {
+  TKeptFontEngines kept;
+  TQtAppFont font = RegisterAppFont(file);
+  kept.PutBack(font.Families, file);
+  return font;
+}
+
 void RemoveQtAppFont(const TQtAppFont& font, bool alone) {
   auto* db = QFontDatabasePrivate::instance();
   if (font.Id < 0 || font.Id >= db->applicationFonts.size())
     return;
   // What Qt's removal and the rebuild after it come to: the file's faces gone and the faces
   // they had taken the place of back, the other families untouched, and the fallback lists
-  // kept (a list that names an emptied family skips it).
+  // kept (a list that names an emptied family skips it), as are the engines of other fonts.
   // The copies under the file's own foundry go with the faces they copy.
+  TKeptFontEngines kept;
+  QString ownFoundry, familyName;
+  QFontDatabasePrivate::parseFontName(font.FaceFamily, ownFoundry, familyName);
   for (QtFontFamily* family : FamiliesOf(font.File))
-    TakeOutFacesOf(*family, font.File, !alone);
+    TakeOutFacesOf(*family, font.File, ownFoundry, !alone);
   FaceFamilies().remove(font.FaceFamily);
   db->applicationFonts[font.Id] = QFontDatabasePrivate::ApplicationFont();
   RemovePatternsOf(font.File);
-  QFontCache::instance()->clear();
+  kept.PutBack(font.Families, font.File);
   Q_EMIT qGuiApp->fontDatabaseChanged();
 }
 

@@ -42,13 +42,15 @@ struct TQtAppFont {
 };
 
 // Registers the file with Qt as an application font: Qt reads it once, and the faces are
-// counted from what Qt registered.
+// counted from what Qt registered. The fonts Qt has loaded stay loaded but for those of the
+// file's families (QtFontEngineCache.h).
 TQtAppFont AddQtAppFont(const QString& file);
 
 // Takes the application font back: exactly the faces the file registered leave the families
 // that hold them. Unless `alone` (no other file and no system font has any of its families),
 // a face of another source that one of them had taken the place of (the same family, foundry
-// and style name) is back. Qt's database is not rebuilt.
+// and style name) is back. Qt's database is not rebuilt, and the fonts Qt has loaded stay
+// loaded but for those that draw the file or one of its families.
 void RemoveQtAppFont(const TQtAppFont& font, bool alone);
 
 // The family of the file whose FaceFamily this is; empty for any other name. Only the private

@@ -19,6 +19,7 @@
 
 #include "LaidOutTexts.h"
 #include "QtAppFonts.h"
+#include "QtFontEngineCache.h"
 #include "QtPrivateFontDatabase.h"
 
 namespace glyphdeck {
@@ -340,7 +341,9 @@ int AdvanceWithFallbacks(const QFont& font, const QString& text) {
 }
 
 QFont ShowWithFallbacks(QTextDocument& document, const QFont& font) {
-  PrepareFontFallbacks(font, document.toPlainText());
+  const QString text = document.toPlainText();
+  PrepareFontFallbacks(font, text);
+  LoadEnginesForText(font, text, ScriptsOf(text));
   return font;
 }
 

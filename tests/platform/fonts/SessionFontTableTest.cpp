@@ -382,6 +382,7 @@ TEST_F(SessionFontTableTest, ABoldFileOfASystemFamilyIsDrawnForBoldUntilItIsRemo
   MakeFont(Work("installed-bold.ttf"), {kInstalledFamily + "|Bold"});
   const QString system = QString::fromStdString(kInstalledFamily);
   auto entry = Entry(Work("installed-bold.ttf"));
+  EXPECT_NE(AdvanceIn(system, QFont::Bold), 90.0) << "made bold from the regular face";
 
   ASSERT_TRUE(entry->Install());
   EXPECT_EQ(AdvanceIn(system), 60.0) << "the family's regular face is still the system's";
