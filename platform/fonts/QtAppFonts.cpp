@@ -17,6 +17,7 @@
 
 #include "QtFontEngineCache.h"
 #include "QtPrivateFontDatabase.h"
+#include "SystemFontsByFamily.h"
 
 namespace glyphdeck {
 namespace {
@@ -167,28 +168,37 @@ QString RegisterOwnFoundry(const QtFontFamily& family, const QString& file) {
   return name;
 }
 
-// The face of another source (a system font, another file) registered under the family,
+// The file of the pattern's face when it is one of another file under the family, foundry and
+// style name.
+FontFile* FaceOfOtherFile(FcPattern* pattern, const QString& family, const QString& foundry,
+                          const QString& style, const QByteArray& removedFile) {
+  FcChar8* file = nullptr;
+  int index = 0;
+  if (FcPatternGetString(pattern, FC_FILE, 0, &file) != FcResultMatch ||
+      removedFile == reinterpret_cast<const char*>(file) ||
+      QAnyStringView::compare(StringOf(pattern, FC_FAMILY), family, Qt::CaseInsensitive) != 0 ||
+      QAnyStringView::compare(StringOf(pattern, FC_STYLE), style) != 0 ||
+      QAnyStringView::compare(StringOf(pattern, FC_FOUNDRY), foundry, Qt::CaseInsensitive) != 0) {
+    return nullptr;
+  }
+  FcPatternGetInteger(pattern, FC_INDEX, 0, &index);
+  return new FontFile{QString::fromLocal8Bit(reinterpret_cast<const char*>(file)), index};
+}
+
+// The face of another source (another file, a system font) registered under the family,
 // foundry and style name: the one a face of the removed file took the place of, if any (none
 // for the file's own foundry).
 FontFile* DisplacedFace(const QString& family, const QString& foundry, const QString& style,
                         const QByteArray& removedFile) {
-  for (const FcSetName setName : {FcSetApplication, FcSetSystem}) {
-    const FcFontSet* set = FcConfigGetFonts(nullptr, setName);
-    for (int i = 0; set != nullptr && i < set->nfont; ++i) {
-      FcPattern* pattern = set->fonts[i];
-      FcChar8* file = nullptr;
-      int index = 0;
-      if (FcPatternGetString(pattern, FC_FILE, 0, &file) != FcResultMatch ||
-          removedFile == reinterpret_cast<const char*>(file) ||
-          QAnyStringView::compare(StringOf(pattern, FC_FAMILY), family, Qt::CaseInsensitive) != 0 ||
-          QAnyStringView::compare(StringOf(pattern, FC_STYLE), style) != 0 ||
-          QAnyStringView::compare(StringOf(pattern, FC_FOUNDRY), foundry, Qt::CaseInsensitive) !=
-              0) {
-        continue;
-      }
-      FcPatternGetInteger(pattern, FC_INDEX, 0, &index);
-      return new FontFile{QString::fromLocal8Bit(reinterpret_cast<const char*>(file)), index};
+  if (const FcFontSet* added = FcConfigGetFonts(nullptr, FcSetApplication)) {
+    for (int i = 0; i < added->nfont; ++i) {
+      if (FontFile* face = FaceOfOtherFile(added->fonts[i], family, foundry, style, removedFile))
+        return face;
     }
+  }
+  for (FcPattern* pattern : SystemFontsOfFamily(family)) {
+    if (FontFile* face = FaceOfOtherFile(pattern, family, foundry, style, removedFile))
+      return face;
   }
   return nullptr;
 }
