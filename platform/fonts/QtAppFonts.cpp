@@ -152,12 +152,20 @@ QString RegisterOwnFoundry(const QtFontFamily& family, const QString& file) {
     if (IsFaceOf(size, file))
       faces.push_back({&style, style.smoothScalable ? 0 : size.pixelSize, FaceOf(size)});
   });
+  // A file of one style has it registered as the style it is asked for (regular), in which Qt
+  // draws the face as it is: Qt's match stops at an exact style, where for a bold face asked
+  // for as regular it would go on to compare every family of the system's.
+  const bool oneStyle = std::all_of(faces.begin(), faces.end(), [&](const TFace& face) {
+    return face.Style == faces.front().Style;
+  });
   // Registering adds to the family's foundries, so the faces are read first.
   for (const TFace& face : faces) {
     const QtFontStyle& style = *face.Style;
     QPlatformFontDatabase::registerFont(
-        family.name, style.styleName, foundryName, QFont::Weight(style.key.weight),
-        QFont::Style(style.key.style), QFont::Stretch(style.key.stretch), style.antialiased,
+        family.name, style.styleName, foundryName,
+        oneStyle ? QFont::Normal : QFont::Weight(style.key.weight),
+        oneStyle ? QFont::StyleNormal : QFont::Style(style.key.style),
+        oneStyle ? QFont::Unstretched : QFont::Stretch(style.key.stretch), style.antialiased,
         style.smoothScalable, face.PixelSize, family.fixedPitch, writingSystems,
         new FontFile{face.File->fileName, face.File->indexValue});
   }
