@@ -1,6 +1,10 @@
 #include "Application.h"
 
+#include <QThreadPool>
+#include <algorithm>
 #include <exception>
+#include <latch>
+#include <memory>
 
 #include "Translations.h"
 #include "model/iFiles.h"
@@ -21,10 +25,26 @@ int& NamedBeforehand(int& argc) {
   return argc;
 }
 
+// Qt 6.4's raster engine hands each batch of 96 or more spans it fills (a vertical line of that
+// length is one) to the global thread pool in up to four parts and waits for them: the window's
+// first frame does so some nine times, and made the pool's threads on the way. They are made
+// with the application instead, each by a task that waits until the others have threads too.
+void StartFillThreads() {
+  constexpr int kFillParts = 4;
+  QThreadPool& pool = *QThreadPool::globalInstance();
+  const int count = std::min(kFillParts, pool.maxThreadCount() - pool.activeThreadCount());
+  if (count <= 0)
+    return;
+  const auto started = std::make_shared<std::latch>(count);
+  for (int i = 0; i < count; ++i)
+    pool.start([started] { started->arrive_and_wait(); });
+}
+
 }  // namespace
 
 // No display name: Qt would add it to every window title.
 TApplication::TApplication(int& argc, char** argv) : QApplication(NamedBeforehand(argc), argv) {
+  StartFillThreads();
   setWindowIcon(ApplicationIcon());
   InstallTranslations(*this);
 }
