@@ -5,10 +5,12 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QToolTip>
 #include <limits>
 
 #include "FontListModel.h"
+#include "ui/shared/CachedScrollBarGroove.h"
 
 namespace glyphdeck {
 namespace {
@@ -42,6 +44,7 @@ TFontListView::TFontListView(QWidget* parent) : QListView(parent) {
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  CacheScrollBarGroove(*verticalScrollBar());
   setContextMenuPolicy(Qt::CustomContextMenu);
   FHintAgain.setInterval(kHintAgainMs);
   connect(&FHintAgain, &QTimer::timeout, this, &TFontListView::AskForHintAgain);
