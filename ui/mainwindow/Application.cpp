@@ -1,10 +1,7 @@
 #include "Application.h"
 
 #include <QThreadPool>
-#include <algorithm>
 #include <exception>
-#include <latch>
-#include <memory>
 
 #include "Translations.h"
 #include "model/iFiles.h"
@@ -27,24 +24,20 @@ int& NamedBeforehand(int& argc) {
 
 // Qt 6.4's raster engine hands each batch of 96 or more spans it fills (a vertical line of that
 // length is one) to the global thread pool in up to four parts and waits for them: the window's
-// first frame does so some nine times, and made the pool's threads on the way. They are made
-// with the application instead, each by a task that waits until the others have threads too.
-void StartFillThreads() {
-  constexpr int kFillParts = 4;
+// first frame does so some nine times. The window's fills are small, and waking threads costs
+// more than they do: the pool, which the program itself does not use, keeps one thread, made with
+// the application rather than in the first paint.
+void KeepOneFillThread() {
   QThreadPool& pool = *QThreadPool::globalInstance();
-  const int count = std::min(kFillParts, pool.maxThreadCount() - pool.activeThreadCount());
-  if (count <= 0)
-    return;
-  const auto started = std::make_shared<std::latch>(count);
-  for (int i = 0; i < count; ++i)
-    pool.start([started] { started->arrive_and_wait(); });
+  pool.setMaxThreadCount(1);
+  pool.start([] {});
 }
 
 }  // namespace
 
 // No display name: Qt would add it to every window title.
 TApplication::TApplication(int& argc, char** argv) : QApplication(NamedBeforehand(argc), argv) {
-  StartFillThreads();
+  KeepOneFillThread();
   setWindowIcon(ApplicationIcon());
   InstallTranslations(*this);
 }
