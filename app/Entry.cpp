@@ -19,6 +19,7 @@
 #include "platform/desktop/ExePath.h"
 #include "platform/desktop/SingleInstance.h"
 #include "platform/desktop/TerminationSignals.h"
+#include "platform/fonts/FontConfigPreload.h"
 #include "platform/fonts/SessionFontConfig.h"
 #include "platform/fonts/SessionFontTable.h"
 #include "ui/mainwindow/Application.h"
@@ -143,7 +144,9 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
   } catch (const std::runtime_error& error) {
     startError = error.what();
   }
+  TFontConfigPreload fontConfig;  // while the application is made
   TApplication application(qtArgc, qtArgv);
+  fontConfig.Wait();
   if (startError.empty()) {
     try {
       const int status = RunMainWindow(settingsFolder, listAhead, named, onShown);

@@ -130,8 +130,18 @@ void ProbeFolder(const std::string& folder, const std::vector<std::size_t>& inde
 
 std::vector<bool> ExistingFiles(const std::vector<std::string_view>& paths) {
   std::unordered_map<std::string_view, std::vector<std::size_t>> byFolder;
-  for (std::size_t i = 0; i < paths.size(); ++i)
-    byFolder[FolderPart(paths[i])].push_back(i);
+  // A list names the files of a folder one after the other: a path in the folder of the one
+  // before it is filed without hashing the folder again.
+  std::string_view lastFolder;
+  std::vector<std::size_t>* lastIndexes = nullptr;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    const std::string_view folder = FolderPart(paths[i]);
+    if (lastIndexes == nullptr || folder != lastFolder) {
+      lastFolder = folder;
+      lastIndexes = &byFolder[folder];
+    }
+    lastIndexes->push_back(i);
+  }
   std::vector<bool> exists(paths.size(), false);
   for (const auto& [folder, indexes] : byFolder) {
     // Bare file names lie in the working folder.

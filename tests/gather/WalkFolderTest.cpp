@@ -16,9 +16,16 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
-std::size_t OpenDescriptors() {
-  const auto entries = std::filesystem::directory_iterator("/proc/self/fd");
-  return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
+// Descriptors of this process open on the folder or below it; others may come and go
+// meanwhile (one did, once, under the sanitizers).
+std::size_t DescriptorsBelow(const std::string& folder) {
+  std::size_t count = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+    count += !error && (target == folder || target.starts_with(folder + "/"));
+  }
+  return count;
 }
 
 // Every event of a walk as one line: "F path", "D path" or "SKIP <why> path".
@@ -47,14 +54,13 @@ TEST(WalkFolderTest, AnExceptionFromACallbackPassesOn) {
 TEST(WalkFolderTest, NoFolderIsHeldOpenWhileTheCallbacksRun) {
   const std::string root = FreshFolder();
   Touch(root + "/a/b/c/d/e/f/deep.ttf");
-  const std::size_t before = OpenDescriptors();
   std::vector<std::size_t> during;
-  TFolderWalk walk([&](const std::string&, bool, bool&) { during.push_back(OpenDescriptors()); },
-                   [&](const std::string&, bool&) { during.push_back(OpenDescriptors()); },
-                   [](TWalkSkip, const std::string&) {});
+  TFolderWalk walk(
+      [&](const std::string&, bool, bool&) { during.push_back(DescriptorsBelow(root)); },
+      [&](const std::string&, bool&) { during.push_back(DescriptorsBelow(root)); },
+      [](TWalkSkip, const std::string&) {});
   EXPECT_TRUE(walk.Walk(root));
-  // The directory_iterator counting them holds one.
-  EXPECT_THAT(during, testing::Each(before));
+  EXPECT_THAT(during, testing::Each(0u));
   EXPECT_EQ(during.size(), 7u);
 }
 

@@ -24,6 +24,11 @@ QString LanguagesLine(const TFontFacts& facts) {
 TFontListModel::TFontListModel(const TListSession& session, QObject* parent)
     : QAbstractListModel(parent), FSession(session), FList(session.FontFiles()) {}
 
+QModelIndex TFontListModel::index(int row, int column, const QModelIndex& parent) const {
+  return row >= 0 && row < FRowCount && column == 0 && !parent.isValid() ? createIndex(row, column)
+                                                                         : QModelIndex();
+}
+
 int TFontListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : FRowCount;
 }

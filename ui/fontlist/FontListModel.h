@@ -25,6 +25,10 @@ class TFontListModel : public QAbstractListModel {
 
   explicit TFontListModel(const TListSession& session, QObject* parent = nullptr);
 
+  // As QAbstractListModel's, without its virtual calls for the size: QListView's first layout
+  // asks for every row's.
+  QModelIndex index(int row, int column = 0,
+                    const QModelIndex& parent = QModelIndex()) const override;
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   // DisplayRole: "%3.3d %s" of the row and the entry's StatusName; ToolTipRole: its InfoText,
   // and the languages line once known.

@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include <QThreadPool>
 #include <exception>
 
 #include "Translations.h"
@@ -21,10 +22,22 @@ int& NamedBeforehand(int& argc) {
   return argc;
 }
 
+// Qt 6.4's raster engine hands each batch of 96 or more spans it fills (a vertical line of that
+// length is one) to the global thread pool in up to four parts and waits for them: the window's
+// first frame does so some nine times. The window's fills are small, and waking threads costs
+// more than they do: the pool, which the program itself does not use, keeps one thread, made with
+// the application rather than in the first paint.
+void KeepOneFillThread() {
+  QThreadPool& pool = *QThreadPool::globalInstance();
+  pool.setMaxThreadCount(1);
+  pool.start([] {});
+}
+
 }  // namespace
 
 // No display name: Qt would add it to every window title.
 TApplication::TApplication(int& argc, char** argv) : QApplication(NamedBeforehand(argc), argv) {
+  KeepOneFillThread();
   setWindowIcon(ApplicationIcon());
   InstallTranslations(*this);
 }

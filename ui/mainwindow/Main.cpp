@@ -61,6 +61,8 @@ TMainForm::TMainForm(IFontTable& fonts, IShell& shell, std::string settingsFolde
   SetUpPages();
   LoadSettings();
   PlaceMessagePane();
+  // The list last: the start's reader may still be looking at its files meanwhile.
+  FSession->LoadList(CheckedListItem());
 }
 
 TMainForm::~TMainForm() {

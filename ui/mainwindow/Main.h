@@ -75,6 +75,7 @@ class TMainForm : public QMainWindow {
   // The commands that would change or replace the list being filled wait for the scan.
   void ScanningChanged(bool scanning);
 
+  // Everything but the list, which the checked List item names.
   void LoadSettings();
   // Once the window manager has framed the window, the frame is brought onto the screen too
   // (the placement read counts the client area only).

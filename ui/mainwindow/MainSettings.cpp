@@ -76,8 +76,6 @@ void TMainForm::LoadSettings() {
       item->setChecked(true);
   }
   FFontPage->ReadSettings(ini);
-
-  FSession->LoadList(checked);
 }
 
 void TMainForm::KeepFrameOnScreen() {

@@ -31,9 +31,10 @@ class TFindBar : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  Ui::FindBar& Form();
   void End();
 
-  std::unique_ptr<Ui::FindBar> FForm;
+  std::unique_ptr<Ui::FindBar> FForm;  // none until first shown
 };
 
 }  // namespace glyphdeck

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -294,6 +295,30 @@ TEST_F(FontPageTest, DeleteUninstallsFirstAndKeepsTheOtherRowsInOrder) {
   Select({});
   Click("BtnDelete");
   EXPECT_EQ(Files().Count(), 3u);
+}
+
+// Qt's model tester checks the list model's indexes against its row count, also as rows go and
+// come; the indexes past the rows, the columns and the rows' children are checked here.
+TEST_F(FontPageTest, TheListModelGivesIndexesOfItsRowsOnly) {
+  StartWith({{"a.ttf", -1}, {"b.ttf", -1}, {"c.ttf", -1}});
+  const QAbstractItemModel& model = *LB()->model();
+  const QAbstractItemModelTester tester(LB()->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
+  const auto noIndex = [&model] {
+    const int rows = model.rowCount();
+    return !model.index(rows, 0).isValid() && !model.index(-1, 0).isValid() &&
+           !model.index(0, 1).isValid() && !model.index(0, 0, model.index(0, 0)).isValid();
+  };
+  EXPECT_TRUE(model.index(2, 0).isValid());
+  EXPECT_TRUE(noIndex());
+  Select({0, 2});
+  Click("BtnDelete");
+  ASSERT_EQ(model.rowCount(), 1);
+  EXPECT_TRUE(noIndex());
+  FForm->Session().OpenFiles({Path("a.ttf")});
+  ASSERT_TRUE(WaitFor([&model] { return model.rowCount() == 2; }));
+  EXPECT_TRUE(model.index(1, 0).isValid());
+  EXPECT_TRUE(noIndex());
 }
 
 TEST_F(FontPageTest, ClearAllAsksFirst) {

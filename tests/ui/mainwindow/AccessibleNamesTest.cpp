@@ -114,6 +114,7 @@ TEST_F(AccessibleNamesTest, TheNamesSayWhatEachControlIsFor) {
   auto* pages = Find<QTabWidget>("Page");
   for (int page = pages->count() - 1; page >= 0; --page)
     pages->setCurrentIndex(page);  // the pages make their forms when first entered
+  Find("MenuFind")->trigger();     // and the Find bar when first shown
   const std::pair<const char*, const char*> names[] = {
       {"LB", "Font files"},
       {"MemoMsg", "Messages"},
