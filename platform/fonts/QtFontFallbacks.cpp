@@ -331,19 +331,28 @@ void PrepareFontFallbacks(const QFont& font, const QString& text) {
   }
 }
 
+namespace {
+
+// The text's fallback lists, then its fonts loaded with the fallback fonts Qt has already
+// loaded: Qt would match a new face's fallback family against all the system's fonts first.
+void PrepareToDraw(const QFont& font, const QString& text) {
+  PrepareFontFallbacks(font, text);
+  LoadEnginesForText(font, text, ScriptsOf(text));
+}
+
+}  // namespace
+
 int DrawWithFallbacks(QPainter& painter, const QPointF& topLeft, const QFont& font,
                       const QString& text) {
-  return DrawLaidOut(painter, topLeft, font, text, PrepareFontFallbacks);
+  return DrawLaidOut(painter, topLeft, font, text, PrepareToDraw);
 }
 
 int AdvanceWithFallbacks(const QFont& font, const QString& text) {
-  return LaidOutAdvance(font, text, PrepareFontFallbacks);
+  return LaidOutAdvance(font, text, PrepareToDraw);
 }
 
 QFont ShowWithFallbacks(QTextDocument& document, const QFont& font) {
-  const QString text = document.toPlainText();
-  PrepareFontFallbacks(font, text);
-  LoadEnginesForText(font, text, ScriptsOf(text));
+  PrepareToDraw(font, document.toPlainText());
   return font;
 }
 
