@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_system_fonts import PLACEHOLDER, Template  # noqa: E402
+from make_system_fonts import PLACEHOLDER, Template, folder_and_count  # noqa: E402
 
 CHARACTER_SETS = {
     "Latin": "",
@@ -31,13 +31,10 @@ CHARACTER_SETS = {
 
 
 def main(argv):
-    if len(argv) != 3:
-        sys.stderr.write(__doc__)
+    arguments = folder_and_count(argv, __doc__)
+    if arguments is None:
         return 2
-    folder, count = argv[1], int(argv[2])
-    if not 0 <= count <= 10000:
-        sys.stderr.write("COUNT is 0 to 10000\n")
-        return 2
+    folder, count = arguments
     templates = [(name.lower(), Template("Coverage %s %s||%s" % (name, PLACEHOLDER, ranges)))
                  for name, ranges in CHARACTER_SETS.items()]
     os.makedirs(folder, exist_ok=True)

@@ -70,14 +70,23 @@ def find_all(data, part):
     return found
 
 
-def main(argv):
+def folder_and_count(argv, usage):
+    """The FOLDER and COUNT of a generator's command line, or None once the usage is told."""
     if len(argv) != 3:
-        sys.stderr.write(__doc__)
-        return 2
+        sys.stderr.write(usage)
+        return None
     folder, count = argv[1], int(argv[2])
     if not 0 <= count <= 10000:
         sys.stderr.write("COUNT is 0 to 10000\n")
+        return None
+    return folder, count
+
+
+def main(argv):
+    arguments = folder_and_count(argv, __doc__)
+    if arguments is None:
         return 2
+    folder, count = arguments
     template = Template("Glyph System " + PLACEHOLDER)
     os.makedirs(folder, exist_ok=True)
     for number in range(count):

@@ -66,7 +66,6 @@ class FontPageTest : public MainWindowTest {
     return form;
   }
 
-  QListView* LB() const { return Find<QListView>("LB"); }
   TFontFileList& Files() const { return FForm->Session().FontFiles(); }
 
   std::vector<std::string> Names() const {
@@ -80,13 +79,6 @@ class FontPageTest : public MainWindowTest {
     for (std::size_t i = 0; i < Files().Count(); ++i)
       marks.push_back(Files().Files(i).Mark());
     return marks;
-  }
-  std::vector<int> SelectedRows() const {
-    std::vector<int> rows;
-    for (const QModelIndex& index : LB()->selectionModel()->selectedRows())
-      rows.push_back(index.row());
-    std::sort(rows.begin(), rows.end());
-    return rows;
   }
   void Select(const std::vector<int>& rows) {
     LB()->clearSelection();

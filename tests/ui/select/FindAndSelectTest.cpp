@@ -14,7 +14,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
-#include <algorithm>
 
 #include "gather/iFontFacts.h"
 #include "tests/support/TestFonts.h"
@@ -99,15 +98,6 @@ class FindAndSelectTest : public MainWindowTest {
       }
       return true;
     });
-  }
-
-  QListView* LB() const { return Find<QListView>("LB"); }
-  std::vector<int> SelectedRows() const {
-    std::vector<int> rows;
-    for (const QModelIndex& index : LB()->selectionModel()->selectedRows())
-      rows.push_back(index.row());
-    std::sort(rows.begin(), rows.end());
-    return rows;
   }
 
   // Opens "Select by Language..." from the Font menu, types the filter, sets the option and

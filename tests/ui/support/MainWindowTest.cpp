@@ -1,5 +1,7 @@
 #include "MainWindowTest.h"
 
+#include <QItemSelectionModel>
+#include <algorithm>
 #include <filesystem>
 
 namespace glyphdeck::test {
@@ -20,6 +22,14 @@ TMainForm& MainWindowTest::Start() {
   FForm = std::make_unique<TMainForm>(*FTable, FShell, Folder());
   FForm->show();
   return *FForm;
+}
+
+std::vector<int> MainWindowTest::SelectedRows() const {
+  std::vector<int> rows;
+  for (const QModelIndex& index : LB()->selectionModel()->selectedRows())
+    rows.push_back(index.row());
+  std::sort(rows.begin(), rows.end());
+  return rows;
 }
 
 }  // namespace glyphdeck::test

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QListView>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,10 @@ class MainWindowTest : public testing::Test {
   }
 
   std::vector<std::string> Log() const { return MessageLines(*FForm); }
+
+  // The FONT page's list and its selected rows, top to bottom.
+  QListView* LB() const { return Find<QListView>("LB"); }
+  std::vector<int> SelectedRows() const;
 
   std::unique_ptr<TSessionFontTable> FTable;
   NullShell FShell;
