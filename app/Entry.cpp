@@ -19,6 +19,7 @@
 #include "platform/desktop/ExePath.h"
 #include "platform/desktop/SingleInstance.h"
 #include "platform/desktop/TerminationSignals.h"
+#include "platform/fonts/CheckedFontFile.h"
 #include "platform/fonts/FontConfigPreload.h"
 #include "platform/fonts/SessionFontConfig.h"
 #include "platform/fonts/SessionFontTable.h"
@@ -100,6 +101,7 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
     case TCommandLine::TAction::Run:
       break;
   }
+  ReserveKeptDescriptors();  // before the first thread
   SetAppExePath(ExecutablePath());
   const TNamedPaths named = NamedPaths(line.Names);
   const int namedStatus = ReportNamed(line.Names, named);

@@ -23,6 +23,7 @@
 #include "SessionFolder.h"
 #include "Stopwatch.h"
 #include "model/iFont.h"
+#include "platform/fonts/CheckedFontFile.h"
 #include "platform/fonts/QtFontFallbacks.h"
 #include "platform/fonts/SessionFontTable.h"
 #include "tests/support/NullPlatform.h"
@@ -105,6 +106,7 @@ class TStepper {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ReserveKeptDescriptors();  // as the program does before it makes threads
   const int n = argc > 1 ? std::atoi(argv[1]) : 100;
   const int systemFonts = argc > 3 ? std::atoi(argv[3]) : 0;
   constexpr int kUnpreparedSteps = 3;

@@ -22,6 +22,7 @@
 #include "model/iAppFiles.h"
 #include "model/iFiles.h"
 #include "platform/desktop/AppFolders.h"
+#include "platform/fonts/CheckedFontFile.h"
 #include "platform/fonts/SessionFontTable.h"
 #include "tests/support/NullPlatform.h"
 #include "ui/fontlist/FontRowDelegate.h"
@@ -40,6 +41,7 @@ constexpr int kWarmTurns = 20;
 }  // namespace
 
 int main(int argc, char** argv) {
+  ReserveKeptDescriptors();  // as the program does before it makes threads
   const int n = argc > 2 ? std::atoi(argv[1]) : 0;
   const int rows = argc > 2 ? std::atoi(argv[2]) : 0;
   const int systemFonts = argc > 4 ? std::atoi(argv[4]) : 0;

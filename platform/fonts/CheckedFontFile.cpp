@@ -12,6 +12,9 @@ namespace {
 // and a face of a removed file that some font still holds must not pass for a later file's.
 constexpr int kFirstKeptDescriptor = 64;
 
+// The descriptor table is made to hold numbers below this one at the start.
+constexpr int kReservedDescriptors = 4096;
+
 // Whether no descriptor can have the number.
 bool PastTheLimit(int number) {
   rlimit limit{};
@@ -36,6 +39,28 @@ int ToNextNumber(int fd) {
 }
 
 }  // namespace
+
+void ReserveKeptDescriptors() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+    return;
+  if (limit.rlim_cur < limit.rlim_max) {
+    limit.rlim_cur = limit.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+  }
+  const int root = ::open("/", O_PATH | O_CLOEXEC);
+  if (root < 0)
+    return;
+  int top = kReservedDescriptors - 1;
+  if (limit.rlim_cur != RLIM_INFINITY && static_cast<rlim_t>(top) >= limit.rlim_cur)
+    top = static_cast<int>(limit.rlim_cur) - 1;
+  // Taking the highest number grows the table once; a number in use makes the kernel take
+  // the next free one above it.
+  const int highest = ::fcntl(root, F_DUPFD_CLOEXEC, top);
+  if (highest >= 0)
+    ::close(highest);
+  ::close(root);
+}
 
 TCheckedFontFile::TCheckedFontFile(const std::string& path) {
   struct stat status {};

@@ -12,6 +12,14 @@
 
 namespace glyphdeck {
 
+// Raises the soft limit of descriptors to the hard one (every added file keeps one open, and
+// the usual 1,024 would stop a list short of a thousand installations) and grows the
+// process's descriptor table to hold the numbers that the first few thousand take. Call it
+// while the process has a single thread: the kernel grows a table that threads share only
+// after a grace period of milliseconds, which a batch of installations would otherwise wait
+// out at 128, 256, 512... descriptors. Later calls cost little.
+void ReserveKeptDescriptors();
+
 class TCheckedFontFile {
  public:
   // Opens the file when it passes OpenCheckedFontFile; Usable() tells.

@@ -1,7 +1,6 @@
 #include "SessionFontTable.h"
 
 #include <fontconfig/fontconfig.h>
-#include <sys/resource.h>
 
 #include <QGuiApplication>
 #include <filesystem>
@@ -23,16 +22,6 @@ std::string FullPath(const std::string& path) {
   std::error_code error;
   std::string fullPath = fs::absolute(path, error).string();
   return error ? std::string() : fullPath;
-}
-
-// Every added file keeps a descriptor open; the usual soft limit of 1,024 would stop a list
-// short of a thousand installations.
-void RaiseDescriptorLimit() {
-  rlimit limit{};
-  if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
-    limit.rlim_cur = limit.rlim_max;
-    ::setrlimit(RLIMIT_NOFILE, &limit);
-  }
 }
 
 // The font that asks for the file's own faces, made once per addition rather than at every
@@ -94,7 +83,7 @@ TSessionFontTable::TSessionFontTable() : FLinks(SessionFontFolder()), FCache(FLi
   // would read them from the session font folder as well, and go on listing a removed font
   // until its next reload.
   FcConfigSetRescanInterval(FcConfigGetCurrent(), 0);
-  RaiseDescriptorLimit();
+  ReserveKeptDescriptors();  // where the program has not done it at its start
   Tables().push_back(this);
 }
 
