@@ -249,6 +249,8 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 
 void TMainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  // The window is laid out while the start's list reader looks at its files.
+  FSession->CompleteListLoad();
   if (!FSession->FactsBegun())
     windowHandle()->installEventFilter(this);
 }

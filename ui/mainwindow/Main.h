@@ -57,7 +57,8 @@ class TMainForm : public QMainWindow {
   // A new placement is kept a moment later.
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  // The listed files' facts are read once the window has first been drawn (BeginFacts).
+  // The start's list is completed (TListSession::CompleteListLoad); the listed files' facts
+  // are read once the window has first been drawn (BeginFacts).
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
