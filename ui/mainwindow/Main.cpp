@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QStyle>
 #include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -41,6 +42,10 @@ T* PlacedIn(QWidget& tab, T* page) {
 }
 
 }  // namespace
+
+void PreloadWindowPlugins() {
+  QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+}
 
 TMainForm::TMainForm(IFontTable& fonts, IShell& shell, std::string settingsFolder,
                      TListFileReader* readAhead, QWidget* parent)
