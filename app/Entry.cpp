@@ -115,6 +115,9 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
   char** const qtArgv = qtArguments.Values();
 
   const std::string settingsFolder = SettingsFolder();
+  // The list is read while the application and the window are made. A list file is replaced
+  // whole, so a running instance's writing does no harm.
+  TListFileReader listAhead(CheckedListFile(settingsFolder));
   TSingleInstance instance(settingsFolder);
   if (instance.AlreadyRunning()) {
     const TActivation activation = ThisStartsActivation(named.All());
@@ -142,8 +145,6 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
   }
 
   const auto removeInclude = qScopeGuard(RemoveSessionFontConfig);
-  // The list is read while the application and the window are made.
-  TListFileReader listAhead(CheckedListFile(settingsFolder));
   // Before the application exists, so that nothing reads the font list of an ended run.
   std::string startError;
   try {

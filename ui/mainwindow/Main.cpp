@@ -252,10 +252,15 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
   PlacementChanged();
 }
 
+void TMainForm::setVisible(bool visible) {
+  QMainWindow::setVisible(visible);
+  // The window is laid out and made while the start's list reader looks at its files.
+  if (visible)
+    FSession->CompleteListLoad();
+}
+
 void TMainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  // The window is laid out while the start's list reader looks at its files.
-  FSession->CompleteListLoad();
   if (!FSession->FactsBegun())
     windowHandle()->installEventFilter(this);
 }

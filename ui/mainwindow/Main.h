@@ -50,6 +50,8 @@ class TMainForm : public QMainWindow {
   // Shows the window, unminimized, above the others and active, as far as the window
   // manager lets it.
   void BringForward();
+  // Once shown, the start's list is completed (TListSession::CompleteListLoad).
+  void setVisible(bool visible) override;
 
  signals:
   // The close was accepted: the list and the settings are written.
@@ -62,8 +64,7 @@ class TMainForm : public QMainWindow {
   // A new placement is kept a moment later.
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  // The start's list is completed (TListSession::CompleteListLoad); the listed files' facts
-  // are read once the window has first been drawn (BeginFacts).
+  // The listed files' facts are read once the window has first been drawn (BeginFacts).
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
