@@ -1,10 +1,11 @@
 // "Try As Is" in the real window (offscreen) over a list of n installed files of distinct
 // families: the menu item turned on with a page of rows in view, then the list scrolled page
 // by page to its end (each page drawn for the first time in its families), then back a page
-// and forth again (pages drawn a moment ago). Runs in a private home and font configuration like
-// the tests; the configuration holds the machine's fonts and the system fonts of the fontconfig
-// file given (see system_fonts.sh). Prints the rows of a page and the figures; try_as_is_floor
-// draws the same pages with plain Qt.
+// and forth again (pages drawn a moment ago), and last the window closed, which takes every
+// file back. Runs in a private home and font configuration like the tests; the configuration
+// holds the machine's fonts and the system fonts of the fontconfig file given (see
+// system_fonts.sh). Prints the rows of a page and the figures; try_as_is_floor draws the same
+// pages with plain Qt.
 //
 //   try_as_is N ROWS [SYSTEM_FONTS_CONF COUNT]
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QScrollBar>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,14 +62,15 @@ int main(int argc, char** argv) {
 
   RemoveLeftoverSessionFonts();
   QApplication app(argc, argv);
-  double onMs = 0;
+  double onMs = 0, closeMs = 0;
   std::vector<double> coldTimes, warmTimes, plainTimes;
   {
     TSessionFontTable table;
     if (!bench::ListsSystemFonts(table, systemFonts))
       return 1;
     test::NullShell shell;
-    TMainForm form(table, shell, settings);
+    auto window = std::make_unique<TMainForm>(table, shell, settings);
+    TMainForm& form = *window;
     form.show();
     QApplication::processEvents();
     auto* view = form.findChild<QListView*>(QStringLiteral("LB"));
@@ -104,9 +107,16 @@ int main(int argc, char** argv) {
     for (int i = 0; i < kWarmTurns; ++i)
       page(i % 2 == 0 ? top - 2 * rows : top - rows, warmTimes);
     table.WaitForFontCaches();
+    // The window closed with every file installed, as the program closes it.
+    table.StopDrawing();
+    const auto closing = Clock::now();
+    window.reset();
+    closeMs = MillisecondsSince(closing);
   }
-  std::printf("rows=%d on_ms=%.1f page_cold_ms=%.2f page_warm_ms=%.2f pages=%zu off_ms=%.2f\n",
-              rows, onMs, Median(coldTimes), Median(warmTimes), coldTimes.size(),
-              Median(plainTimes));
+  std::printf(
+      "rows=%d on_ms=%.1f page_cold_ms=%.2f page_warm_ms=%.2f pages=%zu off_ms=%.2f "
+      "close_ms=%.1f\n",
+      rows, onMs, Median(coldTimes), Median(warmTimes), coldTimes.size(), Median(plainTimes),
+      closeMs);
   return 0;
 }

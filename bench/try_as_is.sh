@@ -3,7 +3,8 @@
 # families, pages of ROWS (default 40) rows, with no system fonts and then with SYSTEM_FONTS
 # (default 4,000) generated system fonts, the session folder on a tmpfs; against the floor
 # (try_as_is_floor.cpp) in the same configuration. The line with the system fonts comes last;
-# ratio is the larger of the cold and the warm ratio.
+# ratio is the larger of the cold and the warm ratio; close_ms is the time the window then
+# takes to close, taking every file back.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/build_dir.sh"
 source "$(dirname "$0")/session_tmpfs.sh"
@@ -23,8 +24,9 @@ for system in 0 "${SYSTEM_FONTS:-4000}"; do
   floor=$("$build/bench/try_as_is_floor" "${args[@]}" | tail -n 1)
   awk -v n="$n" -v fonts="$system" -v on="$(figure on_ms "$app")" \
     -v cold="$(figure page_cold_ms "$app")" -v warm="$(figure page_warm_ms "$app")" \
-    -v fcold="$(figure floor_cold_ms "$floor")" -v fwarm="$(figure floor_warm_ms "$floor")" 'BEGIN {
+    -v fcold="$(figure floor_cold_ms "$floor")" -v fwarm="$(figure floor_warm_ms "$floor")" \
+    -v close="$(figure close_ms "$app")" 'BEGIN {
       rc = cold / fcold; rw = warm / fwarm
-      printf "try-as-is families=%d system_fonts=%d on_ms=%.1f page_cold_ms=%.2f page_warm_ms=%.2f floor_cold_ms=%.2f floor_warm_ms=%.2f ratio_cold=%.2f ratio_warm=%.2f ratio=%.2f\n",
-        n, fonts, on, cold, warm, fcold, fwarm, rc, rw, (rc > rw ? rc : rw) }' | bench_named
+      printf "try-as-is families=%d system_fonts=%d on_ms=%.1f page_cold_ms=%.2f page_warm_ms=%.2f floor_cold_ms=%.2f floor_warm_ms=%.2f ratio_cold=%.2f ratio_warm=%.2f ratio=%.2f close_ms=%.1f\n",
+        n, fonts, on, cold, warm, fcold, fwarm, rc, rw, (rc > rw ? rc : rw), close }' | bench_named
 done

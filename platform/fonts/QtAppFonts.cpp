@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "QtFontEngineCache.h"
@@ -316,7 +317,7 @@ TQtAppFont AddQtAppFont(const QString& file) {
   return font;
 }
 
-void RemoveQtAppFont(const TQtAppFont& font, bool alone) {
+void RemoveQtAppFont(const TQtAppFont& font, bool alone, bool keepLoaded) {
   auto* db = QFontDatabasePrivate::instance();
   if (font.Id < 0 || font.Id >= db->applicationFonts.size())
     return;
@@ -324,7 +325,11 @@ void RemoveQtAppFont(const TQtAppFont& font, bool alone) {
   // they had taken the place of back, the other families untouched, and the fallback lists
   // kept (a list that names an emptied family skips it), as are the engines of other fonts.
   // The copies under the file's own foundry go with the faces they copy.
-  TKeptFontEngines kept;
+  std::optional<TKeptFontEngines> kept;
+  if (keepLoaded)
+    kept.emplace();
+  else
+    QFontCache::instance()->clear();
   QString ownFoundry, familyName;
   QFontDatabasePrivate::parseFontName(font.FaceFamily, ownFoundry, familyName);
   for (QtFontFamily* family : FamiliesOf(font.File))
@@ -332,7 +337,8 @@ void RemoveQtAppFont(const TQtAppFont& font, bool alone) {
   FaceFamilies().remove(font.FaceFamily);
   db->applicationFonts[font.Id] = QFontDatabasePrivate::ApplicationFont();
   RemovePatternsOf(font.File);
-  kept.PutBack(font.Families, font.File);
+  if (kept)
+    kept->PutBack(font.Families, font.File);
   Q_EMIT qGuiApp->fontDatabaseChanged();
 }
 

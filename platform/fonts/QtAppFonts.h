@@ -49,9 +49,11 @@ TQtAppFont AddQtAppFont(const QString& file);
 // Takes the application font back: exactly the faces the file registered leave the families
 // that hold them. Unless `alone` (no other file and no system font has any of its families),
 // a face of another source that one of them had taken the place of (the same family, foundry
-// and style name) is back. Qt's database is not rebuilt, and the fonts Qt has loaded stay
-// loaded but for those that draw the file or one of its families.
-void RemoveQtAppFont(const TQtAppFont& font, bool alone);
+// and style name) is back. Qt's database is not rebuilt. Where `keepLoaded`, the fonts Qt has
+// loaded stay loaded but for those that draw the file or one of its families; otherwise all
+// go, as Qt's own removal has them go, which is cheaper where nothing is drawn any more
+// (sorting them out takes milliseconds a file once thousands are loaded).
+void RemoveQtAppFont(const TQtAppFont& font, bool alone, bool keepLoaded);
 
 // The family of the file whose FaceFamily this is; empty for any other name. Only the private
 // backend's fallback lists ask, and only it has it.

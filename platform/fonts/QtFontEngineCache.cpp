@@ -4,6 +4,7 @@
 #include <QFile>
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 #include "QtPrivateFontDatabase.h"
 
@@ -130,11 +131,23 @@ TKeptFontEngines::~TKeptFontEngines() {
 void TKeptFontEngines::PutBack(const QStringList& families, const QString& file) {
   const QByteArray fileName = QFile::encodeName(file);
   QFontCache& cache = *QFontCache::instance();
+  // Once the cache holds 256 engines and 8 MB, Qt has every insertion first walk all of them
+  // for some to free, and while they are held here none is freed: thousands of engines put
+  // back one by one would cost seconds. Each goes into the cache emptied for it, so that Qt
+  // counts it as usual, and is moved aside until all go back together.
+  QFontCache::EngineCache present = std::exchange(cache.engineCache, {});
+  std::vector<std::pair<QFontCache::Key, QFontCache::Engine>> putBack;
   // The cache keeps equal keys newest first: the last one goes in first.
   for (const auto& [key, engine] : std::views::reverse(FEngines)) {
-    if (!NamesOneOf(key.def.families, families) && !Draws(*engine, families, fileName))
-      cache.insertEngine(key, engine, true);
+    if (NamesOneOf(key.def.families, families) || Draws(*engine, families, fileName))
+      continue;
+    cache.insertEngine(key, engine, true);
+    putBack.emplace_back(key, cache.engineCache.first());
+    cache.engineCache.clear();
   }
+  cache.engineCache = std::move(present);
+  for (const auto& [key, engine] : putBack)
+    cache.engineCache.insert(key, engine);
 }
 
 void LoadEnginesForText(const QFont& font, const QString& text,

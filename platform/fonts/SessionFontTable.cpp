@@ -89,6 +89,7 @@ TSessionFontTable::TSessionFontTable() : FLinks(SessionFontFolder()), FCache(FLi
 
 TSessionFontTable::~TSessionFontTable() {
   std::erase(Tables(), this);
+  FDrawing = false;  // nothing draws the table's fonts any more
   for (const auto& [path, added] : FAdded)
     Withdraw(added);
   FAdded.clear();
@@ -143,7 +144,7 @@ void TSessionFontTable::RemoveFontResource(const std::string& path) {
 void TSessionFontTable::Withdraw(const TAddedFile& added) {
   const bool alone = Families().Remove(added.Qt.Families);
   if (qGuiApp != nullptr)
-    RemoveQtAppFont(added.Qt, alone);
+    RemoveQtAppFont(added.Qt, alone, FDrawing);
   FLinks.Remove(added.Folder);
   FChangedFolders[FLinks.PathOf(added.Folder)] = false;
 }

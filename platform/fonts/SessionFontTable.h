@@ -79,6 +79,9 @@ class TSessionFontTable : public IFontTable {
 
   // The font that asks for the file's own faces while it is added; none otherwise.
   std::optional<QFont> FaceFontOf(const std::string& path) const;
+  // Once the program draws no more (its window is gone): what is taken back from then on has
+  // Qt drop every font it has loaded rather than sort out which of them to keep.
+  void StopDrawing() { FDrawing = false; }
 
  private:
   struct TAddedFile {
@@ -98,6 +101,7 @@ class TSessionFontTable : public IFontTable {
   std::map<std::string, bool> FChangedFolders;
   TSessionFontCache FCache;
   std::optional<TSessionFamilies> FFamilies;
+  bool FDrawing = true;
 };
 
 }  // namespace glyphdeck

@@ -151,8 +151,9 @@ TQtAppFont AddQtAppFont(const QString& file) {
   return font;
 }
 
-void RemoveQtAppFont(const TQtAppFont& font, bool) {
-  // Qt puts back what the file's faces had taken the place of when it rebuilds.
+void RemoveQtAppFont(const TQtAppFont& font, bool, bool) {
+  // Qt puts back what the file's faces had taken the place of when it rebuilds, and drops
+  // every font it has loaded.
   if (font.Id >= 0)
     PendingRemovals().Add(font.Id);
 }

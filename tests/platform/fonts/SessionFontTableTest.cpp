@@ -331,6 +331,23 @@ TEST_F(SessionFontTableTest, EachFontOfABatchIsDrawnInItsFamilyUntilItIsRemoved)
   }
 }
 
+// What the program does as its window goes: Qt's loaded fonts are dropped instead of sorted.
+TEST_F(SessionFontTableTest, ARemovalAfterTheDrawingStoppedStillTakesOnlyItsFile) {
+  MakeFonts({{Work("stop-a.ttf"), {"Glyph Stop A"}}, {Work("stop-b.ttf"), {"Glyph Stop B"}}});
+  auto a = Entry(Work("stop-a.ttf"));
+  auto b = Entry(Work("stop-b.ttf"));
+  ASSERT_TRUE(a->Install());
+  ASSERT_TRUE(b->Install());
+  ASSERT_TRUE(DrawnInItsFamily("Glyph Stop A"));
+  ASSERT_TRUE(DrawnInItsFamily("Glyph Stop B"));
+
+  Table.StopDrawing();
+  a->Uninstall();
+  DeliverPostedEvents();
+  EXPECT_FALSE(DrawnInItsFamily("Glyph Stop A"));
+  EXPECT_TRUE(DrawnInItsFamily("Glyph Stop B"));
+}
+
 // Between a removal and the next drawing, Qt's database may be cleared and not read again yet.
 TEST_F(SessionFontTableTest, AFileAddedRightAfterARemovalBringsItsOwnFacesOnly) {
   MakeFonts({{Work("left.ttf"), {"Glyph Left"}},
