@@ -173,12 +173,6 @@ TFileResult TFontFileList::Load(const std::string& path, TListFileContents conte
   return contents.Result;
 }
 
-TFileResult TFontFileList::Load(TListFileReader& reader) {
-  TFileResult result = LoadAhead(reader);
-  DropMissing();
-  return result;
-}
-
 TFileResult TFontFileList::LoadAhead(TListFileReader& reader) {
   DropMissing();
   const TFileResult& result = reader.Result();

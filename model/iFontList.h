@@ -56,13 +56,12 @@ class TFontFileList {
   TFileResult LoadFromFile(const std::string& path);
   // The same with the file's contents read already (ReadListFile of path).
   TFileResult Load(const std::string& path, TListFileContents contents);
-  // The same with the reader's file, taking its lines as soon as they are read.
-  TFileResult Load(TListFileReader& reader);
-  // Load in two steps, so that other work goes on while the reader looks at which files
-  // exist: LoadAhead makes the entries of its lines as if every file existed, DropMissing
-  // waits for the look and deletes those of missing files, returning whether there were any.
-  // AddFile, the loads and SortBy drop them first; Clear, Delete and DeleteFlagged (whose
-  // indexes are those of the entries as they stand) forget the look and keep them.
+  // The same with the reader's file, taking its lines as soon as they are read, in two steps
+  // so that other work goes on while the reader looks at which files exist: LoadAhead makes
+  // the entries of its lines as if every file existed, DropMissing waits for the look and
+  // deletes those of missing files, returning whether there were any. AddFile, the loads and
+  // SortBy drop them first; Clear, Delete and DeleteFlagged (whose indexes are those of the
+  // entries as they stand) forget the look and keep them.
   TFileResult LoadAhead(TListFileReader& reader);
   bool DropMissing();
 

@@ -42,7 +42,9 @@ class FontListTest : public testing::Test {
     if (!readAhead)
       return list.LoadFromFile(file);
     TListFileReader reader(file);
-    return list.Load(reader);
+    const TFileResult result = list.LoadAhead(reader);
+    list.DropMissing();
+    return result;
   }
 
   std::string dir = test::Isolation().WorkDir() + "/" +
