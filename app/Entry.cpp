@@ -49,6 +49,8 @@ int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead,
   // a drop's do, so that an error in their scan is shown and the window goes on.
   TMainForm* window = nullptr;
   const TApplicationBus bus(QGuiApplication::desktopFileName(), [&window](TActivation activation) {
+    if (window == nullptr)
+      return;  // a box shown while the window is made would run the loop before it exists
     UseActivationToken(activation.ActivationToken);
     window->BringForward();
     CompleteStartup(activation.StartupId);
