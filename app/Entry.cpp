@@ -41,19 +41,26 @@ void OpenNamed(TMainForm& form, const TNamedPaths& named) {
 }
 
 int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead,
-                  const TNamedPaths& named, const TWindowShownEvent& onShown) {
+                  TFontConfigPreload& fontConfig, const TNamedPaths& named,
+                  const TWindowShownEvent& onShown) {
+  // Later starts and the desktop's launchers bring the window forward and hand it their
+  // files, from the event loop, which begins once the window is there: the name is had while
+  // fontconfig still loads. This start's files go to the window from the event loop too, as
+  // a drop's do, so that an error in their scan is shown and the window goes on.
+  TMainForm* window = nullptr;
+  const TApplicationBus bus(QGuiApplication::desktopFileName(), [&window](TActivation activation) {
+    if (window == nullptr)
+      return;  // a box shown while the window is made would run the loop before it exists
+    UseActivationToken(activation.ActivationToken);
+    window->BringForward();
+    CompleteStartup(activation.StartupId);
+    OpenNamed(*window, NamedPaths(activation.Paths));
+  });
+  fontConfig.Wait();
   TSessionFontTable fonts;
   TDesktopShell shell([] { ShowInfoBox(QCoreApplication::translate("glyphdeck::Entry", "Hi!")); });
   TMainForm form(fonts, shell, settingsFolder, &listAhead);
-  // Later starts and the desktop's launchers bring this window forward and hand it their
-  // files. This start's go to it from the event loop, as a drop's do, so that an error in
-  // their scan is shown and the window goes on.
-  const TApplicationBus bus(QGuiApplication::desktopFileName(), [&form](TActivation activation) {
-    UseActivationToken(activation.ActivationToken);
-    form.BringForward();
-    CompleteStartup(activation.StartupId);
-    OpenNamed(form, NamedPaths(activation.Paths));
-  });
+  window = &form;
   QMetaObject::invokeMethod(
       &form, [&form, &named] { OpenNamed(form, named); }, Qt::QueuedConnection);
   // The program ends with the main window, whatever else is open then.
@@ -112,6 +119,9 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
   char** const qtArgv = qtArguments.Values();
 
   const std::string settingsFolder = SettingsFolder();
+  // The list is read while the application and the window are made. A list file is replaced
+  // whole, so a running instance's writing does no harm.
+  TListFileReader listAhead(CheckedListFile(settingsFolder));
   TSingleInstance instance(settingsFolder);
   if (instance.AlreadyRunning()) {
     const TActivation activation = ThisStartsActivation(named.All());
@@ -139,8 +149,6 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
   }
 
   const auto removeInclude = qScopeGuard(RemoveSessionFontConfig);
-  // The list is read while the application and the window are made.
-  TListFileReader listAhead(CheckedListFile(settingsFolder));
   // Before the application exists, so that nothing reads the font list of an ended run.
   std::string startError;
   try {
@@ -150,15 +158,16 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
   }
   TFontConfigPreload fontConfig;  // while the application is made
   TApplication application(qtArgc, qtArgv);
-  fontConfig.Wait();
+  PreloadWindowPlugins();  // while fontconfig loads
   if (startError.empty()) {
     try {
-      const int status = RunMainWindow(settingsFolder, listAhead, named, onShown);
+      const int status = RunMainWindow(settingsFolder, listAhead, fontConfig, named, onShown);
       return status != EXIT_SUCCESS ? status : namedStatus;
     } catch (const std::exception& error) {
       startError = error.what();
     }
   }
+  fontConfig.Wait();
   ShowErrorBox(DisplayText(startError));
   return EXIT_FAILURE;
 }

@@ -40,6 +40,7 @@ TFontFileList::TNames& TFontFileList::Names() const {
 }
 
 TFontFile* TFontFileList::AddFile(const std::string& path) {
+  DropMissing();
   return StorableInListFile(path) ? Append(path) : nullptr;
 }
 
@@ -62,11 +63,13 @@ void TFontFileList::Unlist(const TFontFile& entry) {
 }
 
 void TFontFileList::Delete(std::size_t index) {
+  FPendingLook.reset();
   Unlist(*FEntries[index]);
   FEntries.erase(FEntries.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void TFontFileList::DeleteFlagged(const std::vector<bool>& flagged) {
+  FPendingLook.reset();
   std::size_t kept = 0;
   for (std::size_t i = 0; i < FEntries.size(); ++i) {
     if (i < flagged.size() && flagged[i]) {
@@ -80,6 +83,7 @@ void TFontFileList::DeleteFlagged(const std::vector<bool>& flagged) {
 }
 
 void TFontFileList::Clear() {
+  FPendingLook.reset();
   FNames.clear();
   FNamesIndexed = true;
   FEntries.clear();
@@ -92,6 +96,7 @@ void TFontFileList::SetOnLog(TLogEvent onLog) {
 }
 
 void TFontFileList::SortBy(TSortKind kind) {
+  DropMissing();
   const auto rank = [kind](const TFontFile& f) {
     switch (kind) {
       case TSortKind::skMark:
@@ -161,28 +166,27 @@ TFileResult TFontFileList::LoadFromFile(const std::string& path) {
 }
 
 TFileResult TFontFileList::Load(const std::string& path, TListFileContents contents) {
+  DropMissing();
   FKeptFile.Loaded(path, contents.Result);
   if (contents.Result)
     AppendLines(std::move(contents.Lines));
   return contents.Result;
 }
 
-TFileResult TFontFileList::Load(TListFileReader& reader) {
+TFileResult TFontFileList::LoadAhead(TListFileReader& reader) {
+  DropMissing();
   const TFileResult& result = reader.Result();
   FKeptFile.Loaded(reader.Path(), result);
   if (!result)
     return result;
-  // The entries are made while the reader looks at which files exist, as if all did; those of
-  // missing files go once it knows.
   const std::vector<TListFileCandidate>& candidates = reader.Candidates();
-  const std::size_t first = FEntries.size();
+  auto look = std::make_unique<TPendingLook>(TPendingLook{&reader, FEntries.size(), {}});
   // Into an empty list the reader's look at the names stands for the index, which is made
   // when first needed: the start does without it.
-  const bool indexLater = first == 0;
+  const bool indexLater = look->First == 0;
   const std::vector<bool>* const repeated = indexLater ? &reader.RepeatedNames() : nullptr;
-  FEntries.reserve(first + candidates.size());
-  std::vector<std::size_t> madeFrom;  // each new entry's candidate
-  madeFrom.reserve(candidates.size());
+  FEntries.reserve(look->First + candidates.size());
+  look->MadeFrom.reserve(candidates.size());
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const TListFileCandidate& candidate = candidates[i];
     TFontFile* entry = nullptr;
@@ -193,12 +197,23 @@ TFileResult TFontFileList::Load(TListFileReader& reader) {
     }
     if (entry != nullptr) {
       entry->SetMark(candidate.Mark);
-      madeFrom.push_back(i);
+      look->MadeFrom.push_back(i);
     }
   }
   if (indexLater)
     FNamesIndexed = false;
-  const std::vector<bool>& exists = reader.Existing();
+  FPendingLook = std::move(look);
+  return result;
+}
+
+bool TFontFileList::DropMissing() {
+  if (!FPendingLook)
+    return false;
+  const std::unique_ptr<TPendingLook> look = std::move(FPendingLook);
+  const std::vector<bool>& exists = look->Reader->Existing();
+  const std::vector<TListFileCandidate>& candidates = look->Reader->Candidates();
+  const std::size_t first = look->First;
+  const std::vector<std::size_t>& madeFrom = look->MadeFrom;
   std::vector<bool> missing(FEntries.size(), false);
   bool anyMissing = false;
   for (std::size_t k = 0; k < madeFrom.size(); ++k) {
@@ -206,11 +221,11 @@ TFileResult TFontFileList::Load(TListFileReader& reader) {
     anyMissing = anyMissing || missing[first + k];
   }
   if (!anyMissing)
-    return result;
+    return false;
   const bool namesRepeated = madeFrom.size() < candidates.size();
   if (!namesRepeated) {
     DeleteFlagged(missing);
-    return result;
+    return true;
   }
   // A missing file's entry may have kept out an existing file of the same name: the new
   // entries are made again from the existing files alone.
@@ -222,7 +237,7 @@ TFileResult TFontFileList::Load(TListFileReader& reader) {
     if (TFontFile* entry = Append(std::string(candidates[i].Path)))
       entry->SetMark(candidates[i].Mark);
   }
-  return result;
+  return true;
 }
 
 void TFontFileList::AppendLines(std::vector<TListFileLine> lines) {

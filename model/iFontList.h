@@ -56,8 +56,14 @@ class TFontFileList {
   TFileResult LoadFromFile(const std::string& path);
   // The same with the file's contents read already (ReadListFile of path).
   TFileResult Load(const std::string& path, TListFileContents contents);
-  // The same with the reader's file, taking its lines as soon as they are read.
-  TFileResult Load(TListFileReader& reader);
+  // The same with the reader's file, taking its lines as soon as they are read, in two steps
+  // so that other work goes on while the reader looks at which files exist: LoadAhead makes
+  // the entries of its lines as if every file existed, DropMissing waits for the look and
+  // deletes those of missing files, returning whether there were any. AddFile, the loads and
+  // SortBy drop them first; Clear, Delete and DeleteFlagged (whose indexes are those of the
+  // entries as they stand) forget the look and keep them.
+  TFileResult LoadAhead(TListFileReader& reader);
+  bool DropMissing();
 
  private:
   // Appends the lines that ReadListFile gave, less those whose file name is listed already.
@@ -73,9 +79,17 @@ class TFontFileList {
   // FNames, indexed first where a read-ahead load left that for later.
   TNames& Names() const;
 
+  // Between LoadAhead and DropMissing: the reader, and the candidate of each entry made.
+  struct TPendingLook {
+    TListFileReader* Reader = nullptr;
+    std::size_t First = 0;  // the first entry made
+    std::vector<std::size_t> MadeFrom;
+  };
+
   IFontTable& FFonts;
   IShell& FShell;
   std::vector<std::unique_ptr<TFontFile>> FEntries;
+  std::unique_ptr<TPendingLook> FPendingLook;
   // The entries' file names, views into their FileName, compared as HasFileName compares.
   // After a read-ahead load it is empty and FNamesIndexed false until Names() is first asked.
   mutable TNames FNames;

@@ -3,6 +3,8 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <functional>
@@ -40,47 +42,69 @@ constexpr unsigned char kNotListed = 0xFF;
 
 // The asked names of one folder and the type its listing gives each. A listing of tens of
 // thousands of entries looks each up: open addressing in one array of at least twice as many
-// slots as names, each slot holding the name's hash, finds a name in a slot or two without
-// following a pointer or comparing other names.
+// slots as names, each slot holding a name's hash and number, finds a name in a slot or two
+// without comparing other names. A slot holds a short name itself, so that a look-up reads
+// one cache line: one that compared with the name where the list's text holds it took a
+// cache miss more, nearly every time.
 class TNameTypes {
  public:
-  explicit TNameTypes(std::size_t names) : FSlots(std::bit_ceil(2 * names + 1)) {}
+  explicit TNameTypes(std::size_t names) : FSlots(std::bit_ceil(2 * names + 1)) {
+    FNames.reserve(names);
+    FTypes.reserve(names);
+  }
 
-  // Where the name's type stands (the same place for a name asked twice); it stays there.
-  const unsigned char* Add(std::string_view name) {
+  // The number under which the name's type stands (the same for a name asked twice).
+  std::uint32_t Add(std::string_view name) {
     const std::uint32_t hash = HashOf(name);
     TSlot& slot = SlotOf(name, hash);
-    if (!slot.Used)
-      slot = {name, hash, kNotListed, true};
-    return &slot.Type;
+    if (slot.Number == kFree) {
+      slot.Hash = hash;
+      slot.Number = static_cast<std::uint32_t>(FNames.size());
+      if (name.size() <= slot.Text.size()) {
+        slot.Length = static_cast<std::uint8_t>(name.size());
+        std::copy(name.begin(), name.end(), slot.Text.begin());
+      }
+      FNames.push_back(name);
+      FTypes.push_back(kNotListed);
+    }
+    return slot.Number;
   }
   void Listed(std::string_view name, unsigned char type) {
-    if (TSlot& slot = SlotOf(name, HashOf(name)); slot.Used)
-      slot.Type = type;
+    if (const TSlot& slot = SlotOf(name, HashOf(name)); slot.Number != kFree)
+      FTypes[slot.Number] = type;
   }
+  unsigned char Type(std::uint32_t number) const { return FTypes[number]; }
 
  private:
+  static constexpr std::uint32_t kFree = UINT32_MAX;
   struct TSlot {
-    std::string_view Name;
     std::uint32_t Hash = 0;
-    unsigned char Type = kNotListed;
-    bool Used = false;
+    std::uint32_t Number = kFree;
+    std::uint8_t Length = UINT8_MAX;  // of Text, which holds a name that fits
+    std::array<char, 23> Text{};
   };
 
   static std::uint32_t HashOf(std::string_view name) {
     return static_cast<std::uint32_t>(std::hash<std::string_view>{}(name));
+  }
+  bool Holds(const TSlot& slot, std::string_view name) const {
+    if (name.size() > slot.Text.size())
+      return FNames[slot.Number] == name;
+    return slot.Length == name.size() && std::equal(name.begin(), name.end(), slot.Text.begin());
   }
   // The name's slot, or the free one where it would go.
   TSlot& SlotOf(std::string_view name, std::uint32_t hash) {
     const std::size_t mask = FSlots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
       TSlot& slot = FSlots[i];
-      if (!slot.Used || (slot.Hash == hash && slot.Name == name))
+      if (slot.Number == kFree || (slot.Hash == hash && Holds(slot, name)))
         return slot;
     }
   }
 
   std::vector<TSlot> FSlots;
+  std::vector<std::string_view> FNames;  // by number
+  std::vector<unsigned char> FTypes;     // by number
 };
 
 bool ReadListing(const std::string& folder, TNameTypes& types) {
@@ -98,12 +122,12 @@ void ProbeFolder(const std::string& folder, const std::vector<std::size_t>& inde
   if (lookup == TFolderLookup::NothingThere)
     return;
   TNameTypes types(lookup == TFolderLookup::Listing ? indexes.size() : 0);
-  // Where each asked path's type will stand.
-  std::vector<const unsigned char*> typeOf;
+  // The number under which each asked path's type will stand.
+  std::vector<std::uint32_t> numberOf;
   if (lookup == TFolderLookup::Listing) {
-    typeOf.reserve(indexes.size());
+    numberOf.reserve(indexes.size());
     for (const std::size_t i : indexes)
-      typeOf.push_back(types.Add(FileNamePart(paths[i])));
+      numberOf.push_back(types.Add(FileNamePart(paths[i])));
   }
   if (lookup == TFolderLookup::EachPath || !ReadListing(folder, types)) {
     for (const std::size_t i : indexes)
@@ -112,7 +136,7 @@ void ProbeFolder(const std::string& folder, const std::vector<std::size_t>& inde
   }
   for (std::size_t k = 0; k < indexes.size(); ++k) {
     const std::size_t i = indexes[k];
-    switch (*typeOf[k]) {
+    switch (types.Type(numberOf[k])) {
       case DT_REG:
         exists[i] = true;
         break;

@@ -42,7 +42,9 @@ class FontListTest : public testing::Test {
     if (!readAhead)
       return list.LoadFromFile(file);
     TListFileReader reader(file);
-    return list.Load(reader);
+    const TFileResult result = list.LoadAhead(reader);
+    list.DropMissing();
+    return result;
   }
 
   std::string dir = test::Isolation().WorkDir() + "/" +
@@ -154,6 +156,39 @@ TEST_F(FontListTest, MissingFilesGiveNoEntryNorKeepTheirNames) {
   ASSERT_TRUE(LoadBy(true, file));
   EXPECT_EQ(Names(), (std::vector<std::string>{"X.ttf"}));
   EXPECT_FALSE(list.HasFileName("y.ttf"));
+}
+
+// Loaded in two steps, the entries of missing files are there until the reader's look drops
+// them; an addition in between drops them first, a deletion by index forgets the look.
+TEST_F(FontListTest, TheReadAheadsMissingFilesGoWhenDropped) {
+  const std::string kept = Make("here/a.ttf");
+  const std::string file = dir + "/list.dat";
+  WriteFile(file, "1\t" + dir + "/gone/b.ttf\r\n2\t" + kept + "\r\n");
+  using TNames = std::vector<std::string>;
+  {
+    TListFileReader reader(file);
+    ASSERT_TRUE(list.LoadAhead(reader));
+    EXPECT_EQ(Names(), (TNames{"b.ttf", "a.ttf"}));
+    EXPECT_TRUE(list.DropMissing());
+    EXPECT_EQ(Names(), TNames{"a.ttf"});
+    EXPECT_FALSE(list.DropMissing());
+  }
+  {
+    TListFileReader reader(file);
+    list.Clear();
+    ASSERT_TRUE(list.LoadAhead(reader));
+    ASSERT_NE(list.AddFile(Make("here/c.ttf")), nullptr);
+    EXPECT_EQ(Names(), (TNames{"a.ttf", "c.ttf"}));
+    EXPECT_FALSE(list.DropMissing());
+  }
+  {
+    TListFileReader reader(file);
+    list.Clear();
+    ASSERT_TRUE(list.LoadAhead(reader));
+    list.Delete(1);
+    EXPECT_FALSE(list.DropMissing());
+    EXPECT_EQ(Names(), TNames{"b.ttf"});
+  }
 }
 
 TEST_F(FontListTest, UnreadableListFileFailsEitherWay) {

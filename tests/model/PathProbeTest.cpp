@@ -10,11 +10,15 @@
 namespace glyphdeck {
 namespace {
 
-// The same answers whether a folder is listed (many paths asked in it) or each path is looked at.
-// Only regular files count: a FIFO or a device under a font's name would block or swamp a reader.
+// The same answers whether a folder is listed (many paths asked in it) or each path is looked at,
+// for short names and for names longer than a look-up keeps beside its hash. Only regular files
+// count: a FIFO or a device under a font's name would block or swamp a reader.
 TEST(PathProbe, TellsFilesFromFoldersLinksAndGaps) {
-  for (const int fillers : {0, 40}) {
-    const std::string dir = test::Isolation().WorkDir() + "/probe" + std::to_string(fillers);
+  const std::pair<int, std::string> cases[] = {
+      {0, "filler"}, {40, "filler"}, {40, "a-file-name-longer-than-a-slot-holds-"}};
+  for (const auto& [fillers, filler] : cases) {
+    const std::string dir = test::Isolation().WorkDir() + "/probe" + std::to_string(fillers) +
+                            std::to_string(filler.size());
     test::WriteFile(dir + "/file.ttf", "");
     std::filesystem::create_directories(dir + "/folder.ttf");
     std::filesystem::create_symlink("file.ttf", dir + "/link.ttf");
@@ -27,7 +31,7 @@ TEST(PathProbe, TellsFilesFromFoldersLinksAndGaps) {
         dir + "/folderlink.ttf", dir + "/missing.ttf", dir + "/..",       dir + "/nofolder/x.ttf",
         dir + "/fifo.ttf",       dir + "/device.ttf"};
     for (int i = 0; i < fillers; ++i) {
-      asked.push_back(dir + "/filler" + std::to_string(i) + ".ttf");
+      asked.push_back(dir + "/" + filler + std::to_string(i) + ".ttf");
       if (i % 2 == 0)
         test::WriteFile(asked.back(), "");
     }
@@ -36,7 +40,7 @@ TEST(PathProbe, TellsFilesFromFoldersLinksAndGaps) {
     const std::vector<bool> expected = {true,  false, true,  false, false,
                                         false, false, false, false, false};
     const std::size_t n = expected.size();
-    EXPECT_EQ(std::vector<bool>(exists.begin(), exists.begin() + n), expected) << fillers;
+    EXPECT_EQ(std::vector<bool>(exists.begin(), exists.begin() + n), expected) << fillers << filler;
     for (int i = 0; i < fillers; ++i)
       EXPECT_EQ(exists[n + i], i % 2 == 0) << asked[n + i];
   }

@@ -85,6 +85,10 @@ TFontPage::TFontPage(TListSession& session, const TImageList& pictures, QWidget*
   connect(&session, &TListSession::ListLoaded, this, [this] {
     FFactsWait->Cancel();  // it was asked for the rows of the list that went
     RefreshList();
+    // Shown, the rows are laid out now: the window's first frame may come before a delayed
+    // layout would.
+    if (LB->isVisible())
+      LB->doItemsLayout();
     SelectFirstRow();
   });
   connect(&session, &TListSession::EntriesAdded, this, &TFontPage::RefreshList);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QStyle>
 #include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -41,6 +42,10 @@ T* PlacedIn(QWidget& tab, T* page) {
 }
 
 }  // namespace
+
+void PreloadWindowPlugins() {
+  QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+}
 
 TMainForm::TMainForm(IFontTable& fonts, IShell& shell, std::string settingsFolder,
                      TListFileReader* readAhead, QWidget* parent)
@@ -245,6 +250,13 @@ void TMainForm::moveEvent(QMoveEvent* event) {
 void TMainForm::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   PlacementChanged();
+}
+
+void TMainForm::setVisible(bool visible) {
+  QMainWindow::setVisible(visible);
+  // The window is laid out and made while the start's list reader looks at its files.
+  if (visible)
+    FSession->CompleteListLoad();
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

@@ -26,6 +26,11 @@ class TListSession;
 class TPage;
 class TStepPage;
 
+// Has Qt load, ahead of the window, what making it needs and that needs no fonts: the image
+// format plugins, which the menu bar's extension button loads. For the time the start waits
+// for fontconfig's loading (platform/fonts/FontConfigPreload.h).
+void PreloadWindowPlugins();
+
 class TMainForm : public QMainWindow {
   Q_OBJECT
 
@@ -45,6 +50,8 @@ class TMainForm : public QMainWindow {
   // Shows the window, unminimized, above the others and active, as far as the window
   // manager lets it.
   void BringForward();
+  // Once shown, the start's list is completed (TListSession::CompleteListLoad).
+  void setVisible(bool visible) override;
 
  signals:
   // The close was accepted: the list and the settings are written.

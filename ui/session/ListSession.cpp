@@ -55,17 +55,22 @@ void TListSession::SetTryAsIs(bool tryAsIs) {
 void TListSession::LoadList(std::string_view item) {
   FFontFiles->Clear();
   FListFile = ListFileOf(item);
-  TListFileReader* const readAhead = FListReadAhead;
-  FListReadAhead = nullptr;
+  TListFileReader* const readAhead = std::exchange(FListReadAhead, nullptr);
   LogLoadFailure(FListFile, readAhead != nullptr && readAhead->Path() == FListFile
-                                ? FFontFiles->Load(*readAhead)
+                                ? FFontFiles->LoadAhead(*readAhead)
                                 : FFontFiles->LoadFromFile(FListFile));
   if (FFactsBegun)
     QueueListFacts();
   emit ListLoaded();
 }
 
+void TListSession::CompleteListLoad() {
+  if (FFontFiles->DropMissing())
+    emit ListLoaded();
+}
+
 void TListSession::BeginFacts() {
+  CompleteListLoad();
   if (!std::exchange(FFactsBegun, true))
     QueueListFacts();
 }

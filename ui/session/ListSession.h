@@ -53,8 +53,12 @@ class TListSession : public QObject {
   void SetTryAsIs(bool tryAsIs);
 
   // Clears the list and loads the item's list file in its place (ListLoaded). A file that
-  // exists but cannot be read is said in the log and left as it is.
+  // exists but cannot be read is said in the log and left as it is. The start's list, read
+  // ahead, is loaded before its reader knows which files exist: the entries of missing files
+  // go at CompleteListLoad (ListLoaded again, if there were any), at the latest when the facts
+  // begin.
   void LoadList(std::string_view item);
+  void CompleteListLoad();
   // Writes the current list to its file and the settings file, each creating the settings
   // folder when needed; a failure is said in the log.
   TFileResult SaveListFile();

@@ -10,8 +10,9 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTextBlock>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <filesystem>
 #include <memory>
 
@@ -205,6 +206,36 @@ TEST_F(MainFormTest, SwitchingListsSavesUninstallsAndLoadsTheOtherList) {
   Find("MenuListRed")->trigger();
   EXPECT_FALSE(std::filesystem::exists(List("MenuListWhite")));
   EXPECT_EQ(list.Count(), 1u);
+}
+
+// The start's list is read ahead and shown before its reader knows which files exist: once
+// shown, before any event, the window holds the rows and the scroll range of the existing
+// files alone, as its first frame draws them.
+TEST_F(MainFormTest, TheStartShowsTheReadAheadListsExistingFilesOnly) {
+  std::string existing, mixed;
+  for (int i = 0; i < 40; ++i) {
+    const std::string line = "-1\t" + Font("f" + std::to_string(i) + ".ttf") + "\r\n";
+    mixed += line;
+    if (i % 2 == 0) {
+      WriteFile(Font("f" + std::to_string(i) + ".ttf"), "");
+      existing += line;
+    }
+  }
+  WriteFile(List("MenuListWhite"), existing);
+  Start();
+  const int scrollRange = LB()->verticalScrollBar()->maximum();
+  ASSERT_GT(scrollRange, 0) << "the rows fill more than the view";
+  Reset();
+
+  WriteFile(List("MenuListWhite"), mixed);
+  TListFileReader reader(List("MenuListWhite"));
+  TMainForm& form = Start(&reader);
+  ASSERT_EQ(form.Session().FontFiles().Count(), 20u);
+  EXPECT_EQ(LB()->model()->rowCount(), 20);
+  EXPECT_THAT(LB()->model()->index(1, 0).data().toString().toStdString(),
+              testing::EndsWith("□f2.ttf"));
+  EXPECT_EQ(LB()->verticalScrollBar()->maximum(), scrollRange);
+  EXPECT_EQ(SelectedRows(), std::vector<int>{0});
 }
 
 TEST_F(MainFormTest, ClosingUninstallsThenSavesTheListAndTheSettings) {

@@ -18,8 +18,8 @@ void MainWindowTest::Reset() {
   std::filesystem::remove_all(Folder(), ignored);
 }
 
-TMainForm& MainWindowTest::Start() {
-  FForm = std::make_unique<TMainForm>(*FTable, FShell, Folder());
+TMainForm& MainWindowTest::Start(TListFileReader* readAhead) {
+  FForm = std::make_unique<TMainForm>(*FTable, FShell, Folder(), readAhead);
   FForm->show();
   return *FForm;
 }

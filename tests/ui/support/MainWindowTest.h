@@ -39,8 +39,8 @@ class MainWindowTest : public testing::Test {
     return Isolation().WorkDir() + "/fonts/" + name;
   }
 
-  // Makes and shows the window.
-  TMainForm& Start();
+  // Makes and shows the window, which loads its list through readAhead when given.
+  TMainForm& Start(TListFileReader* readAhead = nullptr);
 
   template <typename T = QAction>
   T* Find(const char* name) const {
