@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CommandLine.h"
@@ -40,6 +41,14 @@ void OpenNamed(TMainForm& form, const TNamedPaths& named) {
     form.Session().OpenFiles(named.Found);
 }
 
+// Brings the window forward for a later start or a launcher and hands it their files.
+void Activate(TMainForm& form, const TActivation& activation) {
+  UseActivationToken(activation.ActivationToken);
+  form.BringForward();
+  CompleteStartup(activation.StartupId);
+  OpenNamed(form, NamedPaths(activation.Paths));
+}
+
 int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead,
                   TFontConfigPreload& fontConfig, const TNamedPaths& named,
                   const TWindowShownEvent& onShown) {
@@ -48,21 +57,29 @@ int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead,
   // fontconfig still loads. This start's files go to the window from the event loop too, as
   // a drop's do, so that an error in their scan is shown and the window goes on.
   TMainForm* window = nullptr;
-  const TApplicationBus bus(QGuiApplication::desktopFileName(), [&window](TActivation activation) {
-    if (window == nullptr)
-      return;  // a box shown while the window is made would run the loop before it exists
-    UseActivationToken(activation.ActivationToken);
-    window->BringForward();
-    CompleteStartup(activation.StartupId);
-    OpenNamed(*window, NamedPaths(activation.Paths));
-  });
+  // A box shown while the window is made runs the event loop before the window exists; what
+  // comes then waits for it.
+  std::vector<TActivation> early;
+  const TApplicationBus bus(QGuiApplication::desktopFileName(),
+                            [&window, &early](TActivation activation) {
+                              if (window == nullptr)
+                                early.push_back(std::move(activation));
+                              else
+                                Activate(*window, activation);
+                            });
   fontConfig.Wait();
   TSessionFontTable fonts;
   TDesktopShell shell([] { ShowInfoBox(QCoreApplication::translate("glyphdeck::Entry", "Hi!")); });
   TMainForm form(fonts, shell, settingsFolder, &listAhead);
   window = &form;
   QMetaObject::invokeMethod(
-      &form, [&form, &named] { OpenNamed(form, named); }, Qt::QueuedConnection);
+      &form,
+      [&form, &named, &early] {
+        OpenNamed(form, named);
+        for (const TActivation& activation : std::exchange(early, {}))
+          Activate(form, activation);
+      },
+      Qt::QueuedConnection);
   // The program ends with the main window, whatever else is open then.
   QObject::connect(&form, &TMainForm::Closed, &QCoreApplication::quit);
   // A logout, Ctrl+C or a closed terminal closes the windows as the user would, the main
