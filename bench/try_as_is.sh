@@ -25,8 +25,8 @@ for system in 0 "${SYSTEM_FONTS:-4000}"; do
   awk -v n="$n" -v fonts="$system" -v on="$(figure on_ms "$app")" \
     -v cold="$(figure page_cold_ms "$app")" -v warm="$(figure page_warm_ms "$app")" \
     -v fcold="$(figure floor_cold_ms "$floor")" -v fwarm="$(figure floor_warm_ms "$floor")" \
-    -v close="$(figure close_ms "$app")" 'BEGIN {
+    -v closing="$(figure close_ms "$app")" 'BEGIN {
       rc = cold / fcold; rw = warm / fwarm
       printf "try-as-is families=%d system_fonts=%d on_ms=%.1f page_cold_ms=%.2f page_warm_ms=%.2f floor_cold_ms=%.2f floor_warm_ms=%.2f ratio_cold=%.2f ratio_warm=%.2f ratio=%.2f close_ms=%.1f\n",
-        n, fonts, on, cold, warm, fcold, fwarm, rc, rw, (rc > rw ? rc : rw), close }' | bench_named
+        n, fonts, on, cold, warm, fcold, fwarm, rc, rw, (rc > rw ? rc : rw), closing }' | bench_named
 done
