@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "iFileIO.h"
 #include "iText.h"
@@ -155,7 +156,7 @@ void ProbeFolder(const std::string& folder, const std::vector<std::size_t>& inde
   std::optional<TFolderListingAhead> aside;
   TFolderListingAhead* listing = ahead != nullptr && ahead->Folder() == folder ? ahead : nullptr;
   if (listing == nullptr && indexes.size() >= kListingAside)
-    listing = &aside.emplace(folder);
+    listing = &aside.emplace(paths[indexes.front()]);
   TNameTypes types(indexes.size());
   // The number under which each asked path's type will stand.
   std::vector<std::uint32_t> numberOf;
@@ -203,7 +204,7 @@ TFolderListingAhead::TFolderListingAhead(std::string_view path)
 
 std::optional<TFolderListing> TFolderListingAhead::Take() {
   FThread.join();
-  return std::move(FListing);
+  return std::exchange(FListing, std::nullopt);
 }
 
 std::vector<bool> ExistingFiles(const std::vector<std::string_view>& paths,

@@ -27,7 +27,7 @@ class TFolderListingAhead {
   TFolderListingAhead& operator=(const TFolderListingAhead&) = delete;
 
   const std::string& Folder() const { return FFolder; }
-  // Waits for the listing; nullopt where the folder cannot be listed.
+  // Waits for the listing; nullopt where the folder cannot be listed, and once taken.
   std::optional<TFolderListing> Take();
 
  private:
