@@ -158,6 +158,16 @@ void TSessionFontTable::BroadcastFontChange() {
   FChangedFolders.clear();
 }
 
+void TSessionFontTable::BeginBatch() {
+  if (FBatchDepth++ == 0 && FDrawing)
+    BeginQtAppFontBatch();
+}
+
+void TSessionFontTable::EndBatch() {
+  if (--FBatchDepth == 0)
+    EndQtAppFontBatch();
+}
+
 void TSessionFontTable::WaitForFontCaches() {
   FCache.Wait();
 }

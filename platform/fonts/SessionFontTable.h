@@ -73,6 +73,10 @@ class TSessionFontTable : public IFontTable {
   // The families of Qt's font database when the table first looked (at its first addition
   // or listing), with those of the files added since and without those removed, as UTF-8.
   std::vector<std::string> ScreenFonts() override;
+  // While the program draws, Qt's loaded fonts are sorted once for the whole run, against
+  // every file it added and took back (BeginQtAppFontBatch).
+  void BeginBatch() override;
+  void EndBatch() override;
 
   // Returns once fontconfig's caches reflect every broadcast change (the destructor waits too).
   void WaitForFontCaches();
@@ -102,6 +106,7 @@ class TSessionFontTable : public IFontTable {
   TSessionFontCache FCache;
   std::optional<TSessionFamilies> FFamilies;
   bool FDrawing = true;
+  int FBatchDepth = 0;
 };
 
 }  // namespace glyphdeck
