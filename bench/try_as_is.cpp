@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
       page(i % 2 == 0 ? top - 2 * rows : top - rows, warmTimes);
     // Every drawn file taken back at once while the window goes on drawing.
     view->selectAll();
+    QApplication::processEvents();  // the selection shown, as before the user's click
     const auto uninstalling = Clock::now();
     form.findChild<QAbstractButton*>(QStringLiteral("BtnUninst"))->click();
     uninstallMs = MillisecondsSince(uninstalling);
