@@ -27,7 +27,6 @@ class TChangedFonts {
  public:
   // The families of the file added or taken back, and the file by the name Qt reads it by.
   void Add(const QStringList& families, const QString& file);
-  bool Empty() const { return FFamilies.isEmpty() && FFiles.isEmpty(); }
   // Whether the name (a request's or an engine's first family, "[foundry]" and all) is one of
   // the families. No name is a request for the first font of a script, which any family may
   // now be.
