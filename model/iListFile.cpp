@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 
@@ -73,12 +74,13 @@ std::vector<bool> RepeatedNamesOf(const std::vector<TListFileCandidate>& candida
   return repeated;
 }
 
-std::vector<bool> ExistingCandidates(const std::vector<TListFileCandidate>& candidates) {
+std::vector<bool> ExistingCandidates(const std::vector<TListFileCandidate>& candidates,
+                                     TFolderListingAhead* ahead) {
   std::vector<std::string_view> paths;
   paths.reserve(candidates.size());
   for (const TListFileCandidate& candidate : candidates)
     paths.push_back(candidate.Path);
-  return ExistingFiles(paths);
+  return ExistingFiles(paths, ahead);
 }
 
 }  // namespace
@@ -93,7 +95,7 @@ TListFileContents ReadListFile(const std::string& path) {
   std::string text;
   std::vector<TListFileCandidate> candidates;
   contents.Result = ReadCandidates(path, text, candidates);
-  const std::vector<bool> exists = ExistingCandidates(candidates);
+  const std::vector<bool> exists = ExistingCandidates(candidates, nullptr);
   contents.Lines.reserve(candidates.size());
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     if (exists[i])
@@ -109,8 +111,12 @@ TListFileReader::TListFileReader(std::string path)
       FThread([this] { Run(); }) {}
 
 void TListFileReader::Run() {
+  std::optional<TFolderListingAhead> ahead;
   try {
     FResult = ReadCandidates(FPath, FText, FCandidates);
+    // A list names the files of few folders, mostly: the first one's is listed meanwhile.
+    if (!FCandidates.empty())
+      ahead.emplace(FCandidates.front().Path);
     FRepeated = std::async(std::launch::async, RepeatedNamesOf, std::cref(FCandidates)).share();
     FReadPromise.set_value();
   } catch (...) {
@@ -119,7 +125,7 @@ void TListFileReader::Run() {
     return;
   }
   try {
-    FExisting = ExistingCandidates(FCandidates);
+    FExisting = ExistingCandidates(FCandidates, ahead ? &*ahead : nullptr);
     FExistingPromise.set_value();
   } catch (...) {
     FExistingPromise.set_exception(std::current_exception());

@@ -7,10 +7,13 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "iFileIO.h"
 #include "iText.h"
@@ -22,6 +25,8 @@ namespace {
 // for; a folder's size in bytes is a rough upper bound of its entry count times 16.
 constexpr std::size_t kListingThreshold = 16;
 constexpr std::size_t kEntriesPerAskedPath = 32;
+// From this many asked names on, a folder's listing is read on a thread of its own.
+constexpr std::size_t kListingAside = 1024;
 
 enum class TFolderLookup { EachPath, Listing, NothingThere };
 
@@ -107,32 +112,68 @@ class TNameTypes {
   std::vector<unsigned char> FTypes;     // by number
 };
 
-bool ReadListing(const std::string& folder, TNameTypes& types) {
+std::optional<TFolderListing> ReadListing(const std::string& folder, std::stop_token stop = {}) {
   const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
   if (!dir)
-    return false;
-  while (const dirent* entry = ::readdir(dir.get()))
-    types.Listed(entry->d_name, entry->d_type);
-  return true;
+    return std::nullopt;
+  TFolderListing listing;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    if (stop.stop_requested())
+      return std::nullopt;
+    listing.Names.append(entry->d_name, std::strlen(entry->d_name) + 1);
+    listing.Types.push_back(entry->d_type);
+  }
+  return listing;
+}
+
+// The folder that a path's folder part names, as opendir takes it: bare file names lie in the
+// working folder.
+std::string ListedFolder(std::string_view folderPart) {
+  return folderPart.empty() ? "." : std::string(folderPart);
+}
+
+void LookAtEachPath(const std::vector<std::size_t>& indexes,
+                    const std::vector<std::string_view>& paths, std::vector<bool>& exists) {
+  for (const std::size_t i : indexes)
+    exists[i] = IsRegularFile(paths[i]);
 }
 
 void ProbeFolder(const std::string& folder, const std::vector<std::size_t>& indexes,
-                 const std::vector<std::string_view>& paths, std::vector<bool>& exists) {
-  const TFolderLookup lookup = ChooseLookup(folder, indexes.size());
-  if (lookup == TFolderLookup::NothingThere)
-    return;
-  TNameTypes types(lookup == TFolderLookup::Listing ? indexes.size() : 0);
+                 const std::vector<std::string_view>& paths, std::vector<bool>& exists,
+                 TFolderListingAhead* ahead) {
+  switch (ChooseLookup(folder, indexes.size())) {
+    case TFolderLookup::NothingThere:
+      return;
+    case TFolderLookup::EachPath:
+      LookAtEachPath(indexes, paths, exists);
+      return;
+    case TFolderLookup::Listing:
+      break;
+  }
+  // The kernel takes as long to list a large folder as the look-up table of its asked names
+  // takes to make: the listing is read beside it, unless it was begun earlier. A small
+  // folder's is read here.
+  std::optional<TFolderListingAhead> aside;
+  TFolderListingAhead* listing = ahead != nullptr && ahead->Folder() == folder ? ahead : nullptr;
+  if (listing == nullptr && indexes.size() >= kListingAside)
+    listing = &aside.emplace(paths[indexes.front()]);
+  TNameTypes types(indexes.size());
   // The number under which each asked path's type will stand.
   std::vector<std::uint32_t> numberOf;
-  if (lookup == TFolderLookup::Listing) {
-    numberOf.reserve(indexes.size());
-    for (const std::size_t i : indexes)
-      numberOf.push_back(types.Add(FileNamePart(paths[i])));
-  }
-  if (lookup == TFolderLookup::EachPath || !ReadListing(folder, types)) {
-    for (const std::size_t i : indexes)
-      exists[i] = IsRegularFile(paths[i]);
+  numberOf.reserve(indexes.size());
+  for (const std::size_t i : indexes)
+    numberOf.push_back(types.Add(FileNamePart(paths[i])));
+  const std::optional<TFolderListing> listed =
+      listing != nullptr ? listing->Take() : ReadListing(folder);
+  if (!listed) {
+    LookAtEachPath(indexes, paths, exists);
     return;
+  }
+  std::string_view names = listed->Names;
+  for (const unsigned char type : listed->Types) {
+    const std::size_t end = names.find('\0');
+    types.Listed(names.substr(0, end), type);
+    names.remove_prefix(end + 1);
   }
   for (std::size_t k = 0; k < indexes.size(); ++k) {
     const std::size_t i = indexes[k];
@@ -152,7 +193,22 @@ void ProbeFolder(const std::string& folder, const std::vector<std::size_t>& inde
 
 }  // namespace
 
-std::vector<bool> ExistingFiles(const std::vector<std::string_view>& paths) {
+TFolderListingAhead::TFolderListingAhead(std::string_view path)
+    : FFolder(ListedFolder(FolderPart(path))), FThread([this](std::stop_token stop) {
+        try {
+          FListing = ReadListing(FFolder, stop);
+        } catch (...) {  // out of memory: the paths are looked at one by one
+          FListing.reset();
+        }
+      }) {}
+
+std::optional<TFolderListing> TFolderListingAhead::Take() {
+  FThread.join();
+  return std::exchange(FListing, std::nullopt);
+}
+
+std::vector<bool> ExistingFiles(const std::vector<std::string_view>& paths,
+                                TFolderListingAhead* ahead) {
   std::unordered_map<std::string_view, std::vector<std::size_t>> byFolder;
   // A list names the files of a folder one after the other: a path in the folder of the one
   // before it is filed without hashing the folder again.
@@ -168,8 +224,7 @@ std::vector<bool> ExistingFiles(const std::vector<std::string_view>& paths) {
   }
   std::vector<bool> exists(paths.size(), false);
   for (const auto& [folder, indexes] : byFolder) {
-    // Bare file names lie in the working folder.
-    ProbeFolder(folder.empty() ? "." : std::string(folder), indexes, paths, exists);
+    ProbeFolder(ListedFolder(folder), indexes, paths, exists, ahead);
   }
   return exists;
 }

@@ -10,12 +10,13 @@
 namespace glyphdeck {
 namespace {
 
-// The same answers whether a folder is listed (many paths asked in it) or each path is looked at,
-// for short names and for names longer than a look-up keeps beside its hash. Only regular files
-// count: a FIFO or a device under a font's name would block or swamp a reader.
+// The same answers whether a folder is listed (many paths asked in it, very many: listed on a
+// thread of its own; listed ahead or not) or each path is looked at, for short names and for names
+// longer than a look-up keeps beside its hash. Only regular files count: a FIFO or a device under a
+// font's name would block or swamp a reader.
 TEST(PathProbe, TellsFilesFromFoldersLinksAndGaps) {
   const std::pair<int, std::string> cases[] = {
-      {0, "filler"}, {40, "filler"}, {40, "a-file-name-longer-than-a-slot-holds-"}};
+      {0, "filler"}, {40, "filler"}, {40, "a-file-name-longer-than-a-slot-holds-"}, {1100, "f"}};
   for (const auto& [fillers, filler] : cases) {
     const std::string dir = test::Isolation().WorkDir() + "/probe" + std::to_string(fillers) +
                             std::to_string(filler.size());
@@ -37,6 +38,10 @@ TEST(PathProbe, TellsFilesFromFoldersLinksAndGaps) {
     }
     const std::vector<std::string_view> paths(asked.begin(), asked.end());
     const std::vector<bool> exists = ExistingFiles(paths);
+    for (const std::string& aheadOf : {asked.front(), asked.back(), dir + "/nofolder/x.ttf"}) {
+      TFolderListingAhead ahead(aheadOf);
+      EXPECT_EQ(ExistingFiles(paths, &ahead), exists) << fillers << filler << " ahead " << aheadOf;
+    }
     const std::vector<bool> expected = {true,  false, true,  false, false,
                                         false, false, false, false, false};
     const std::size_t n = expected.size();
