@@ -1,13 +1,14 @@
 // "Try As Is" in the real window (offscreen) over a list of n installed files of distinct
 // families: the menu item turned on with a page of rows in view, then the list scrolled page
 // by page to its end (each page drawn for the first time in its families), then back a page
-// and forth again (pages drawn a moment ago), and last the window closed, which takes every
-// file back. Runs in a private home and font configuration like the tests; the configuration
-// holds the machine's fonts and the system fonts of the fontconfig file given (see
-// system_fonts.sh). Prints the rows of a page and the figures; try_as_is_floor draws the same
-// pages with plain Qt.
+// and forth again (pages drawn a moment ago), then every row selected and taken back with
+// "Uni" as the page has it done, and last the window closed. Runs in a private home and font
+// configuration like the tests; the configuration holds the machine's fonts and the system
+// fonts of the fontconfig file given (see system_fonts.sh). Prints the rows of a page and the
+// figures; try_as_is_floor draws the same pages with plain Qt.
 //
 //   try_as_is N ROWS [SYSTEM_FONTS_CONF COUNT]
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QListView>
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
 
   RemoveLeftoverSessionFonts();
   QApplication app(argc, argv);
-  double onMs = 0, closeMs = 0;
+  double onMs = 0, uninstallMs = 0, closeMs = 0;
   std::vector<double> coldTimes, warmTimes, plainTimes;
   {
     TSessionFontTable table;
@@ -106,8 +107,17 @@ int main(int argc, char** argv) {
     // Back a page and forth again: pages drawn a moment ago.
     for (int i = 0; i < kWarmTurns; ++i)
       page(i % 2 == 0 ? top - 2 * rows : top - rows, warmTimes);
+    // Every drawn file taken back at once while the window goes on drawing.
+    view->selectAll();
+    QApplication::processEvents();  // the selection shown, as before the user's click
+    const auto uninstalling = Clock::now();
+    form.findChild<QAbstractButton*>(QStringLiteral("BtnUninst"))->click();
+    // What the click left for the event loop: the log lines, and on the public backend Qt's
+    // removals and the paint that rebuilds its database.
+    QApplication::processEvents();
+    view->viewport()->repaint();
+    uninstallMs = MillisecondsSince(uninstalling);
     table.WaitForFontCaches();
-    // The window closed with every file installed, as the program closes it.
     table.StopDrawing();
     const auto closing = Clock::now();
     window.reset();
@@ -115,8 +125,8 @@ int main(int argc, char** argv) {
   }
   std::printf(
       "rows=%d on_ms=%.1f page_cold_ms=%.2f page_warm_ms=%.2f pages=%zu off_ms=%.2f "
-      "close_ms=%.1f\n",
+      "close_ms=%.1f uninstall_ms=%.1f\n",
       rows, onMs, Median(coldTimes), Median(warmTimes), coldTimes.size(), Median(plainTimes),
-      closeMs);
+      closeMs, uninstallMs);
   return 0;
 }

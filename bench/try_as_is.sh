@@ -3,8 +3,8 @@
 # families, pages of ROWS (default 40) rows, with no system fonts and then with SYSTEM_FONTS
 # (default 4,000) generated system fonts, the session folder on a tmpfs; against the floor
 # (try_as_is_floor.cpp) in the same configuration. The line with the system fonts comes last;
-# ratio is the larger of the cold and the warm ratio; close_ms is the time the window then
-# takes to close, taking every file back.
+# ratio is the larger of the cold and the warm ratio; uninstall_ms is the time "Uni" then takes
+# over every row, all of them drawn, and close_ms the time the window takes to close after it.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/build_dir.sh"
 source "$(dirname "$0")/session_tmpfs.sh"
@@ -25,8 +25,8 @@ for system in 0 "${SYSTEM_FONTS:-4000}"; do
   awk -v n="$n" -v fonts="$system" -v on="$(figure on_ms "$app")" \
     -v cold="$(figure page_cold_ms "$app")" -v warm="$(figure page_warm_ms "$app")" \
     -v fcold="$(figure floor_cold_ms "$floor")" -v fwarm="$(figure floor_warm_ms "$floor")" \
-    -v closing="$(figure close_ms "$app")" 'BEGIN {
+    -v closing="$(figure close_ms "$app")" -v uninstall="$(figure uninstall_ms "$app")" 'BEGIN {
       rc = cold / fcold; rw = warm / fwarm
-      printf "try-as-is families=%d system_fonts=%d on_ms=%.1f page_cold_ms=%.2f page_warm_ms=%.2f floor_cold_ms=%.2f floor_warm_ms=%.2f ratio_cold=%.2f ratio_warm=%.2f ratio=%.2f close_ms=%.1f\n",
-        n, fonts, on, cold, warm, fcold, fwarm, rc, rw, (rc > rw ? rc : rw), closing }' | bench_named
+      printf "try-as-is families=%d system_fonts=%d on_ms=%.1f page_cold_ms=%.2f page_warm_ms=%.2f floor_cold_ms=%.2f floor_warm_ms=%.2f ratio_cold=%.2f ratio_warm=%.2f ratio=%.2f close_ms=%.1f uninstall_ms=%.1f\n",
+        n, fonts, on, cold, warm, fcold, fwarm, rc, rw, (rc > rw ? rc : rw), closing, uninstall }' | bench_named
 done

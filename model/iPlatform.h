@@ -32,6 +32,23 @@ class IFontTable {
   // The installed font families, each once, sorted without regard to case: those of the
   // system and those of the files added and not yet removed.
   virtual std::vector<std::string> ScreenFonts() = 0;
+  // Bound a run of additions and removals (TFontTableBatch): the table may do once at its end
+  // what each change would do for itself, while what is drawn in between stays right. Runs
+  // may nest; the outermost one counts.
+  virtual void BeginBatch() {}
+  virtual void EndBatch() {}
+};
+
+// A run of additions and removals of the table for as long as this lives.
+class TFontTableBatch {
+ public:
+  explicit TFontTableBatch(IFontTable& fonts) : FFonts(fonts) { FFonts.BeginBatch(); }
+  ~TFontTableBatch() { FFonts.EndBatch(); }
+  TFontTableBatch(const TFontTableBatch&) = delete;
+  TFontTableBatch& operator=(const TFontTableBatch&) = delete;
+
+ private:
+  IFontTable& FFonts;
 };
 
 class IShell {

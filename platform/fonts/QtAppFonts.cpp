@@ -276,6 +276,31 @@ void RemovePatternsOf(const QString& file) {
   set->nfont = kept;
 }
 
+// The fonts Qt had loaded when the open run of changes began, and what the run changed.
+struct TOpenBatch {
+  TKeptFontEngines Held;
+  TChangedFonts Changed;
+};
+
+std::optional<TOpenBatch>& OpenBatch() {
+  static std::optional<TOpenBatch> batch;
+  return batch;
+}
+
+// Puts back the engines loaded since the last change that this one leaves right.
+void PutBackWhatTheChangeLeaves(TKeptFontEngines& kept, const QStringList& families,
+                                const QString& file) {
+  TChangedFonts changed;
+  changed.Add(families, file);
+  kept.PutBack(changed);
+}
+
+// Has the open run's held engines sorted against the change too, when the run ends.
+void NoteInOpenBatch(const QStringList& families, const QString& file) {
+  if (std::optional<TOpenBatch>& batch = OpenBatch())
+    batch->Changed.Add(families, file);
+}
+
 // Qt reads the file; its faces are counted and its families found in what Qt registered.
 TQtAppFont RegisterAppFont(const QString& file) {
   TQtAppFont font;
@@ -313,7 +338,8 @@ QStringList QtFontFamilies() {
 TQtAppFont AddQtAppFont(const QString& file) {
   TKeptFontEngines kept;
   TQtAppFont font = RegisterAppFont(file);
-  kept.PutBack(font.Families, file);
+  PutBackWhatTheChangeLeaves(kept, font.Families, file);
+  NoteInOpenBatch(font.Families, file);
   return font;
 }
 
@@ -338,8 +364,21 @@ void RemoveQtAppFont(const TQtAppFont& font, bool alone, bool keepLoaded) {
   db->applicationFonts[font.Id] = QFontDatabasePrivate::ApplicationFont();
   RemovePatternsOf(font.File);
   if (kept)
-    kept->PutBack(font.Families, font.File);
+    PutBackWhatTheChangeLeaves(*kept, font.Families, font.File);
+  NoteInOpenBatch(font.Families, font.File);
   Q_EMIT qGuiApp->fontDatabaseChanged();
+}
+
+void BeginQtAppFontBatch() {
+  if (!OpenBatch())
+    OpenBatch().emplace();
+}
+
+void EndQtAppFontBatch() {
+  if (std::optional<TOpenBatch>& batch = OpenBatch()) {
+    batch->Held.PutBack(batch->Changed);
+    batch.reset();
+  }
 }
 
 QString FamilyOfFaces(const QString& faceFamily) {

@@ -55,6 +55,16 @@ TQtAppFont AddQtAppFont(const QString& file);
 // (sorting them out takes milliseconds a file once thousands are loaded).
 void RemoveQtAppFont(const TQtAppFont& font, bool alone, bool keepLoaded);
 
+// A run of additions and removals, such as a command over many rows, as one change to the
+// fonts Qt has loaded: those loaded when the run begins are held aside and, when it ends, put
+// back but for those that anything the run added or took back makes wrong, rather than sorted
+// at each change (each sort walks every merging font's slot for each of the system's
+// families). What is loaded during the run is sorted at each change as usual, so text drawn
+// meanwhile is drawn in no face taken back. Runs do not nest: a second begin is ignored. The
+// public backend, which has Qt drop every loaded font at its one rebuild, ignores both.
+void BeginQtAppFontBatch();
+void EndQtAppFontBatch();
+
 // The family of the file whose FaceFamily this is; empty for any other name. Only the private
 // backend's fallback lists ask, and only it has it.
 QString FamilyOfFaces(const QString& faceFamily);

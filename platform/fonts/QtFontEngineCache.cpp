@@ -11,28 +11,20 @@
 namespace glyphdeck {
 namespace {
 
-// Whether the name (a request's or an engine's first family, "[foundry]" and all) is one of
-// the families. No name is a request for the first font of a script, which any family may
-// now be.
-bool NamesOneOf(const QStringList& names, const QStringList& families) {
-  QString foundry, family;
-  QFontDatabasePrivate::parseFontName(names.value(0), foundry, family);
-  return family.isEmpty() || families.contains(family, Qt::CaseInsensitive);
-}
-
 // Whether the engine, or one of the fonts it has loaded to merge, draws one of the families
-// or a face of the file.
-bool Draws(const QFontEngine& engine, const QStringList& families, const QByteArray& file) {
+// or a face of the files. A merging engine has a slot for every fallback family, loaded or not:
+// thousands where the system has thousands of families.
+bool Draws(const QFontEngine& engine, const TChangedFonts& changed) {
   if (engine.type() == QFontEngine::Multi) {
     const auto& multi = static_cast<const QFontEngineMulti&>(engine);
     for (int i = 0; i <= multi.fallbackFamilyCount(); ++i) {
-      if (const QFontEngine* part = multi.engine(i);
-          part != nullptr && Draws(*part, families, file))
+      if (const QFontEngine* part = multi.engine(i); part != nullptr && Draws(*part, changed))
         return true;
     }
     return false;
   }
-  return engine.faceId().filename == file || NamesOneOf(engine.fontDef.families, families);
+  return changed.HasFile(engine.faceId().filename) ||
+         changed.Names(engine.fontDef.families.value(0));
 }
 
 // The request Qt keeps the face of the font under for the common script, if Qt has loaded it.
@@ -111,6 +103,18 @@ void AttachLoadedFallbacks(QFontEngineMulti& engine, std::vector<char32_t> missi
 
 }  // namespace
 
+void TChangedFonts::Add(const QStringList& families, const QString& file) {
+  for (const QString& family : families)
+    FFamilies.insert(family.toCaseFolded());
+  FFiles.insert(QFile::encodeName(file));
+}
+
+bool TChangedFonts::Names(const QString& name) const {
+  QString foundry, family;
+  QFontDatabasePrivate::parseFontName(name, foundry, family);
+  return family.isEmpty() || FFamilies.contains(family.toCaseFolded());
+}
+
 TKeptFontEngines::TKeptFontEngines() {
   QFontCache& cache = *QFontCache::instance();
   FEngines.reserve(cache.engineCache.size());
@@ -128,8 +132,7 @@ TKeptFontEngines::~TKeptFontEngines() {
   }
 }
 
-void TKeptFontEngines::PutBack(const QStringList& families, const QString& file) {
-  const QByteArray fileName = QFile::encodeName(file);
+void TKeptFontEngines::PutBack(const TChangedFonts& changed) {
   QFontCache& cache = *QFontCache::instance();
   // Once the cache holds 256 engines and 8 MB, Qt has every insertion first walk all of them
   // for some to free, and while they are held here none is freed: thousands of engines put
@@ -139,7 +142,8 @@ void TKeptFontEngines::PutBack(const QStringList& families, const QString& file)
   std::vector<std::pair<QFontCache::Key, QFontCache::Engine>> putBack;
   // The cache keeps equal keys newest first: the last one goes in first.
   for (const auto& [key, engine] : std::views::reverse(FEngines)) {
-    if (NamesOneOf(key.def.families, families) || Draws(*engine, families, fileName))
+    if (present.contains(key) || changed.Names(key.def.families.value(0)) ||
+        Draws(*engine, changed))
       continue;
     cache.insertEngine(key, engine, true);
     putBack.emplace_back(key, cache.engineCache.first());

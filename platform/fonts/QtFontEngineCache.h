@@ -6,8 +6,10 @@
 // and draws its glyphs afresh. Only the engines that a change can make wrong need to go.
 #pragma once
 
+#include <QByteArray>
 #include <QChar>
 #include <QFont>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <set>
@@ -17,6 +19,24 @@
 #include <QtGui/private/qfont_p.h>
 
 namespace glyphdeck {
+
+// What additions and removals of application fonts can have made wrong in Qt's loaded fonts:
+// a request for one of the families may now match another face, and a removed file's faces are
+// gone.
+class TChangedFonts {
+ public:
+  // The families of the file added or taken back, and the file by the name Qt reads it by.
+  void Add(const QStringList& families, const QString& file);
+  // Whether the name (a request's or an engine's first family, "[foundry]" and all) is one of
+  // the families. No name is a request for the first font of a script, which any family may
+  // now be.
+  bool Names(const QString& name) const;
+  bool HasFile(const QByteArray& file) const { return FFiles.contains(file); }
+
+ private:
+  QSet<QString> FFamilies;  // case-folded
+  QSet<QByteArray> FFiles;  // encoded as Qt names engines' files
+};
 
 // Takes the engines out of Qt's cache of this thread (holding each while it is taken), so
 // that Qt's emptying of the cache meanwhile frees none of them; PutBack returns those the
@@ -31,8 +51,8 @@ class TKeptFontEngines {
 
   // Puts back every engine that neither was asked for under one of the families (Qt's
   // database may now match such a request with another face) nor draws one of them or a face
-  // of the file (a file name as Qt reads it), in their old order.
-  void PutBack(const QStringList& families, const QString& file);
+  // of the files, in their old order; none whose request Qt has loaded again meanwhile.
+  void PutBack(const TChangedFonts& changed);
 
  private:
   std::vector<std::pair<QFontCache::Key, QFontEngine*>> FEngines;

@@ -119,6 +119,7 @@ TAddedFonts TSessionFontTable::AddFontResource(const std::string& path) {
   const std::string link = FLinks.Add(fullPath, file.Name().toStdString());
   if (link.empty())
     return {};
+  JoinBatch();
   TQtAppFont added = AddQtAppFont(file.Name());
   if (added.Id < 0) {
     FLinks.Remove(folderName);
@@ -143,8 +144,10 @@ void TSessionFontTable::RemoveFontResource(const std::string& path) {
 
 void TSessionFontTable::Withdraw(const TAddedFile& added) {
   const bool alone = Families().Remove(added.Qt.Families);
-  if (qGuiApp != nullptr)
+  if (qGuiApp != nullptr) {
+    JoinBatch();
     RemoveQtAppFont(added.Qt, alone, FDrawing);
+  }
   FLinks.Remove(added.Folder);
   FChangedFolders[FLinks.PathOf(added.Folder)] = false;
 }
@@ -156,6 +159,20 @@ void TSessionFontTable::BroadcastFontChange() {
   for (const auto& [folder, present] : FChangedFolders)
     FCache.FolderChanged(folder, present);
   FChangedFolders.clear();
+}
+
+void TSessionFontTable::BeginBatch() {
+  ++FBatchDepth;
+}
+
+void TSessionFontTable::JoinBatch() const {
+  if (FBatchDepth > 0 && FDrawing)
+    BeginQtAppFontBatch();
+}
+
+void TSessionFontTable::EndBatch() {
+  if (--FBatchDepth == 0)
+    EndQtAppFontBatch();
 }
 
 void TSessionFontTable::WaitForFontCaches() {

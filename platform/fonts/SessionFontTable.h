@@ -73,6 +73,11 @@ class TSessionFontTable : public IFontTable {
   // The families of Qt's font database when the table first looked (at its first addition
   // or listing), with those of the files added since and without those removed, as UTF-8.
   std::vector<std::string> ScreenFonts() override;
+  // While the program draws, the fonts Qt had loaded when the run first adds or takes back a
+  // file are sorted once, when it ends, against every file it added and took back
+  // (BeginQtAppFontBatch); a run that changes nothing leaves them alone.
+  void BeginBatch() override;
+  void EndBatch() override;
 
   // Returns once fontconfig's caches reflect every broadcast change (the destructor waits too).
   void WaitForFontCaches();
@@ -93,6 +98,8 @@ class TSessionFontTable : public IFontTable {
   };
 
   void Withdraw(const TAddedFile& added);
+  // Has Qt's next change of application fonts be one of the open batch's.
+  void JoinBatch() const;
   TSessionFamilies& Families();
 
   TSessionFontLinks FLinks;
@@ -102,6 +109,7 @@ class TSessionFontTable : public IFontTable {
   TSessionFontCache FCache;
   std::optional<TSessionFamilies> FFamilies;
   bool FDrawing = true;
+  int FBatchDepth = 0;
 };
 
 }  // namespace glyphdeck

@@ -10,6 +10,7 @@
 #include "FontRowDelegate.h"
 #include "MarkPopup.h"
 #include "gather/iFontFacts.h"
+#include "model/iPlatform.h"
 #include "ui/scan/iDragDrop.h"
 #include "ui/select/FactsWait.h"
 #include "ui/select/FindBar.h"
@@ -165,6 +166,7 @@ void TFontPage::ForEachItem(TItemAction action, std::int32_t value) {
 void TFontPage::ForRows(int count, const std::function<bool(int row)>& visit) {
   // Nothing scrolls during a batch, so the rows on screen stay the same.
   const auto [firstShown, lastShown] = LB->VisibleRows();
+  const TFontTableBatch batch(FSession.Fonts());
   for (int row = 0; row < count && static_cast<std::size_t>(row) < FFontFiles.Count(); ++row) {
     if (visit(row) && row >= firstShown && row <= lastShown)
       LB->RepaintRow(row);

@@ -70,7 +70,8 @@ class TFontPage : public TPage {
   // The view's selection flags of rows 0 to count - 1.
   std::vector<bool> SelectedRows(int count) const;
   // Visits rows 0 to count - 1 (those the list still has), repainting each visited row that
-  // is on screen right after visit returns true for it.
+  // is on screen right after visit returns true for it; the font table's changes meanwhile are
+  // one batch.
   void ForRows(int count, const std::function<bool(int row)>& visit);
   // Selects exactly the rows of the wanted entries, or adds them to the selection, in one step;
   // returns the first of them, -1 for none.

@@ -53,7 +53,10 @@ void TListSession::SetTryAsIs(bool tryAsIs) {
 }
 
 void TListSession::LoadList(std::string_view item) {
-  FFontFiles->Clear();
+  {
+    const TFontTableBatch batch(FFonts);  // the entries going take back what they installed
+    FFontFiles->Clear();
+  }
   FListFile = ListFileOf(item);
   TListFileReader* const readAhead = std::exchange(FListReadAhead, nullptr);
   LogLoadFailure(FListFile, readAhead != nullptr && readAhead->Path() == FListFile

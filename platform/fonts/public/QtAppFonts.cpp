@@ -158,4 +158,8 @@ void RemoveQtAppFont(const TQtAppFont& font, bool, bool) {
     PendingRemovals().Add(font.Id);
 }
 
+// Qt drops every loaded font at its rebuild, which a batch's removals share already.
+void BeginQtAppFontBatch() {}
+void EndQtAppFontBatch() {}
+
 }  // namespace glyphdeck

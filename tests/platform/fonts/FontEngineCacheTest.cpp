@@ -11,6 +11,7 @@
 #include <QTextLayout>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "FontTestEnvironment.h"
 #include "model/iFont.h"
@@ -82,6 +83,52 @@ TEST_F(FontEngineCacheTest, AFontThatFellBackOnARemovedFileNoLongerDrawsWithIt) 
 
   entry.Uninstall();
   EXPECT_NE(QFontMetricsF(AtHundredPixels(families)).horizontalAdvance(kana), 60.0);
+}
+
+TEST_F(FontEngineCacheTest, AnotherFamilysLoadedFontOutlivesABatchOfChanges) {
+  const QStringList system{QString::fromStdString(kInstalledFamily)};
+  const THeldEngine before(AtHundredPixels(system));
+  auto removed = Installed("batch-removed.ttf", "Glyph Batch Removed");
+  std::unique_ptr<TFontFile> added;
+  {
+    const TFontTableBatch batch(Table);
+    removed->Uninstall();
+    added = Installed("batch-added.ttf", "Glyph Batch Added");
+  }
+  EXPECT_EQ(QFontPrivate::get(AtHundredPixels(system))->engineForScript(QChar::Script_Common),
+            before.Engine);
+}
+
+// Rows are repainted one by one while a batch goes on: whether Qt loaded the font before the
+// batch began or during it, it draws with no file taken back earlier in the batch.
+TEST_F(FontEngineCacheTest, AFontDrawnDuringABatchNoLongerDrawsWithAFileItTookBack) {
+  const QString kana = QString::fromUtf8("あ");
+  // Qt keeps a merging font under its first family alone: a size of its own keeps each case's
+  // font apart from the other's and from other tests'.
+  for (const auto& [loadedBefore, size] : {std::pair(true, 50), std::pair(false, 40)}) {
+    const std::string family = loadedBefore ? "Glyph Before Kana" : "Glyph During Kana";
+    const std::string path = Isolation().WorkDir() + "/" + family + ".ttf";
+    MakeFont(path, {family + "||3041-3096"});  // hiragana 600 units wide
+    TFontFile entry(path, Table, Shell);
+    ASSERT_TRUE(entry.Install());
+    QFont font;
+    font.setFamilies({QString::fromStdString(kInstalledFamily), QString::fromStdString(family)});
+    font.setPixelSize(size);
+    const double inFile = 0.6 * size;
+    const auto kanaAdvance = [&] { return QFontMetricsF(font).horizontalAdvance(kana); };
+    if (loadedBefore) {
+      ASSERT_EQ(kanaAdvance(), inFile);
+    }
+    {
+      const TFontTableBatch batch(Table);
+      if (!loadedBefore) {
+        ASSERT_EQ(kanaAdvance(), inFile);
+      }
+      entry.Uninstall();
+      EXPECT_NE(kanaAdvance(), inFile) << family << ", during the batch";
+    }
+    EXPECT_NE(kanaAdvance(), inFile) << family << ", after the batch";
+  }
 }
 
 // How many glyphs of the laid-out text each font draws, by family. (Qt makes a run of each

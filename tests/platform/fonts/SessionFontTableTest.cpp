@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "FontTestEnvironment.h"
@@ -328,6 +329,78 @@ TEST_F(SessionFontTableTest, EachFontOfABatchIsDrawnInItsFamilyUntilItIsRemoved)
   for (const char* family : {"Glyph Batch A", "Glyph Batch C", "Glyph Batch D"}) {
     EXPECT_TRUE(DrawnInItsFamily(family)) << family;
     EXPECT_TRUE(Contains(Table.ScreenFonts(), family)) << family;
+  }
+}
+
+// How the families are drawn and listed: in their own boxes or not, and the system family's
+// bold in a bold file's boxes or not. Loads each request's fonts.
+std::vector<std::string> FontsAsDrawn(TSessionFontTable& table,
+                                      const std::vector<std::string>& families) {
+  std::vector<std::string> seen;
+  for (const std::string& family : families) {
+    seen.push_back(family + (DrawnInItsFamily(family) ? " drawn" : " not drawn") +
+                   (Contains(table.ScreenFonts(), family) ? " listed" : ""));
+  }
+  const bool bold = AdvanceIn(QString::fromStdString(kInstalledFamily), QFont::Bold) == 90.0;
+  seen.push_back(bold ? "bold file" : "no bold file");
+  return seen;
+}
+
+// A command over many rows changes the fonts as one batch; every font Qt loaded before it is
+// asked for again afterwards, under families the batch took back and added.
+TEST_F(SessionFontTableTest, ABatchOfChangesLeavesWhatTheSameChangesOneByOneLeave) {
+  MakeFonts({{Work("stay.ttf"), {"Glyph Stay"}},
+             {Work("go.ttf"), {"Glyph Go"}},
+             {Work("pair-old.ttf"), {"Glyph Pair"}},
+             {Work("pair-new.ttf"), {"Glyph Pair"}},
+             {Work("bold.ttf"), {kInstalledFamily + "|Bold"}}});
+  const std::vector<std::string> families = {"Glyph Stay", "Glyph Go", "Glyph Pair",
+                                             kInstalledFamily};
+  struct TCase {
+    std::vector<std::size_t> Installed;  // before the changes, then drawn
+    std::vector<std::size_t> Removed;
+    std::vector<std::size_t> Added;
+    std::vector<std::string> Seen;
+  };
+  const auto changed = [&](bool batched, const TCase& c) {
+    std::vector<std::unique_ptr<TFontFile>> entries;
+    for (const char* name : {"stay.ttf", "go.ttf", "pair-old.ttf", "pair-new.ttf", "bold.ttf"})
+      entries.push_back(Entry(Work(name)));
+    for (const std::size_t entry : c.Installed)
+      EXPECT_TRUE(entries[entry]->Install()) << entry;
+    FontsAsDrawn(Table, families);
+    {
+      std::optional<TFontTableBatch> batch;
+      if (batched)
+        batch.emplace(Table);
+      for (const std::size_t entry : c.Removed)
+        entries[entry]->Uninstall();
+      for (const std::size_t entry : c.Added)
+        EXPECT_TRUE(entries[entry]->Install()) << entry;
+    }
+    DeliverPostedEvents();
+    std::vector<std::string> seen = FontsAsDrawn(Table, families);
+    entries.clear();
+    DeliverPostedEvents();
+    return seen;
+  };
+  const TCase cases[] = {
+      {{0, 1, 2, 3, 4},
+       {1, 3, 4},
+       {},
+       {"Glyph Stay drawn listed", "Glyph Go not drawn", "Glyph Pair drawn listed",
+        kInstalledFamily + " drawn listed", "no bold file"}},
+      // The system family's bold was drawn made bold from its regular face.
+      {{0, 1, 2, 3},
+       {1},
+       {4},
+       {"Glyph Stay drawn listed", "Glyph Go not drawn", "Glyph Pair drawn listed",
+        kInstalledFamily + " drawn listed", "bold file"}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> oneByOne = changed(false, c);
+    EXPECT_EQ(oneByOne, c.Seen);
+    EXPECT_EQ(changed(true, c), oneByOne);
   }
 }
 

@@ -424,6 +424,29 @@ TEST_F(FontPageTest, TryAsIsDrawsAFileInstalledAgainAsItIsNow) {
   EXPECT_NE(name(), regular) << "drawn as the file is now";
 }
 
+TEST_F(FontPageTest, UniOverSomeRowsLeavesTheOtherRowsInTheirOwnFaces) {
+  StartWith({{"a.ttf", -1}, {"b.ttf", -1}, {"c.ttf", -1}}, {"a.ttf", "b.ttf", "c.ttf"});
+  Find("MenuTryAsIs")->trigger();
+  Select({0, 2});
+  const auto rows = [this] {
+    std::vector<QImage> images;
+    for (int row = 0; row < 3; ++row)
+      images.push_back(LB()->viewport()->grab(RowRect(row)).toImage());
+    return images;
+  };
+  const std::vector<QImage> plain = rows();
+  for (std::size_t i = 0; i < 3; ++i)
+    ASSERT_TRUE(Files().Files(i).Install());
+  const std::vector<QImage> ownFaces = rows();
+  ASSERT_NE(ownFaces[1], plain[1]);
+
+  Click("BtnUninst");
+  const std::vector<QImage> after = rows();
+  EXPECT_EQ(after[0], plain[0]);
+  EXPECT_EQ(after[1], ownFaces[1]);
+  EXPECT_EQ(after[2], plain[2]);
+}
+
 TEST_F(FontPageTest, TheHintOfARowIsItsInfoTextAsPlainText) {
   StartWith({{"<b>x&amp;.ttf", -1}});
   const auto hintAt = [this](QPoint pos) {
