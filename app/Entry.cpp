@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QScopeGuard>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -136,6 +137,9 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
   char** const qtArgv = qtArguments.Values();
 
   const std::string settingsFolder = SettingsFolder();
+  // The application sets the user's locale as it is made. Set before the first thread, the
+  // locale's files are mapped while no other thread's growing memory holds up each mapping.
+  std::setlocale(LC_ALL, "");
   // The list is read while the application and the window are made. A list file is replaced
   // whole, so a running instance's writing does no harm.
   TListFileReader listAhead(CheckedListFile(settingsFolder));
