@@ -117,7 +117,10 @@ void TListFileReader::Run() {
     // A list names the files of few folders, mostly: the first one's is listed meanwhile.
     if (!FCandidates.empty())
       ahead.emplace(FCandidates.front().Path);
-    FRepeated = std::async(std::launch::async, RepeatedNamesOf, std::cref(FCandidates)).share();
+    // An empty list's look is made where it is asked for, without a thread.
+    FRepeated = std::async(FCandidates.empty() ? std::launch::deferred : std::launch::async,
+                           RepeatedNamesOf, std::cref(FCandidates))
+                    .share();
     FReadPromise.set_value();
   } catch (...) {
     FReadPromise.set_exception(std::current_exception());

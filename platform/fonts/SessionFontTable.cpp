@@ -165,7 +165,7 @@ void TSessionFontTable::BeginBatch() {
   ++FBatchDepth;
 }
 
-void TSessionFontTable::JoinBatch() const {
+void TSessionFontTable::JoinBatch() {
   if (FBatchDepth > 0 && FDrawing)
     BeginQtAppFontBatch();
 }

@@ -99,7 +99,7 @@ class TSessionFontTable : public IFontTable {
 
   void Withdraw(const TAddedFile& added);
   // Has Qt's next change of application fonts be one of the open batch's.
-  void JoinBatch() const;
+  void JoinBatch();
   TSessionFamilies& Families();
 
   TSessionFontLinks FLinks;
