@@ -238,13 +238,13 @@ TEST(EntryTest, ALaterStartOrAnActivateBringsTheWindowForward) {
         ApplicationObjectPath(QStringLiteral(GLYPHDECK_TEST_APP_ID)), QStringLiteral("--method"),
         QStringLiteral("org.freedesktop.Application.Activate"), QStringLiteral("{}")}},
   };
-  for (const auto& [name, program, arguments] : cases) {
-    SCOPED_TRACE(name);
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.Name);
     bool forward = false;
     gInsideTheRun = WhenShown([&](TMainForm& form) {
       form.showMinimized();
       auto* starter = new QProcess(&form);
-      starter->start(program, arguments);
+      starter->start(testCase.Program, testCase.Arguments);
       PollThenClose(form, [&forward, &form, starter] {
         forward = !form.isMinimized() && form.isActiveWindow();
         if (forward)
@@ -272,20 +272,20 @@ TEST(EntryTest, NamesThatLeadNowhereAreReportedAndTheOthersAdded) {
       {{"gone.ttf", "/nowhere/at/all"}, {}, 1},
       {{"gone.ttf", "here.ttf"}, {folder + "/here.ttf"}, 0},
   };
-  for (const auto& [names, added, status] : cases) {
-    SCOPED_TRACE(names.back());
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.Names.back());
     std::vector<std::string> found;
     QString pane;
     gInsideTheRun = WhenShown([&](TMainForm& form) {
       PollThenClose(form, [&] {
         found = Paths(form.Session().FontFiles());
         pane = form.findChild<QPlainTextEdit*>(QStringLiteral("MemoMsg"))->toPlainText();
-        return found.size() == added.size() && pane.contains(QStringLiteral("gone.ttf"));
+        return found.size() == testCase.Added.size() && pane.contains(QStringLiteral("gone.ttf"));
       });
     });
 
-    EXPECT_EQ(RunTheProgram(names), status);
-    EXPECT_EQ(found, added);
+    EXPECT_EQ(RunTheProgram(testCase.Names), testCase.Status);
+    EXPECT_EQ(found, testCase.Added);
     EXPECT_THAT(pane.toStdString(),
                 HasSubstr(" :[FAILED]OPEN " + folder + "/gone.ttf: No such file or directory"));
     EXPECT_THAT(gBoxes, testing::IsEmpty());

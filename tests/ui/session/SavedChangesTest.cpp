@@ -27,9 +27,9 @@ TEST_F(SavedChangesTest, AMarkAndAnOptionAreWrittenWithoutAClose) {
   Find("MenuTryAsIs")->trigger();
 
   EXPECT_TRUE(WaitFor(
-      [this] { return ReadFile(List("MenuListWhite")) == "2\t" + Font("kept.ttf") + "\r\n"; }));
+      [] { return ReadFile(List("MenuListWhite")) == "2\t" + Font("kept.ttf") + "\r\n"; }));
   EXPECT_TRUE(WaitFor(
-      [this] { return ReadFile(Ini()).find("[MenuTryAsIs]\nChecked=1") != std::string::npos; }));
+      [] { return ReadFile(Ini()).find("[MenuTryAsIs]\nChecked=1") != std::string::npos; }));
   EXPECT_THAT(Log(), testing::IsEmpty());
 }
 
