@@ -16,6 +16,7 @@
 
 #include "Stopwatch.h"
 #include "model/iFiles.h"
+#include "model/iListFileFormat.h"
 #include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/NullPlatform.h"
 #include "ui/mainwindow/Application.h"
@@ -57,7 +58,7 @@ std::vector<std::string> MakeList(const std::string& folder, const std::string& 
         "Bench Font " + std::to_string((i * 7919) % n) + " Regular " + std::to_string(i) + ".ttf";
     std::ofstream(fonts + name).put('x');
     names.push_back(name);
-    list += "-1\t" + fonts + name + "\r\n";
+    list += ListFileFormat::FormatLine(NoMark, fonts + name);
   }
   std::ofstream(folder + "glyphdeck" + item + ".dat", std::ios::binary) << list;
   return names;

@@ -22,6 +22,7 @@
 #include "Stopwatch.h"
 #include "gather/iFontFacts.h"
 #include "model/iFiles.h"
+#include "model/iListFileFormat.h"
 #include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/NullPlatform.h"
 #include "tests/support/TestFonts.h"
@@ -90,7 +91,7 @@ TFigures Measure(const test::IsolatedEnvironment& isolation, int n, int& argc, c
   const std::vector<std::string> paths = MakeFiles(isolation.WorkDir() + "/fonts", n);
   std::string list;
   for (const std::string& path : paths)
-    list += "-1\t" + path + "\r\n";
+    list += ListFileFormat::FormatLine(NoMark, path);
   test::WriteFile(folder + "glyphdeckMenuListWhite.dat", list);
 
   TApplication application(argc, argv);

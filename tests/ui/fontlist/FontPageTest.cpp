@@ -24,6 +24,7 @@
 #include <map>
 #include <memory>
 
+#include "model/iListFileFormat.h"
 #include "tests/support/TestFonts.h"
 #include "tests/ui/support/MainWindowTest.h"
 #include "ui/fontlist/FontPage.h"
@@ -58,7 +59,7 @@ class FontPageTest : public MainWindowTest {
     for (const auto& [name, mark] : files) {
       if (std::find(fonts.begin(), fonts.end(), name) == fonts.end())
         WriteFile(Path(name), "");
-      list += std::to_string(mark) + "\t" + Path(name) + "\r\n";
+      list += ListFileFormat::FormatLine(mark, Path(name));
     }
     WriteFile(List("MenuListWhite"), list);
     TMainForm& form = Start();
