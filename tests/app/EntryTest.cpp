@@ -378,7 +378,8 @@ TEST_P(TerminationTest, UninstallsAndSavesAsAClosedWindowDoes) {
   const std::string font = Isolation().WorkDir() + "/term.ttf";
   MakeFont(font, {"Terminated Face"});
   gInsideTheRun = WhenShown([&font](TMainForm& form) {
-    form.Session().FontFiles().AddFile(font)->Install();
+    form.Session().AddFiles({font});
+    form.Session().FontFiles().Files(0).Install();
     ::raise(GetParam());
   });
 

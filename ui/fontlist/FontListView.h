@@ -5,7 +5,6 @@
 
 #include <QListView>
 #include <QTimer>
-#include <utility>
 
 namespace glyphdeck {
 
@@ -13,9 +12,7 @@ class TFontListView : public QListView {
  public:
   explicit TFontListView(QWidget* parent = nullptr);
 
-  // The rows that stand on screen, first and last; an empty range when there are none.
-  std::pair<int, int> VisibleRows() const;
-  // Repaints the row at once.
+  // Repaints the row at once when it is on screen.
   void RepaintRow(int row);
 
  protected:

@@ -9,6 +9,7 @@
 #include "FontListView.h"
 #include "FontRowDelegate.h"
 #include "MarkPopup.h"
+#include "SelectedRows.h"
 #include "gather/iFontFacts.h"
 #include "model/iPlatform.h"
 #include "ui/scan/iDragDrop.h"
@@ -83,19 +84,20 @@ TFontPage::TFontPage(TListSession& session, const TImageList& pictures, QWidget*
   });
   FFactsWait = std::make_unique<TFactsWait>(session.Facts(), *this);
 
+  // After the model, which follows the list first.
   connect(&session, &TListSession::ListLoaded, this, [this] {
     FFactsWait->Cancel();  // it was asked for the rows of the list that went
-    RefreshList();
     // Shown, the rows are laid out now: the window's first frame may come before a delayed
     // layout would.
     if (LB->isVisible())
       LB->doItemsLayout();
     SelectFirstRow();
   });
-  connect(&session, &TListSession::EntriesAdded, this, &TFontPage::RefreshList);
+  connect(&session, &TListSession::RowsChanged, this, [this](int first, int last) {
+    for (int row = first; row <= last; ++row)
+      LB->RepaintRow(row);
+  });
   connect(&session, &TListSession::ScanningChanged, this, &TFontPage::ScanningChanged);
-  connect(&session, &TListSession::TryAsIsChanged, FListModel.get(),
-          &TFontListModel::AllRowsChanged);
   // The list view's drag events go to its viewport; where a drop lands does not matter: new
   // entries go to the end of the list.
   FShellDrop = std::make_unique<TShellDrop>(
@@ -116,26 +118,16 @@ void TFontPage::WriteSettings(TIniFile& ini) const {
   FPopupMark->WriteCaptions(ini);
 }
 
-void TFontPage::RefreshList() {
-  FListModel->SetRowCount(static_cast<int>(FFontFiles.Count()));
-  LB->viewport()->update();
-}
-
 int TFontPage::RowCount() const {
   return FListModel->rowCount();
 }
 
 int TFontPage::SelectedRowCount() const {
-  return static_cast<int>(LB->selectionModel()->selectedRows().size());
+  return RowCountOf(SelectedRanges());
 }
 
-std::vector<bool> TFontPage::SelectedRows(int count) const {
-  std::vector<bool> selected(static_cast<std::size_t>(count), false);
-  for (const QItemSelectionRange& range : LB->selectionModel()->selection()) {
-    for (int row = range.top(); row <= range.bottom() && row < count; ++row)
-      selected[static_cast<std::size_t>(row)] = true;
-  }
-  return selected;
+TRowRanges TFontPage::SelectedRanges() const {
+  return glyphdeck::SelectedRanges(LB->selectionModel()->selection());
 }
 
 void TFontPage::SelectFirstRow() {
@@ -146,31 +138,11 @@ void TFontPage::SelectFirstRow() {
 }
 
 void TFontPage::ForEachSelected(TItemAction action, std::int32_t value) {
-  const int count = FListModel->rowCount();
-  const std::vector<bool> selected = SelectedRows(count);
-  ForRows(count, [&](int row) {
-    if (!selected[static_cast<std::size_t>(row)])
-      return false;
-    action(FFontFiles.Files(static_cast<std::size_t>(row)), value);
-    return true;
-  });
+  FSession.ActOn(SelectedRanges(), action, value);
 }
 
 void TFontPage::ForEachItem(TItemAction action, std::int32_t value) {
-  ForRows(FListModel->rowCount(), [&](int row) {
-    action(FFontFiles.Files(static_cast<std::size_t>(row)), value);
-    return true;
-  });
-}
-
-void TFontPage::ForRows(int count, const std::function<bool(int row)>& visit) {
-  // Nothing scrolls during a batch, so the rows on screen stay the same.
-  const auto [firstShown, lastShown] = LB->VisibleRows();
-  const TFontTableBatch batch(FSession.Fonts());
-  for (int row = 0; row < count && static_cast<std::size_t>(row) < FFontFiles.Count(); ++row) {
-    if (visit(row) && row >= firstShown && row <= lastShown)
-      LB->RepaintRow(row);
-  }
+  FSession.ActOnAll(action, value);
 }
 
 void TFontPage::SelectWhere(TItemAction action, std::int32_t value) {
@@ -219,16 +191,16 @@ void TFontPage::BtnUninstClick() {
 }
 
 void TFontPage::BtnDeleteClick() {
-  ForEachSelected(item_actions::UninstallIfInstalled, 0);
-  FFontFiles.DeleteFlagged(SelectedRows(FListModel->rowCount()));
-  RefreshList();
-  FSession.Changed();
+  const TRowRanges selected = SelectedRanges();
+  FSession.ActOn(selected, item_actions::UninstallIfInstalled, 0);
+  // The rows going are the selected ones: cleared first, the selection costs each removal
+  // nothing.
+  LB->selectionModel()->clearSelection();
+  FSession.DeleteRows(selected);
 }
 
 void TFontPage::SortList(TSortKind kind) {
-  FFontFiles.SortBy(kind);
-  FListModel->AllRowsChanged();  // the selection stays with the row positions
-  FSession.Changed();
+  FSession.SortList(kind);
 }
 
 void TFontPage::ShowMarkPopup(const QPoint& viewportPos) {
@@ -247,13 +219,11 @@ void TFontPage::MenuMarkMagendaClick(TMark colour) {
     ForEachItem(item_actions::InstallIfMarked, colour);
   } else {
     ForEachSelected(item_actions::SetMark, colour);
-    FSession.Changed();
   }
 }
 
 void TFontPage::MenuMarkClearClick() {
   ForEachSelected(item_actions::ClearMark, 0);
-  FSession.Changed();
 }
 
 void TFontPage::MenuMarkUsageClick() {
@@ -273,9 +243,7 @@ void TFontPage::MenuClearAllClick() {
   if (!ConfirmBox(tr("Really?")) || FSession.Scanning())
     return;
   ForEachItem(item_actions::UninstallIfInstalled, 0);
-  FFontFiles.Clear();
-  RefreshList();
-  FSession.Changed();
+  FSession.ClearList();
 }
 
 TFontFile* TFontPage::FocusedEntry() const {

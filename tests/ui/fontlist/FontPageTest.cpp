@@ -67,7 +67,7 @@ class FontPageTest : public MainWindowTest {
     return form;
   }
 
-  TFontFileList& Files() const { return FForm->Session().FontFiles(); }
+  const TFontFileList& Files() const { return FForm->Session().FontFiles(); }
 
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
@@ -515,8 +515,7 @@ TEST_F(FontPageTest, NewRowsAtTheEndLeaveTheSelectionAlone) {
   StartWith({{"a.ttf", -1}, {"b.ttf", -1}});
   Select({1});
   WriteFile(Path("c.ttf"), "");
-  Files().AddFile(Path("c.ttf"));
-  FForm->findChild<TFontPage*>()->RefreshList();
+  FForm->Session().AddFiles({Path("c.ttf")});
   EXPECT_EQ(LB()->model()->rowCount(), 3);
   EXPECT_THAT(SelectedRows(), ElementsAre(1));
 }

@@ -184,12 +184,12 @@ TEST_F(MainFormTest, SwitchingListsSavesUninstallsAndLoadsTheOtherList) {
                                        ListFileFormat::FormatLine(NoMark, Font("c.ttf")));
   WriteFile(List("MenuListRed"), ListFileFormat::FormatLine(5, Font("red.ttf")));
   TMainForm& form = Start();
-  TFontFileList& list = form.Session().FontFiles();
+  const TFontFileList& list = form.Session().FontFiles();
   ASSERT_EQ(list.Count(), 3u);
   ASSERT_TRUE(list.Files(0).Install());
   ASSERT_TRUE(list.Files(2).Install());
   list.Files(2).SetMark(7);
-  list.SortBy(TSortKind::skFileName);
+  form.Session().SortList(TSortKind::skFileName);
 
   Find("MenuListRed")->trigger();
   EXPECT_EQ(ReadFile(List("MenuListWhite")), ListFileFormat::FormatLine(2, Font("a.ttf")) +
