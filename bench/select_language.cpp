@@ -26,6 +26,7 @@
 #include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/NullPlatform.h"
 #include "tests/support/TestFonts.h"
+#include "ui/fontlist/SelectedRows.h"
 #include "ui/mainwindow/Application.h"
 #include "ui/mainwindow/Main.h"
 #include "ui/select/SelectLanguage.h"
@@ -78,7 +79,7 @@ void WaitUntilIdle(TFontFactsIndex& facts) {
 }
 
 int SelectedCount(const QListView& view) {
-  return static_cast<int>(view.selectionModel()->selectedRows().size());
+  return RowCountOf(SelectedRanges(view.selectionModel()->selection()));
 }
 
 struct TFigures {

@@ -103,6 +103,9 @@ void TFontListModel::RowsRemoved(const TRowRanges& rows) {
   FRowCount -= RowCountOf(rows);
   if (rows.size() == 1) {
     endRemoveRows();
+    // The rows that moved up show their new numbers.
+    if (rows.front().First < FRowCount)
+      emit dataChanged(index(rows.front().First), index(FRowCount - 1));
     return;
   }
   std::vector<int> removedBefore(rows.size() + 1, 0);  // the rows of the runs before each run

@@ -50,12 +50,17 @@ TFontListView::TFontListView(QWidget* parent) : QListView(parent) {
   connect(&FHintAgain, &QTimer::timeout, this, &TFontListView::AskForHintAgain);
 }
 
+std::pair<int, int> TFontListView::VisibleRows() const {
+  const int rows = model()->rowCount();
+  if (rows == 0)
+    return {0, -1};
+  const QModelIndex first = indexAt(QPoint(0, 0));
+  const QModelIndex last = indexAt(QPoint(0, viewport()->height() - 1));
+  return {first.isValid() ? first.row() : 0, last.isValid() ? last.row() : rows - 1};
+}
+
 void TFontListView::RepaintRow(int row) {
-  if (!isVisible())
-    return;
-  const QRect rect = visualRect(model()->index(row, 0));
-  if (rect.intersects(viewport()->rect()))
-    viewport()->repaint(rect);
+  viewport()->repaint(visualRect(model()->index(row, 0)));
 }
 
 void TFontListView::mousePressEvent(QMouseEvent* event) {

@@ -5,6 +5,7 @@
 
 #include <QListView>
 #include <QTimer>
+#include <utility>
 
 namespace glyphdeck {
 
@@ -12,7 +13,9 @@ class TFontListView : public QListView {
  public:
   explicit TFontListView(QWidget* parent = nullptr);
 
-  // Repaints the row at once when it is on screen.
+  // The rows that stand on screen, first and last; an empty range when there are none.
+  std::pair<int, int> VisibleRows() const;
+  // Repaints the row at once.
   void RepaintRow(int row);
 
  protected:

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <algorithm>
 #include <exception>
 
 #include "FontListModel.h"
@@ -93,10 +94,6 @@ TFontPage::TFontPage(TListSession& session, const TImageList& pictures, QWidget*
       LB->doItemsLayout();
     SelectFirstRow();
   });
-  connect(&session, &TListSession::RowsChanged, this, [this](int first, int last) {
-    for (int row = first; row <= last; ++row)
-      LB->RepaintRow(row);
-  });
   connect(&session, &TListSession::ScanningChanged, this, &TFontPage::ScanningChanged);
   // The list view's drag events go to its viewport; where a drop lands does not matter: new
   // entries go to the end of the list.
@@ -138,11 +135,21 @@ void TFontPage::SelectFirstRow() {
 }
 
 void TFontPage::ForEachSelected(TItemAction action, std::int32_t value) {
-  FSession.ActOn(SelectedRanges(), action, value);
+  ActOn(SelectedRanges(), action, value);
 }
 
 void TFontPage::ForEachItem(TItemAction action, std::int32_t value) {
-  FSession.ActOnAll(action, value);
+  if (const int count = FListModel->rowCount(); count > 0)
+    ActOn({{0, count - 1}}, action, value);
+}
+
+void TFontPage::ActOn(const TRowRanges& rows, TItemAction action, std::int32_t value) {
+  // Nothing scrolls during a batch, so the rows on screen stay the same.
+  const auto [firstShown, lastShown] = LB->VisibleRows();
+  FSession.ActOn(rows, action, value, [&](int row) {
+    if (row >= firstShown && row <= lastShown)
+      LB->RepaintRow(row);
+  });
 }
 
 void TFontPage::SelectWhere(TItemAction action, std::int32_t value) {
@@ -152,11 +159,20 @@ void TFontPage::SelectWhere(TItemAction action, std::int32_t value) {
 int TFontPage::SelectEntries(const std::function<bool(TFontFile& entry)>& wanted,
                              bool addToSelection) {
   const int count = FListModel->rowCount();
+  const TRowRanges kept = addToSelection ? SelectedRanges() : TRowRanges();
+  auto keptRun = kept.begin();  // the first kept run that does not end before the row
   QItemSelection selection;
+  int firstWanted = -1;
   int first = -1;  // the first row of the run of selected rows being collected
   for (int row = 0; row <= count; ++row) {
-    const bool selected = row < count && static_cast<std::size_t>(row) < FFontFiles.Count() &&
+    const bool isWanted = row < count && static_cast<std::size_t>(row) < FFontFiles.Count() &&
                           wanted(FFontFiles.Files(static_cast<std::size_t>(row)));
+    if (isWanted && firstWanted < 0)
+      firstWanted = row;
+    while (keptRun != kept.end() && keptRun->Last < row)
+      ++keptRun;
+    const bool selected =
+        isWanted || (row < count && keptRun != kept.end() && keptRun->First <= row);
     if (selected && first < 0) {
       first = row;
     } else if (!selected && first >= 0) {
@@ -164,9 +180,12 @@ int TFontPage::SelectEntries(const std::function<bool(TFontFile& entry)>& wanted
       first = -1;
     }
   }
-  LB->selectionModel()->select(selection, addToSelection ? QItemSelectionModel::Select
-                                                         : QItemSelectionModel::ClearAndSelect);
-  return selection.isEmpty() ? -1 : selection.front().top();
+  // Qt compares a new selection with the one it replaces, and merges one into another, range
+  // by range with every range: the old one cleared first, the new one (the kept rows in it) is
+  // taken in one step.
+  LB->selectionModel()->clearSelection();
+  LB->selectionModel()->select(selection, QItemSelectionModel::Select);
+  return firstWanted;
 }
 
 void TFontPage::SelectAndShow(const std::function<bool(TFontFile& entry)>& wanted,
@@ -192,7 +211,7 @@ void TFontPage::BtnUninstClick() {
 
 void TFontPage::BtnDeleteClick() {
   const TRowRanges selected = SelectedRanges();
-  FSession.ActOn(selected, item_actions::UninstallIfInstalled, 0);
+  ActOn(selected, item_actions::UninstallIfInstalled, 0);
   // The rows going are the selected ones: cleared first, the selection costs each removal
   // nothing.
   LB->selectionModel()->clearSelection();

@@ -67,6 +67,8 @@ class TFontPage : public TPage {
 
  private:
   TRowRanges SelectedRanges() const;
+  // Has the session act on the rows, repainting each row on screen right after.
+  void ActOn(const TRowRanges& rows, TItemAction action, std::int32_t value);
   // Selects exactly the rows of the wanted entries, or adds them to the selection, in one step;
   // returns the first of them, -1 for none.
   int SelectEntries(const std::function<bool(TFontFile& entry)>& wanted, bool addToSelection);

@@ -144,7 +144,8 @@ TFileResult TListSession::SaveTo(const std::string& path, const std::function<TF
   return result;
 }
 
-void TListSession::ActOn(const TRowRanges& rows, TItemAction action, std::int32_t value) {
+void TListSession::ActOn(const TRowRanges& rows, TItemAction action, std::int32_t value,
+                         const std::function<void(int row)>& acted) {
   bool marked = false;
   {
     const TFontTableBatch batch(FFonts);
@@ -154,10 +155,15 @@ void TListSession::ActOn(const TRowRanges& rows, TItemAction action, std::int32_
         const TMark mark = entry.Mark();
         action(entry, value);
         marked = marked || entry.Mark() != mark;
-        emit RowsChanged(row, row);
+        if (acted)
+          acted(row);
       }
     }
   }
+  // One signal for all: the rows between the ranges are said changed too, which costs a view
+  // nothing, where a signal a range would cost each range a pass of the view's.
+  if (!rows.empty())
+    emit RowsChanged(rows.front().First, rows.back().Last);
   if (marked)
     Changed();
 }

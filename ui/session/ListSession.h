@@ -78,8 +78,10 @@ class TListSession : public QObject {
   void Changed();
 
   // The changes of the list. Each row of the ranges is acted on in turn, as one batch of the
-  // font table, and said changed (RowsChanged) right after; a changed mark is written.
-  void ActOn(const TRowRanges& rows, TItemAction action, std::int32_t value);
+  // font table, and handed to acted right after; then the rows from the first to the last are
+  // said changed (RowsChanged); a changed mark is written.
+  void ActOn(const TRowRanges& rows, TItemAction action, std::int32_t value,
+             const std::function<void(int row)>& acted = {});
   void ActOnAll(TItemAction action, std::int32_t value);
   // Removes the entries of the rows (installed ones are uninstalled silently).
   void DeleteRows(const TRowRanges& rows);

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -21,6 +22,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -359,8 +361,8 @@ TEST_F(FontPageTest, FontMenuEnablesWhatTheRowsAllow) {
     bool FocusItems;
     bool ListItems;
   };
-  const Case cases[] = {
-      {0, {}, false, false}, {3, {1}, true, true}, {3, {0, 2}, false, true}, {3, {}, false, true}};
+  const Case cases[] = {{0, {}, false, false}, {3, {1}, true, true},    {3, {0, 2}, false, true},
+                        {3, {}, false, true},  {3, {1, 1}, true, true}, {3, {1, 2}, false, true}};
   for (const Case& c : cases) {
     std::vector<std::pair<std::string, int>> files;
     for (std::size_t i = 0; i < c.Rows; ++i)
@@ -518,6 +520,54 @@ TEST_F(FontPageTest, NewRowsAtTheEndLeaveTheSelectionAlone) {
   FForm->Session().AddFiles({Path("c.ttf")});
   EXPECT_EQ(LB()->model()->rowCount(), 3);
   EXPECT_THAT(SelectedRows(), ElementsAre(1));
+}
+
+// Whatever changes, the rows that stay keep their selection (moving with their entries where
+// rows above them go) and the list keeps its scroll position.
+TEST_F(FontPageTest, AChangeOfTheListKeepsTheSelectionAndTheScrollPosition) {
+  std::vector<std::pair<std::string, int>> files;
+  for (int i = 100; i < 400; ++i)
+    files.push_back({"f" + std::to_string(i) + ".ttf", -1});
+  StartWith(files);
+  WriteFile(Path("new.ttf"), "");
+  TListSession& session = FForm->Session();
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    std::vector<int> selectedAfter;
+  } cases[] = {
+      {"a row added",
+       [&] {
+         const int rows = LB()->model()->rowCount();
+         session.OpenFiles({Path("new.ttf")});
+         ASSERT_TRUE(WaitFor([&] { return LB()->model()->rowCount() == rows + 1; }));
+       },
+       {120, 130}},
+      {"a row marked", [&] { ClickMarkItem("MenuMarkRed", Qt::NoModifier, 130); }, {120, 130}},
+      {"sorted", [&] { Click("BtnSortMark"); }, {120, 130}},
+      {"a row above removed",
+       [&] {
+         session.DeleteRows({{10, 10}});
+       },
+       {119, 129}},
+      {"runs above and between removed",
+       [&] {
+         session.DeleteRows({{10, 10}, {20, 21}, {125, 125}});
+       },
+       {117, 126}},
+      {"the selected rows deleted", [&] { Click("BtnDelete"); }, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    Select({120, 130});
+    LB()->scrollTo(LB()->model()->index(125, 0), QAbstractItemView::PositionAtCenter);
+    const int scrolled = LB()->verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    c.make();
+    EXPECT_EQ(SelectedRows(), c.selectedAfter);
+    EXPECT_EQ(LB()->verticalScrollBar()->value(), scrolled);
+  }
+  EXPECT_EQ(Marks().front(), 2) << "the sort by mark came after the mark";
 }
 
 // How many pixels of the image have the colour.
