@@ -215,7 +215,17 @@ void TFontPage::BtnDeleteClick() {
   // The rows going are the selected ones: cleared first, the selection costs each removal
   // nothing.
   LB->selectionModel()->clearSelection();
+  const int focusBefore = LB->currentIndex().row();
+  int focus = focusBefore;
+  for (const TRowRange& range : selected)
+    focus -= std::max(0, std::min(range.Last, focusBefore - 1) - range.First + 1);
   FSession.DeleteRows(selected);
+  // The focus row goes to the first row after it that stays, as it does where a single run of
+  // rows goes, also where several go.
+  if (!LB->currentIndex().isValid() && focus >= 0 && RowCount() > 0) {
+    LB->selectionModel()->setCurrentIndex(FListModel->index(std::min(focus, RowCount() - 1)),
+                                          QItemSelectionModel::NoUpdate);
+  }
 }
 
 void TFontPage::SortList(TSortKind kind) {

@@ -106,14 +106,12 @@ void TListSession::QueueListFacts() {
 }
 
 TFileResult TListSession::SaveListFile() {
-  return SaveTo(
-      FListFile, [this] { return FFontFiles->SaveToFile(FListFile); }, false);
+  return SaveTo(FListFile, TSaving::Asked, [this] { return FFontFiles->SaveToFile(FListFile); });
 }
 
 TFileResult TListSession::SaveSettings() {
   emit SavingSettings();
-  return SaveTo(
-      FIni->FileName(), [this] { return FIni->Save(); }, false);
+  return SaveTo(FIni->FileName(), TSaving::Asked, [this] { return FIni->Save(); });
 }
 
 void TListSession::Changed() {
@@ -124,21 +122,19 @@ void TListSession::Changed() {
 
 void TListSession::SaveChanges() {
   emit SavingSettings();
-  SaveTo(
-      FListFile, [this] { return FFontFiles->SaveToFile(FListFile); }, true);
-  SaveTo(
-      FIni->FileName(), [this] { return FIni->Save(); }, true);
+  SaveTo(FListFile, TSaving::Autosave, [this] { return FFontFiles->SaveToFile(FListFile); });
+  SaveTo(FIni->FileName(), TSaving::Autosave, [this] { return FIni->Save(); });
 }
 
-TFileResult TListSession::SaveTo(const std::string& path, const std::function<TFileResult()>& write,
-                                 bool autosave) {
+TFileResult TListSession::SaveTo(const std::string& path, TSaving saving,
+                                 const std::function<TFileResult()>& write) {
   TFileResult result = CreateFolder(FSettingsFolder);
   if (result)
     result = write();
   if (result) {
     if (FFailingSaves.erase(path) != 0)
       FLog("[  OK  ]SAVE " + path);
-  } else if (FFailingSaves.insert(path).second || !autosave) {
+  } else if (FFailingSaves.insert(path).second || saving == TSaving::Asked) {
     FLog("[FAILED]SAVE " + path + ": " + result.Reason);
   }
   return result;

@@ -133,11 +133,12 @@ class TListSession : public QObject {
   void SaveChanges();
   // "[FAILED]LOAD <path>: <reason>; the file is left as it is" when a read failed.
   void LogLoadFailure(const std::string& path, const TFileResult& result);
+  enum class TSaving { Asked, Autosave };
   // Creates the settings folder, then writes; "[FAILED]SAVE <path>: <reason>" on failure (for
   // an autosave only when the last write of the file worked), "[  OK  ]SAVE <path>" when the
   // last one failed.
-  TFileResult SaveTo(const std::string& path, const std::function<TFileResult()>& write,
-                     bool autosave);
+  TFileResult SaveTo(const std::string& path, TSaving saving,
+                     const std::function<TFileResult()>& write);
 
   IFontTable& FFonts;
   const std::string FSettingsFolder;

@@ -568,6 +568,15 @@ TEST_F(FontPageTest, AChangeOfTheListKeepsTheSelectionAndTheScrollPosition) {
     EXPECT_EQ(LB()->verticalScrollBar()->value(), scrolled);
   }
   EXPECT_EQ(Marks().front(), 2) << "the sort by mark came after the mark";
+
+  // The focus row of deleted rows goes to the first row after it that stays.
+  Select({120, 130});
+  LB()->selectionModel()->setCurrentIndex(LB()->model()->index(130, 0),
+                                          QItemSelectionModel::NoUpdate);
+  const std::string after = Names()[131];
+  Click("BtnDelete");
+  EXPECT_EQ(LB()->currentIndex().row(), 129);
+  EXPECT_EQ(Names()[129], after);
 }
 
 // How many pixels of the image have the colour.
