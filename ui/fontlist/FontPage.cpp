@@ -5,6 +5,7 @@
 #include <QItemSelectionModel>
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "FontListModel.h"
 #include "FontListView.h"
@@ -145,9 +146,9 @@ void TFontPage::ForEachItem(TItemAction action, std::int32_t value) {
 
 void TFontPage::ActOn(const TRowRanges& rows, TItemAction action, std::int32_t value) {
   // Nothing scrolls during a batch, so the rows on screen stay the same.
-  const auto [firstShown, lastShown] = LB->VisibleRows();
+  const std::pair<int, int> shown = LB->VisibleRows();
   FSession.ActOn(rows, action, value, [&](int row) {
-    if (row >= firstShown && row <= lastShown)
+    if (row >= shown.first && row <= shown.second)
       LB->RepaintRow(row);
   });
 }

@@ -26,8 +26,7 @@ class SavedChangesTest : public MainWindowTest {
     WriteFile(Font("kept.ttf"), "");
     WriteFile(List("MenuListWhite"), ListFileFormat::FormatLine(NoMark, Font("kept.ttf")));
     Start();
-    LB()->selectionModel()->select(LB()->model()->index(0, 0),
-                                   QItemSelectionModel::ClearAndSelect);
+    LB()->selectionModel()->select(LB()->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
   }
   void Mark(const char* item) const {
     Find<QMenu>("PopupMark")->findChild<QAction*>(item)->trigger();
@@ -43,11 +42,11 @@ TEST_F(SavedChangesTest, AMarkAndAnOptionAreWrittenWithoutAClose) {
   Mark("MenuMarkRed");
   Find("MenuTryAsIs")->trigger();
 
-  EXPECT_TRUE(WaitFor([this] {
+  EXPECT_TRUE(WaitFor([] {
     return ReadFile(List("MenuListWhite")) == ListFileFormat::FormatLine(2, Font("kept.ttf"));
   }));
   EXPECT_TRUE(WaitFor(
-      [this] { return ReadFile(Ini()).find("[MenuTryAsIs]\nChecked=1") != std::string::npos; }));
+      [] { return ReadFile(Ini()).find("[MenuTryAsIs]\nChecked=1") != std::string::npos; }));
   EXPECT_THAT(Log(), testing::IsEmpty());
 }
 
@@ -66,7 +65,7 @@ TEST_F(SavedChangesTest, ChangesThatKeepComingAreWrittenASecondAfterTheFirst) {
   Mark("MenuMarkRed");
   marking.start();
 
-  ASSERT_TRUE(WaitFor([this] {
+  ASSERT_TRUE(WaitFor([] {
     return ReadFile(List("MenuListWhite")) != ListFileFormat::FormatLine(NoMark, Font("kept.ttf"));
   }));
   EXPECT_LT(marks, 20) << "written about a second after the first mark, with more coming";
