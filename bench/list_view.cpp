@@ -3,8 +3,8 @@
 // against, in the same run, a plain std::sort of the same file names by the list's own sort key.
 // Also the memory an entry costs beyond its path, and the paint time of a short list. Then, with
 // every other row selected (as "Select by Language..." can leave it), the Font menu's opening
-// against the least that any count of the selection costs (copying its ranges), and a mark, a
-// selection of the other rows and a deletion of the selected rows.
+// against the least that any count of the selection costs (copying its ranges), and a sort, a
+// mark, a selection of the other rows and a deletion of the selected rows.
 #include <unistd.h>
 #include <QAbstractButton>
 #include <QAction>
@@ -75,7 +75,8 @@ struct TFigures {
   double MarkMs, SortNameMs, SortMarkMs, PaintMs, PlainSortMs;
   double BytesPerEntry;
   // Every other row selected.
-  double FontMenuMs, RangesFloorMs, MarkAlternateMs, SelectOthersMs, DeleteAlternateMs;
+  double FontMenuMs, RangesFloorMs, MarkAlternateMs, SortAlternateMs, SelectOthersMs,
+      DeleteAlternateMs;
 };
 
 // Rows 0, 2, 4 ... selected in one step.
@@ -134,6 +135,7 @@ TFigures Measure(const test::IsolatedEnvironment& isolation, int n, int& argc, c
       if (view->selectionModel()->selection().size() != (n + 1) / 2)
         std::abort();
     });
+    figures.SortAlternateMs = MedianMs(1, [&] { click("BtnSortName"); });
     figures.MarkAlternateMs =
         MedianMs(1, [&] { form.findChild<QAction*>("MenuMarkBlue")->trigger(); });
     // The rows still Red are the others.
@@ -169,9 +171,9 @@ int main(int argc, char** argv) {
       figures.PlainSortMs, slowest / figures.PlainSortMs, figures.BytesPerEntry);
   std::printf(
       "list-view-every-other-row n=%d ranges=%d font_menu_ms=%.2f ranges_copy_ms=%.2f "
-      "ratio=%.2f mark_ms=%.1f select_others_ms=%.1f delete_ms=%.1f\n",
+      "ratio=%.2f sort_name_ms=%.1f mark_ms=%.1f select_others_ms=%.1f delete_ms=%.1f\n",
       n, (n + 1) / 2, figures.FontMenuMs, figures.RangesFloorMs,
-      figures.FontMenuMs / figures.RangesFloorMs, figures.MarkAlternateMs, figures.SelectOthersMs,
-      figures.DeleteAlternateMs);
+      figures.FontMenuMs / figures.RangesFloorMs, figures.SortAlternateMs, figures.MarkAlternateMs,
+      figures.SelectOthersMs, figures.DeleteAlternateMs);
   return 0;
 }
