@@ -70,7 +70,11 @@ void ClearSelection(QListView& view) {
   QCoreApplication::processEvents();
 }
 
-void WaitUntilIdle(TFontFactsIndex& facts) {
+// The facts begin once the window's first frame is out.
+void WaitUntilIdle(TListSession& session) {
+  while (!session.FactsBegun())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  TFontFactsIndex& facts = session.Facts();
   if (facts.Pending() == 0)
     return;
   QEventLoop loop;
@@ -104,7 +108,7 @@ TFigures Measure(const test::IsolatedEnvironment& isolation, int n, int& argc, c
     const auto start = Clock::now();
     TMainForm form(table, shell, folder);
     form.show();
-    WaitUntilIdle(form.Session().Facts());
+    WaitUntilIdle(form.Session());
     figures.ReadMs = MillisecondsSince(start);
     for (const std::string& path : paths) {
       const TFontFacts* facts = form.Session().Facts().Facts(path);
