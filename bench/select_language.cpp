@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "Stopwatch.h"
-#include "gather/iFontFacts.h"
+#include "gather/iFontFactsIndex.h"
 #include "model/iFiles.h"
 #include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/NullPlatform.h"

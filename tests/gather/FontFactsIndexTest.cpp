@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <map>
 
-#include "gather/iFontFacts.h"
+#include "gather/iFontFactsIndex.h"
 #include "model/iFileIO.h"
 #include "tests/support/GatherTestSupport.h"
 #include "tests/support/IsolatedEnvironment.h"

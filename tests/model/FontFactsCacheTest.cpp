@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "model/iFontFacts.h"
+#include "model/iFontFactsCache.h"
 
 namespace glyphdeck {
 namespace {

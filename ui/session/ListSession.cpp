@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "gather/iFontFacts.h"
+#include "gather/iFontFactsIndex.h"
 #include "gather/iScanQueue.h"
 #include "model/iAppFiles.h"
 #include "model/iExtensions.h"

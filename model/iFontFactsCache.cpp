@@ -1,4 +1,4 @@
-#include "iFontFacts.h"
+#include "iFontFactsCache.h"
 
 #include <charconv>
 #include <optional>

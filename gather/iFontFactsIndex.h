@@ -16,7 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "model/iFontFacts.h"
+#include "model/iFontFactsCache.h"
 
 namespace glyphdeck {
 

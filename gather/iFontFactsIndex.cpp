@@ -1,4 +1,4 @@
-#include "iFontFacts.h"
+#include "iFontFactsIndex.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
