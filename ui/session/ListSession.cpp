@@ -83,7 +83,7 @@ void TListSession::QueueListFacts() {
   paths.reserve(FFontFiles->Count());
   for (std::size_t i = 0; i < FFontFiles->Count(); ++i)
     paths.push_back(FFontFiles->Files(i).FileName());
-  FFacts->Queue(paths);
+  FFacts->Queue(std::move(paths));
 }
 
 TFileResult TListSession::SaveListFile() {
