@@ -117,9 +117,11 @@ TEST(FontFactsCacheTest, ADamagedTextKeepsTheEntriesBeforeTheDamage) {
   }
 }
 
-// What the heap holds now (glibc's count; a sanitizer's allocator leaves it still).
-std::size_t HeapInUse() {
-  return mallinfo2().uordblks;
+// What the heap has grown by since it held before (glibc's count, which a sanitizer's
+// allocator leaves as it is).
+std::size_t HeapGrowth(std::size_t before) {
+  const std::size_t now = mallinfo2().uordblks;
+  return now > before ? now - before : 0;
 }
 
 std::string Codes(int count) {
@@ -141,9 +143,9 @@ TEST(FontFactsCacheTest, EntriesShareTheirLanguageSetsAsTheFileDoes) {
     text += "F 1 1 1 0 " + std::to_string(path.size()) + "\n" + path + "\n";
   }
   ASSERT_LT(text.size(), 100u << 10);
-  const std::size_t before = HeapInUse();
+  const std::size_t before = mallinfo2().uordblks;
   const TFontFactsCache read = Parse(text);
-  EXPECT_LT(HeapInUse() - before, 4u << 20);
+  EXPECT_LT(HeapGrowth(before), 4u << 20);
   ASSERT_EQ(read.size(), 2000u);
   const TLanguageSet& first = read.at("/100000.ttf").Facts->Languages;
   EXPECT_EQ(first.size(), 3000u);
@@ -175,9 +177,9 @@ TEST(FontFactsCacheTest, WhatATextCanMakeTheReaderHoldIsBounded) {
             std::to_string(i) + ".ttf\n";
   for (const std::string& crafted : {emptyNames, sets}) {
     SCOPED_TRACE(crafted.substr(0, 20));
-    const std::size_t before = HeapInUse();
+    const std::size_t before = mallinfo2().uordblks;
     const TFontFactsCache read = Parse(header + crafted, kBound);
-    EXPECT_LT(HeapInUse() - before, 2 * kBound);
+    EXPECT_LT(HeapGrowth(before), 2 * kBound);
     EXPECT_TRUE(read.contains("/a.ttf"));
     EXPECT_GT(read.size(), 1u);
     EXPECT_LT(read.size(), 1 + crafted.size() / 1000);
