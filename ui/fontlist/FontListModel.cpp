@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "gather/iFontFacts.h"
+#include "gather/iFontFactsIndex.h"
 #include "platform/fonts/FontPreview.h"
 #include "ui/shared/DisplayText.h"
 

@@ -12,7 +12,7 @@
 #include "FontRowDelegate.h"
 #include "MarkPopup.h"
 #include "SelectedRows.h"
-#include "gather/iFontFacts.h"
+#include "gather/iFontFactsIndex.h"
 #include "model/iPlatform.h"
 #include "ui/scan/iDragDrop.h"
 #include "ui/select/FactsWait.h"

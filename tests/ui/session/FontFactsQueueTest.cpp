@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 
-#include "gather/iFontFacts.h"
+#include "gather/iFontFactsIndex.h"
 #include "model/iFileIO.h"
 #include "model/iListFileFormat.h"
 #include "tests/support/TestFonts.h"
