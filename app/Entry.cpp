@@ -2,17 +2,16 @@
 
 #include <QApplication>
 #include <QScopeGuard>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <stdexcept>
+#include <exception>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "CommandLine.h"
 #include "FileArguments.h"
-#include "model/iAppFiles.h"
+#include "StartSteps.h"
 #include "model/iFiles.h"
 #include "platform/desktop/ActivationToken.h"
 #include "platform/desktop/AppFolders.h"
@@ -21,8 +20,6 @@
 #include "platform/desktop/ExePath.h"
 #include "platform/desktop/SingleInstance.h"
 #include "platform/desktop/TerminationSignals.h"
-#include "platform/fonts/CheckedFontFile.h"
-#include "platform/fonts/FontConfigPreload.h"
 #include "platform/fonts/SessionFontConfig.h"
 #include "platform/fonts/SessionFontTable.h"
 #include "ui/mainwindow/Application.h"
@@ -51,7 +48,7 @@ void Activate(TMainForm& form, const TActivation& activation) {
 }
 
 int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead,
-                  TFontConfigPreload& fontConfig, const TNamedPaths& named,
+                  TOwnedSession& session, const TNamedPaths& named,
                   const TWindowShownEvent& onShown) {
   // Later starts and the desktop's launchers bring the window forward and hand it their
   // files, from the event loop, which begins once the window is there: the name is had while
@@ -68,8 +65,7 @@ int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead,
                               else
                                 Activate(*window, activation);
                             });
-  fontConfig.Wait();
-  TSessionFontTable fonts;
+  TSessionFontTable fonts = session.MakeFontTable();
   TDesktopShell shell([] { ShowInfoBox(QCoreApplication::translate("glyphdeck::Entry", "Hi!")); });
   TMainForm form(fonts, shell, settingsFolder, &listAhead);
   window = &form;
@@ -128,7 +124,6 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
     case TCommandLine::TAction::Run:
       break;
   }
-  ReserveKeptDescriptors();  // before the first thread
   SetAppExePath(ExecutablePath());
   const TNamedPaths named = NamedPaths(line.Names);
   const int namedStatus = ReportNamed(line.Names, named);
@@ -137,12 +132,8 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
   char** const qtArgv = qtArguments.Values();
 
   const std::string settingsFolder = SettingsFolder();
-  // The application sets the user's locale as it is made. Set before the first thread, the
-  // locale's files are mapped while no other thread's growing memory holds up each mapping.
-  std::setlocale(LC_ALL, "");
-  // The list is read while the application and the window are made. A list file is replaced
-  // whole, so a running instance's writing does no harm.
-  TListFileReader listAhead(CheckedListFile(settingsFolder));
+  const TSingleThreadedStart singleThreaded;
+  TListFileReader listAhead = singleThreaded.ReadCheckedList(settingsFolder);
   TSingleInstance instance(settingsFolder);
   if (instance.AlreadyRunning()) {
     const TActivation activation = ThisStartsActivation(named.All());
@@ -170,25 +161,19 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
   }
 
   const auto removeInclude = qScopeGuard(RemoveSessionFontConfig);
-  // Before the application exists, so that nothing reads the font list of an ended run.
-  std::string startError;
-  try {
-    RemoveLeftoverSessionFonts();
-  } catch (const std::runtime_error& error) {
-    startError = error.what();
-  }
-  TFontConfigPreload fontConfig;  // while the application is made
-  TApplication application(qtArgc, qtArgv);
+  TOwnedSession session(instance);
+  TApplication application = session.MakeApplication(qtArgc, qtArgv);
   PreloadWindowPlugins();  // while fontconfig loads
+  std::string startError = session.StartError();
   if (startError.empty()) {
     try {
-      const int status = RunMainWindow(settingsFolder, listAhead, fontConfig, named, onShown);
+      const int status = RunMainWindow(settingsFolder, listAhead, session, named, onShown);
       return status != EXIT_SUCCESS ? status : namedStatus;
     } catch (const std::exception& error) {
       startError = error.what();
     }
   }
-  fontConfig.Wait();
+  session.WaitForFontConfig();
   ShowErrorBox(DisplayText(startError));
   return EXIT_FAILURE;
 }
