@@ -1,6 +1,6 @@
 // The window under LANG=ja_JP.UTF-8 (this test program's language): the forms' captions, the
 // texts made in code and Qt's own texts are Japanese, and a caption from the settings file
-// stays as it was saved.
+// the user chose stays as it was saved.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -41,11 +41,15 @@ TEST_F(JapaneseTest, TheWindowShowsJapaneseCaptions) {
   EXPECT_THAT(answerer.Boxes[0].Text.toStdString(), StartsWith("マーク\t\tクリック"));
 }
 
-TEST_F(JapaneseTest, ASavedCaptionWinsOverTheTranslation) {
-  WriteFile(Ini(), "[MenuListRed]\nCaption=Rot\n");
+// A caption an English run saved as its default is this run's Japanese default.
+TEST_F(JapaneseTest, OnlyACaptionTheUserChoseWinsOverTheTranslation) {
+  WriteFile(Ini(), "[MenuListRed]\nCaption=Rot\n[MenuListBlue]\nCaption=Blue\n"
+                   "[MenuMarkUsage]\nCaption=Usage...\n[N3]\nCaption=-\n");
   Start();
   EXPECT_EQ(Find("MenuListRed")->text(), "Rot");
   EXPECT_EQ(Find("MenuListBlue")->text(), "青");
+  EXPECT_EQ(Find("MenuMarkUsage")->text(), "使い方...");
+  EXPECT_TRUE(Find("N3")->isSeparator());
 }
 
 }  // namespace
