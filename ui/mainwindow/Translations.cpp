@@ -25,16 +25,6 @@ void Install(QCoreApplication& application, const QString& name, const QStringLi
 
 }  // namespace
 
-QStringList TranslationLanguages(const QStringList& preferred) {
-  QStringList languages;
-  for (const QString& language : preferred) {
-    if (QLocale(language).language() == QLocale::English)
-      break;
-    languages << language;
-  }
-  return languages;
-}
-
 void InstallTranslations(QCoreApplication& application) {
   Install(application, QStringLiteral("qtbase"),
           {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QTranslator>
 #include <memory>
 #include <vector>
@@ -27,6 +28,16 @@ const std::vector<std::unique_ptr<QTranslator>>& AllTranslations() {
 }
 
 }  // namespace
+
+QStringList TranslationLanguages(const QStringList& preferred) {
+  QStringList languages;
+  for (const QString& language : preferred) {
+    if (QLocale(language).language() == QLocale::English)
+      break;
+    languages << language;
+  }
+  return languages;
+}
 
 QStringList ProgramTranslationFolders() {
   return {

@@ -5,6 +5,10 @@
 
 namespace glyphdeck {
 
+// Of the languages the user prefers, best first, those to look for a translation into: the
+// texts are written in English, so a preferred English ends the search.
+QStringList TranslationLanguages(const QStringList& preferred);
+
 // The folders of the program's translations, best first: the installed copy, so that a
 // translation can be updated without a new build, then the one built into the program.
 QStringList ProgramTranslationFolders();

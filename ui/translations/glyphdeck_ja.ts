@@ -268,6 +268,14 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>In the language</source>
+        <translation>その言語で</translation>
+    </message>
+    <message>
+        <source>Clear the filter</source>
+        <translation>絞り込みを消す</translation>
+    </message>
 </context>
 <context>
     <name>StepPage</name>

@@ -10,6 +10,7 @@
 
 #include "tests/ui/support/MainWindowTest.h"
 #include "tests/ui/support/UiTestSupport.h"
+#include "ui/select/LanguageName.h"
 
 namespace glyphdeck::test {
 namespace {
@@ -50,6 +51,24 @@ TEST_F(JapaneseTest, OnlyACaptionTheUserChoseWinsOverTheTranslation) {
   EXPECT_EQ(Find("MenuListBlue")->text(), "青");
   EXPECT_EQ(Find("MenuMarkUsage")->text(), "使い方...");
   EXPECT_TRUE(Find("N3")->isSeparator());
+}
+
+// The languages' names come from the iso-codes package's Japanese catalogues.
+TEST_F(JapaneseTest, LanguagesAreNamedInJapaneseAndInTheirOwnLanguage) {
+  const struct {
+    const char* Code;
+    const char* Name;
+    const char* NativeName;
+  } cases[] = {
+      {"ja", "日本語", "日本語"},
+      {"de", "ドイツ語", "Deutsch"},
+      {"zh-tw", "中国語 (台湾)", "中文 (臺灣)"},
+  };
+  for (const auto& c : cases) {
+    const TLanguageNames names = LanguageNames(c.Code);
+    EXPECT_EQ(names.Name.toStdString(), c.Name) << c.Code;
+    EXPECT_EQ(names.NativeName.toStdString(), c.NativeName) << c.Code;
+  }
 }
 
 }  // namespace
