@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   font.setPointSize(kSamplePointSize);
   font.setStyleStrategy(QFont::NoFontMerging);
   sample.setFont(font);
-  sample.setPlainText(StepSampleText());
+  sample.setPlainText(StepSampleText(QStringLiteral("Nxt"), QStringLiteral("Prv")));
   sample.show();
   QApplication::processEvents();
   sample.repaint();

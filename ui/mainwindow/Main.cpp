@@ -133,6 +133,7 @@ void TMainForm::SetUpPages() {
   connect(FForm->MenuProperty, &QAction::triggered, FFontPage, &TFontPage::MenuPROPERTYClick);
   connect(FForm->MenuDirectory, &QAction::triggered, FFontPage, &TFontPage::MenuDIRECTORYClick);
   connect(FForm->MenuFind, &QAction::triggered, FFontPage, &TFontPage::MenuFindClick);
+  connect(FForm->MenuFind, &QAction::triggered, this, &TMainForm::KeepMessagePaneLastInTabOrder);
   connect(FForm->MenuSelectLanguage, &QAction::triggered, FFontPage,
           &TFontPage::MenuSelectLanguageClick);
 
@@ -147,7 +148,19 @@ void TMainForm::SetUpPages() {
     PageChanging(FShownPage);
     FShownPage = shown;
     PageChange();
+    KeepMessagePaneLastInTabOrder();
   });
+  KeepMessagePaneLastInTabOrder();
+}
+
+// The pages' controls, made after the form's, come after the message pane in the focus chain
+// until it is moved behind them again: Tab goes from the tab bar through the page to the pane.
+void TMainForm::KeepMessagePaneLastInTabOrder() {
+  QWidget* last = previousInFocusChain();
+  while (last != this && last->focusPolicy() == Qt::NoFocus)
+    last = last->previousInFocusChain();
+  if (last != this && last != FForm->MemoMsg)
+    setTabOrder(last, FForm->MemoMsg);
 }
 
 void TMainForm::PageChanging(int activePage) {

@@ -7,6 +7,7 @@
 
 namespace glyphdeck {
 
-QString StepSampleText();
+// The sample names the buttons that step through the list by their captions.
+QString StepSampleText(const QString& next, const QString& previous);
 
 }  // namespace glyphdeck

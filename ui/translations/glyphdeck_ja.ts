@@ -410,6 +410,22 @@
         <source>Languages:</source>
         <translation>言語:</translation>
     </message>
+    <message>
+        <source>installed</source>
+        <translation>インストール済み</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>未インストール</translation>
+    </message>
+    <message>
+        <source>no mark</source>
+        <translation>マークなし</translation>
+    </message>
+    <message>
+        <source>mark %1</source>
+        <translation>マーク: %1</translation>
+    </message>
 </context>
 <context>
     <name>glyphdeck::TFontPage</name>

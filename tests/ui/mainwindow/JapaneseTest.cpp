@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 
 #include "tests/ui/support/MainWindowTest.h"
@@ -31,6 +32,9 @@ TEST_F(JapaneseTest, TheWindowShowsJapaneseCaptions) {
   EXPECT_EQ(Find("MenuMarkMagenda")->text(), "マゼンタ");
   pages->setCurrentIndex(2);  // the STEP page makes its form when first entered
   EXPECT_EQ(Find<QWidget>("ToolButton3")->accessibleName(), "マーク: 赤");
+  const QString sample = Find<QPlainTextEdit>("MemSample")->toPlainText();
+  EXPECT_TRUE(sample.contains("次へ shows the next one and 前へ the one before"))
+      << "the sample names the buttons as they are captioned";
   pages->setCurrentIndex(0);
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "キャンセル")
       << "Qt's own texts";
