@@ -10,6 +10,8 @@
 #include <QTabWidget>
 
 #include "tests/ui/support/MainWindowTest.h"
+#include "gather/iScanSkips.h"
+#include "platform/desktop/OtherProgram.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "ui/select/LanguageName.h"
 
@@ -55,6 +57,23 @@ TEST_F(JapaneseTest, OnlyACaptionTheUserChoseWinsOverTheTranslation) {
   EXPECT_EQ(Find("MenuListBlue")->text(), "青");
   EXPECT_EQ(Find("MenuMarkUsage")->text(), "使い方...");
   EXPECT_TRUE(Find("N3")->isSeparator());
+}
+
+// The reasons the message pane gives in the user's language; the log's tags and the paths
+// stay as they are.
+TEST_F(JapaneseTest, ThePanesReasonsAreJapanese) {
+  TScanSkips skips(TWalkLimits{});
+  skips.Add(TWalkSkip::SeenBefore, "/a");
+  skips.Add(TWalkSkip::SeenBefore, "/b");
+  skips.Add(TWalkSkip::TooDeep, "/deep");
+  EXPECT_THAT(skips.Lines(), testing::ElementsAre("[ SKIP ]SCAN 深すぎます (256 階層を超えています) /deep",
+                                                  "[ SKIP ]SCAN 走査済み /a ほか 1 件"));
+
+  const std::string file = Isolation().WorkDir() + "/a.otf";
+  WriteFile(file, "font");
+  const TFileResult opened = OpenWithOtherProgram(file, "self.desktop", "/bin/self");
+  EXPECT_FALSE(opened.Ok);
+  EXPECT_THAT(opened.Reason, testing::HasSubstr("のファイルに登録されたほかのプログラムがありません"));
 }
 
 // The languages' names come from the iso-codes package's Japanese catalogues.
