@@ -9,8 +9,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 #include "HintSwitch.h"
+#include "TitleWidth.h"
 #include "model/iAppFiles.h"
 #include "model/iFiles.h"
 #include "ui/fontlist/FontPage.h"
@@ -59,6 +61,8 @@ TMainForm::TMainForm(IFontTable& fonts, IShell& shell, std::string settingsFolde
   CreateListMenu();
   ConnectMenus();
   setWindowTitle(QString::fromStdString(ApplicationTitle()) + "-" + windowTitle());
+  setMinimumWidth(
+      std::max(minimumWidth(), WidthForTitle(QGuiApplication::platformName(), windowTitle())));
   FForm->Page->setCurrentIndex(kFontPage);
   FSession = std::make_unique<TListSession>(
       fonts, shell, std::move(settingsFolder),
