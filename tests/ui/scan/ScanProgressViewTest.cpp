@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -40,7 +41,12 @@ TEST_F(ScanProgressViewTest, AbortOrEscapeEndsTheWalkKeepingWhatWasFoundAndTheDi
          QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("BtnAbort")),
                            Qt::LeftButton);
        }},
-      {"Escape", [](TScanFileForm& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }},
+      // The dialog has the keyboard once it shows.
+      {"Escape",
+       [](TScanFileForm& dialog) {
+         ASSERT_TRUE(WaitFor([&dialog] { return QApplication::activeWindow() == &dialog; }));
+         QTest::keyClick(QApplication::activeWindow(), Qt::Key_Escape);
+       }},
   };
   for (const auto& [way, dismiss] : ways) {
     SCOPED_TRACE(way);
