@@ -108,9 +108,4 @@ std::string TIsoCodes::Translated(const std::map<std::string, TName>& names,
   return catalog->Translate(name.English);
 }
 
-const TIsoCodes& SystemIsoCodes() {
-  static const TIsoCodes codes("/usr/share/iso-codes/json", "/usr/share/locale");
-  return codes;
-}
-
 }  // namespace glyphdeck

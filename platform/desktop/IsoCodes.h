@@ -45,7 +45,8 @@ class TIsoCodes {
   mutable std::map<std::string, std::unique_ptr<TGettextCatalog>> FCatalogs;
 };
 
-// The tables and catalogues where the system's iso-codes package puts them, read once.
-const TIsoCodes& SystemIsoCodes();
+// Where the system's iso-codes package puts its tables, and the system its catalogues.
+inline constexpr char kSystemIsoCodesTables[] = "/usr/share/iso-codes/json";
+inline constexpr char kSystemLocaleFolder[] = "/usr/share/locale";
 
 }  // namespace glyphdeck

@@ -27,30 +27,33 @@ QStringList UserLocaleFolders() {
 
 using TTranslate = std::string (TIsoCodes::*)(std::string_view, const std::string&) const;
 
-QString Translated(TTranslate translate, const QString& code, const QStringList& folders) {
+QString Translated(const TIsoCodes& isoCodes, TTranslate translate, const QString& code,
+                   const QStringList& folders) {
   for (const QString& folder : folders) {
-    const std::string name = (SystemIsoCodes().*translate)(code.toStdString(), folder.toStdString());
+    const std::string name = (isoCodes.*translate)(code.toStdString(), folder.toStdString());
     if (!name.empty())
       return QString::fromStdString(name);
   }
   return {};
 }
 
-QString LanguageInUsersLanguage(const QString& language, QLocale::Language known) {
-  const std::string english = SystemIsoCodes().LanguageName(language.toStdString());
+QString LanguageInUsersLanguage(const TIsoCodes& isoCodes, const QString& language,
+                                QLocale::Language known) {
+  const std::string english = isoCodes.LanguageName(language.toStdString());
   if (english.empty())
     return known == QLocale::AnyLanguage ? QString() : QLocale::languageToString(known);
   const QString translated =
-      Translated(&TIsoCodes::TranslatedLanguageName, language, UserLocaleFolders());
+      Translated(isoCodes, &TIsoCodes::TranslatedLanguageName, language, UserLocaleFolders());
   return translated.isEmpty() ? QString::fromStdString(english) : translated;
 }
 
-QString TerritoryInUsersLanguage(const QString& region, QLocale::Territory known) {
-  const std::string english = SystemIsoCodes().TerritoryName(region.toStdString());
+QString TerritoryInUsersLanguage(const TIsoCodes& isoCodes, const QString& region,
+                                 QLocale::Territory known) {
+  const std::string english = isoCodes.TerritoryName(region.toStdString());
   if (english.empty())
     return known == QLocale::AnyTerritory ? region.toUpper() : QLocale::territoryToString(known);
   const QString translated =
-      Translated(&TIsoCodes::TranslatedTerritoryName, region, UserLocaleFolders());
+      Translated(isoCodes, &TIsoCodes::TranslatedTerritoryName, region, UserLocaleFolders());
   return translated.isEmpty() ? QString::fromStdString(english) : translated;
 }
 
@@ -60,7 +63,7 @@ QString WithTerritory(const QString& language, const QString& territory) {
 
 }  // namespace
 
-TLanguageNames LanguageNames(const std::string& code) {
+TLanguageNames LanguageNames(const TIsoCodes& isoCodes, const std::string& code) {
   const QString text = QString::fromStdString(code);
   const qsizetype dash = text.indexOf('-');
   const QString language = text.left(dash);
@@ -69,22 +72,24 @@ TLanguageNames LanguageNames(const std::string& code) {
   const QLocale::Language knownLanguage = QLocale::codeToLanguage(language);
   const QLocale::Territory knownTerritory =
       region.isEmpty() ? QLocale::AnyTerritory : QLocale::codeToTerritory(region);
-  const QString name = LanguageInUsersLanguage(language, knownLanguage);
+  const QString name = LanguageInUsersLanguage(isoCodes, language, knownLanguage);
   if (name.isEmpty())
     return {};
   const QString territory =
-      region.isEmpty() ? QString() : TerritoryInUsersLanguage(region, knownTerritory);
+      region.isEmpty() ? QString() : TerritoryInUsersLanguage(isoCodes, region, knownTerritory);
 
   const QLocale own(knownLanguage, knownTerritory);
   const bool ownKnown = knownLanguage != QLocale::AnyLanguage && own.language() == knownLanguage;
   const QStringList ownFolders =
       QStringList{region.isEmpty() ? language : language + '_' + region.toUpper(), language};
-  QString nativeLanguage = Translated(&TIsoCodes::TranslatedLanguageName, language, ownFolders);
+  QString nativeLanguage =
+      Translated(isoCodes, &TIsoCodes::TranslatedLanguageName, language, ownFolders);
   if (nativeLanguage.isEmpty() && ownKnown)
     nativeLanguage = own.nativeLanguageName();
   QString nativeTerritory;
   if (!region.isEmpty()) {
-    nativeTerritory = Translated(&TIsoCodes::TranslatedTerritoryName, region, ownFolders);
+    nativeTerritory =
+        Translated(isoCodes, &TIsoCodes::TranslatedTerritoryName, region, ownFolders);
     if (nativeTerritory.isEmpty() && ownKnown && own.territory() == knownTerritory)
       nativeTerritory = own.nativeTerritoryName();
     if (nativeTerritory.isEmpty())

@@ -6,6 +6,8 @@
 
 namespace glyphdeck {
 
+class TIsoCodes;
+
 struct TLanguageNames {
   // In the user's language, else in English: "日本語" or "Japanese" for "ja".
   QString Name;
@@ -16,6 +18,6 @@ struct TLanguageNames {
 // The iso-codes package's names and translations, QLocale's where it has none, with the
 // territory's for a code that names one: "Chinese (Taiwan)" for "zh-tw", "Kurdish (Armenia)" for
 // "ku-am". Empty where neither knows the language ("und-zmth").
-TLanguageNames LanguageNames(const std::string& code);
+TLanguageNames LanguageNames(const TIsoCodes& isoCodes, const std::string& code);
 
 }  // namespace glyphdeck

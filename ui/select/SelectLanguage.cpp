@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "LanguageName.h"
+#include "platform/desktop/IsoCodes.h"
 #include "ui/shared/DialogTitleBar.h"
 #include "ui/shared/FormFonts.h"
 #include "ui_SelectLanguage.h"
@@ -91,9 +92,12 @@ void TSelectLanguageForm::FillList(const std::vector<std::string>& codes) {
     TLanguageNames Names;
     QString Code;
   };
+  // Read for this list only: the dialog keeps the names, and the catalogues of every language
+  // would cost some megabytes.
+  const TIsoCodes isoCodes(kSystemIsoCodesTables, kSystemLocaleFolder);
   std::vector<TLanguage> languages;
   for (const std::string& code : codes)
-    languages.push_back({LanguageNames(code), QString::fromStdString(code)});
+    languages.push_back({LanguageNames(isoCodes, code), QString::fromStdString(code)});
   std::sort(languages.begin(), languages.end(), [](const TLanguage& a, const TLanguage& b) {
     if (a.Names.Name.isEmpty() != b.Names.Name.isEmpty())
       return b.Names.Name.isEmpty();

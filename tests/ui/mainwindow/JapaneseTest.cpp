@@ -13,6 +13,7 @@
 #include "gather/iScanSkips.h"
 #include "platform/desktop/OtherProgram.h"
 #include "tests/ui/support/UiTestSupport.h"
+#include "platform/desktop/IsoCodes.h"
 #include "ui/select/LanguageName.h"
 
 namespace glyphdeck::test {
@@ -87,8 +88,9 @@ TEST_F(JapaneseTest, LanguagesAreNamedInJapaneseAndInTheirOwnLanguage) {
       {"de", "ドイツ語", "Deutsch"},
       {"zh-tw", "中国語 (台湾)", "中文 (臺灣)"},
   };
+  const TIsoCodes isoCodes(kSystemIsoCodesTables, kSystemLocaleFolder);
   for (const auto& c : cases) {
-    const TLanguageNames names = LanguageNames(c.Code);
+    const TLanguageNames names = LanguageNames(isoCodes, c.Code);
     EXPECT_EQ(names.Name.toStdString(), c.Name) << c.Code;
     EXPECT_EQ(names.NativeName.toStdString(), c.NativeName) << c.Code;
   }

@@ -2,6 +2,7 @@
 // user's language and in the language itself, QLocale's where it has none.
 #include <gtest/gtest.h>
 
+#include "platform/desktop/IsoCodes.h"
 #include "ui/select/LanguageName.h"
 
 namespace glyphdeck::test {
@@ -27,8 +28,9 @@ TEST(LanguageNameTest, NamesTheLanguageAndTheCodesOwnTerritory) {
       // No language: no name, the code alone is shown.
       {"und-zmth", "", ""},
   };
+  const TIsoCodes isoCodes(kSystemIsoCodesTables, kSystemLocaleFolder);
   for (const auto& c : cases) {
-    const TLanguageNames names = LanguageNames(c.Code);
+    const TLanguageNames names = LanguageNames(isoCodes, c.Code);
     EXPECT_EQ(names.Name.toStdString(), c.Name) << c.Code;
     EXPECT_EQ(names.NativeName.toStdString(), c.NativeName) << c.Code;
   }
