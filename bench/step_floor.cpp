@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   font.setPointSize(kSamplePointSize);
   font.setStyleStrategy(QFont::NoFontMerging);
   sample.setFont(font);
-  sample.setPlainText(StepSampleText(QStringLiteral("Nxt"), QStringLiteral("Prv")));
+  sample.setPlainText(StepSampleText());
   sample.show();
   QApplication::processEvents();
   sample.repaint();
