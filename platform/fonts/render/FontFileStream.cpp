@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 
 #include "platform/fonts/FontFileCheck.h"
@@ -22,17 +23,7 @@ unsigned long ReadAt(FT_Stream stream, unsigned long offset, unsigned char* buff
   // FreeType asks with a count of 0 only whether the offset is inside the file.
   if (count == 0)
     return offset > stream->size ? 1 : 0;
-  const int fd = static_cast<int>(stream->descriptor.value);
-  unsigned long done = 0;
-  while (done < count) {
-    const ssize_t read = ::pread(fd, buffer + done, count - done, static_cast<off_t>(offset + done));
-    if (read < 0 && errno == EINTR)
-      continue;
-    if (read <= 0)
-      break;
-    done += static_cast<unsigned long>(read);
-  }
-  return done;
+  return static_cast<TFontFileStream*>(stream->descriptor.pointer)->Read(offset, buffer, count);
 }
 
 }  // namespace
@@ -72,9 +63,59 @@ TFontFileStream::TFontFileStream(const TFontFileRef& file) {
     return;
   }
   FIdentity = IdentityFrom(status);
-  FStream.descriptor.value = FFd;
+  FStream.descriptor.pointer = this;
   FStream.size = static_cast<unsigned long>(status.st_size);
   FStream.read = &ReadAt;
+}
+
+unsigned long TFontFileStream::ReadDirect(unsigned long offset, unsigned char* buffer,
+                                          unsigned long count) const {
+  unsigned long done = 0;
+  while (done < count) {
+    const ssize_t read = ::pread(FFd, buffer + done, count - done, static_cast<off_t>(offset + done));
+    if (read < 0 && errno == EINTR)
+      continue;
+    if (read <= 0)
+      break;
+    done += static_cast<unsigned long>(read);
+  }
+  return done;
+}
+
+const TFontFileStream::TBlock* TFontFileStream::BlockAt(unsigned long offset) {
+  const unsigned long start = offset - offset % kBlockSize;
+  TBlock* oldest = nullptr;
+  for (std::unique_ptr<TBlock>& block : FBlocks) {
+    if (!block)
+      block = std::make_unique_for_overwrite<TBlock>();
+    if (block->Size > 0 && block->Offset == start) {
+      block->Used = ++FUses;
+      return block.get();
+    }
+    if (oldest == nullptr || block->Used < oldest->Used)
+      oldest = block.get();
+  }
+  oldest->Offset = start;
+  oldest->Size = ReadDirect(start, oldest->Bytes.data(), kBlockSize);
+  oldest->Used = ++FUses;
+  return oldest;
+}
+
+unsigned long TFontFileStream::Read(unsigned long offset, unsigned char* buffer,
+                                    unsigned long count) {
+  if (count >= kBlockSize)
+    return ReadDirect(offset, buffer, count);
+  unsigned long done = 0;
+  while (done < count) {
+    const TBlock* block = BlockAt(offset + done);
+    const unsigned long inside = offset + done - block->Offset;
+    if (block->Size <= inside)
+      break;
+    const unsigned long piece = std::min(count - done, block->Size - inside);
+    std::memcpy(buffer + done, block->Bytes.data() + inside, piece);
+    done += piece;
+  }
+  return done;
 }
 
 TFontFileStream::~TFontFileStream() {

@@ -23,7 +23,7 @@ struct TRenderSettings {
 };
 
 // What fontconfig's configuration says for the face at the pixel size: its rules for a request
-// of the face's family and size, and those for the face itself.
+// of the size, and those for the face itself (its family, style, format and size).
 TRenderSettings RenderSettingsFor(FT_Face face, int faceIndex, double pixelSize);
 
 // The same read from a pattern that fontconfig matched and prepared for rendering.

@@ -4,6 +4,7 @@
 #include <unicode/utf16.h>
 
 #include <algorithm>
+#include <map>
 #include <unordered_map>
 
 #include "Faces.h"
@@ -42,19 +43,27 @@ class TLineFaces {
   }
 
  private:
-  std::shared_ptr<TFace> Fallback(char32_t character) const {
+  std::shared_ptr<TFace> Fallback(char32_t character) {
     const TFallbackFace& fallback = FallbackFaceFor(character, FFont.Language);
     if (fallback.Path.empty())
       return FFace;
-    QString reason;
-    std::shared_ptr<TFace> face = FaceOfFile(TFontFileRef::FromPath(fallback.Path),
-                                             fallback.Index, FFont.PixelSize, {}, reason);
-    return face && face->HasCharacter(character) ? face : FFace;
+    // Many characters come from one fallback face.
+    auto opened = FOpened.find({fallback.Path, fallback.Index});
+    if (opened == FOpened.end()) {
+      QString reason;
+      opened = FOpened
+                   .emplace(std::make_pair(fallback.Path, fallback.Index),
+                            FaceOfFile(TFontFileRef::FromPath(fallback.Path), fallback.Index,
+                                       FFont.PixelSize, {}, reason))
+                   .first;
+    }
+    return opened->second && opened->second->HasCharacter(character) ? opened->second : FFace;
   }
 
   std::shared_ptr<TFace> FFace;
   const TSampleFont& FFont;
   std::unordered_map<char32_t, std::shared_ptr<TFace>> FChosen;
+  std::map<std::pair<std::string, int>, std::shared_ptr<TFace>> FOpened;
 };
 
 }  // namespace
