@@ -79,7 +79,8 @@ void DrawRow(TRow& row, int index, std::vector<unsigned char>& page, int pageRow
   for (unsigned i = 0; i < count; ++i) {
     const TGlyphBitmap& glyph = GlyphOf(row, infos[i].codepoint);
     const int left = static_cast<int>(std::lround(pen + positions[i].x_offset / 64.0)) + glyph.Left;
-    const int top = baseline - static_cast<int>(std::lround(positions[i].y_offset / 64.0)) - glyph.Top;
+    const int top =
+        baseline - static_cast<int>(std::lround(positions[i].y_offset / 64.0)) - glyph.Top;
     for (int y = 0; y < glyph.Rows; ++y) {
       if (top + y < 0 || top + y >= pageRows)
         continue;

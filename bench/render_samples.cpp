@@ -57,7 +57,8 @@ void DrawPage(QImage& page, const std::vector<TRow>& rows) {
   QPainter painter(&page);
   painter.setPen(Qt::black);
   for (std::size_t i = 0; i < rows.size(); ++i)
-    DrawSample(painter, QPointF(4, static_cast<double>(i) * kRowHeight), rows[i].Font, rows[i].Name);
+    DrawSample(painter, QPointF(4, static_cast<double>(i) * kRowHeight), rows[i].Font,
+               rows[i].Name);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "platform/fonts/FontFileCheck.h"
@@ -30,8 +30,8 @@ unsigned long ReadAt(FT_Stream stream, unsigned long offset, unsigned char* buff
 
 bool IdentityOf(const TFontFileRef& file, TFileIdentity& identity) {
   struct stat status {};
-  const int result = file.Descriptor >= 0 ? ::fstat(file.Descriptor, &status)
-                                          : ::stat(file.Path.c_str(), &status);
+  const int result =
+      file.Descriptor >= 0 ? ::fstat(file.Descriptor, &status) : ::stat(file.Path.c_str(), &status);
   if (result != 0)
     return false;
   identity = IdentityFrom(status);
@@ -58,8 +58,9 @@ TFontFileStream::TFontFileStream(const TFontFileRef& file) {
   if (FFd < 0) {
     FReason = errno != 0 ? QStringLiteral("cannot open the file: %1")
                                .arg(QString::fromLocal8Bit(std::strerror(errno)))
-                         : QStringLiteral("not a font file: not a regular file, empty, or too "
-                                          "many faces");
+                         : QStringLiteral(
+                               "not a font file: not a regular file, empty, or too "
+                               "many faces");
     return;
   }
   FIdentity = IdentityFrom(status);
@@ -72,7 +73,8 @@ unsigned long TFontFileStream::ReadDirect(unsigned long offset, unsigned char* b
                                           unsigned long count) const {
   unsigned long done = 0;
   while (done < count) {
-    const ssize_t read = ::pread(FFd, buffer + done, count - done, static_cast<off_t>(offset + done));
+    const ssize_t read =
+        ::pread(FFd, buffer + done, count - done, static_cast<off_t>(offset + done));
     if (read < 0 && errno == EINTR)
       continue;
     if (read <= 0)

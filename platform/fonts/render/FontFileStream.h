@@ -8,11 +8,11 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <sys/types.h>
 #include <QString>
 #include <array>
 #include <memory>
 #include <string>
-#include <sys/types.h>
 
 #include "SampleRenderer.h"
 

@@ -17,14 +17,18 @@ constexpr std::size_t kMostImageBytes = 32u << 20;
 constexpr std::size_t kLineCost = 16;
 
 QString FontKey(const TSampleFont& font) {
-  QStringList parts{QString::fromStdString(FileKey(font.File)), QString::number(font.FaceIndex),
-                    font.Family, QString::number(int{font.Bold} * 2 + int{font.Italic}),
+  QStringList parts{QString::fromStdString(FileKey(font.File)),
+                    QString::number(font.FaceIndex),
+                    font.Family,
+                    QString::number(int{font.Bold} * 2 + int{font.Italic}),
                     QString::number(font.PixelSize, 'g', 17),
                     QString::fromStdString(font.Language)};
   for (const TFontFeature& feature : font.Features)
-    parts << QString::fromStdString(feature.Tag) + QLatin1Char('=') + QString::number(feature.Value);
+    parts << QString::fromStdString(feature.Tag) + QLatin1Char('=') +
+                 QString::number(feature.Value);
   for (const TAxisValue& axis : font.Axes)
-    parts << QString::fromStdString(axis.Tag) + QLatin1Char('=') + QString::number(axis.Value, 'g', 9);
+    parts << QString::fromStdString(axis.Tag) + QLatin1Char('=') +
+                 QString::number(axis.Value, 'g', 9);
   return parts.join(QChar(u'\x1f'));
 }
 
@@ -104,7 +108,8 @@ void ForgetLines(const TFontFileRef& file) {
   const std::string forgotten = FileKey(file);
   TCaches& caches = Caches();
   caches.Shaped.EraseIf([&](const auto&, const auto& line) { return Draws(*line, forgotten); });
-  caches.Images.EraseIf([&](const auto&, const TKeptImage& kept) { return Draws(*kept.Line, forgotten); });
+  caches.Images.EraseIf(
+      [&](const auto&, const TKeptImage& kept) { return Draws(*kept.Line, forgotten); });
 }
 
 }  // namespace glyphdeck::render

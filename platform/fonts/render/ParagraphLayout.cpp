@@ -59,7 +59,8 @@ struct TParagraphLayout::TData {
     const double width = Result.Drawn ? VisibleWidth(Font, text, start, length) : 0;
     Lines.push_back({start, length, top, top + Result.Ascent, width});
     Texts.push_back(lineText);
-    Carets.push_back(drawn.Shaped ? CaretsOf(*drawn.Shaped) : std::vector<double>(lineText.size() + 1, 0.0));
+    Carets.push_back(drawn.Shaped ? CaretsOf(*drawn.Shaped)
+                                  : std::vector<double>(lineText.size() + 1, 0.0));
   }
 };
 
@@ -93,13 +94,17 @@ TParagraphLayout::TParagraphLayout(const TSampleFont& font, const QString& text,
   FData = std::move(data);
 }
 
-const TSampleResult& TParagraphLayout::Result() const { return FData->Result; }
+const TSampleResult& TParagraphLayout::Result() const {
+  return FData->Result;
+}
 
 const std::vector<TParagraphLayout::TLine>& TParagraphLayout::Lines() const {
   return FData->Lines;
 }
 
-double TParagraphLayout::LineHeight() const { return FData->LineHeight; }
+double TParagraphLayout::LineHeight() const {
+  return FData->LineHeight;
+}
 
 double TParagraphLayout::Height() const {
   return FData->LineHeight * static_cast<double>(FData->Lines.size());
@@ -121,9 +126,10 @@ double TParagraphLayout::CaretX(int position) const {
 
 int TParagraphLayout::PositionAt(const QPointF& point) const {
   const int count = static_cast<int>(FData->Lines.size());
-  const int index = FData->LineHeight > 0
-                        ? std::clamp(static_cast<int>(std::floor(point.y() / FData->LineHeight)), 0, count - 1)
-                        : 0;
+  const int index =
+      FData->LineHeight > 0
+          ? std::clamp(static_cast<int>(std::floor(point.y() / FData->LineHeight)), 0, count - 1)
+          : 0;
   const TLine& line = FData->Lines[static_cast<std::size_t>(index)];
   const std::vector<double>& carets = FData->Carets[static_cast<std::size_t>(index)];
   const QString& text = FData->Texts[static_cast<std::size_t>(index)];
@@ -141,7 +147,7 @@ int TParagraphLayout::PositionAt(const QPointF& point) const {
 }
 
 std::vector<std::pair<double, double>> TParagraphLayout::SelectionSpans(int lineIndex, int from,
-                                                                         int to) const {
+                                                                        int to) const {
   std::vector<std::pair<double, double>> spans;
   if (lineIndex < 0 || lineIndex >= static_cast<int>(FData->Lines.size()))
     return spans;

@@ -31,8 +31,9 @@ FcPattern* RequestAt(double pixelSize) {
     FcPatternAddDouble(request, FC_PIXEL_SIZE, pixelSize);
     FcConfigSubstitute(nullptr, request, FcMatchPattern);
     FcDefaultSubstitute(request);
-    found = requests.emplace(pixelSize, std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>(
-                                            request, &FcPatternDestroy))
+    found = requests
+                .emplace(pixelSize, std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>(
+                                        request, &FcPatternDestroy))
                 .first;
   }
   return found->second.get();

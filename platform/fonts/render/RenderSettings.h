@@ -19,7 +19,9 @@ struct TRenderSettings {
 
   // For FT_Load_Glyph; with FT_LOAD_COLOR for a face with colour glyphs.
   FT_Int32 LoadFlags(FT_Face face) const;
-  FT_Render_Mode RenderMode() const { return Antialias ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO; }
+  FT_Render_Mode RenderMode() const {
+    return Antialias ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO;
+  }
 };
 
 // What fontconfig's configuration says for the face at the pixel size: its rules for a request

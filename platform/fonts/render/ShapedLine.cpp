@@ -93,14 +93,16 @@ TShapedLine ShapeLine(const std::shared_ptr<TFace>& face, const TSampleFont& fon
         continue;
       const std::shared_ptr<TFace>& chosen = faces.For(static_cast<char32_t>(character));
       if (current && chosen != current) {
-        pieces.push_back(ShapeRun(current, text, {pieceStart, at - pieceStart, run.RightToLeft, run.Script},
+        pieces.push_back(ShapeRun(current, text,
+                                  {pieceStart, at - pieceStart, run.RightToLeft, run.Script},
                                   font.Language, font.Features));
         pieceStart = at;
       }
       current = chosen;
     }
     if (current)
-      pieces.push_back(ShapeRun(current, text, {pieceStart, end - pieceStart, run.RightToLeft, run.Script},
+      pieces.push_back(ShapeRun(current, text,
+                                {pieceStart, end - pieceStart, run.RightToLeft, run.Script},
                                 font.Language, font.Features));
     if (run.RightToLeft)
       std::reverse(pieces.begin(), pieces.end());

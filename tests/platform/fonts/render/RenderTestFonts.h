@@ -9,7 +9,8 @@
 namespace glyphdeck::test {
 
 inline const std::string kNotoSans = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
-inline const std::string kNotoSansArabic = "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf";
+inline const std::string kNotoSansArabic =
+    "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf";
 inline const std::string kNotoSansDevanagari =
     "/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf";
 inline const std::string kIpaGothic = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";

@@ -59,8 +59,8 @@ TEST(SampleRendererTest, EveryFormatDrawsItsGlyphs) {
       {"CBDT bitmaps", kNotoColorEmoji, 0, QString::fromUtf8("\xF0\x9F\x8D\x8E"), true},
   };
   for (const TFormatCase& format : cases) {
-    const render::TRenderedSample sample = RenderSample(FileFont(format.Path, 40, format.Face),
-                                                        format.Text, kBlack);
+    const render::TRenderedSample sample =
+        RenderSample(FileFont(format.Path, 40, format.Face), format.Text, kBlack);
     EXPECT_TRUE(sample.Result.Drawn) << format.Name << ": " << sample.Result.Reason.toStdString();
     EXPECT_GT(sample.Result.Width, 10) << format.Name;
     EXPECT_GT(sample.Result.Ascent, 0) << format.Name;
@@ -127,7 +127,8 @@ TEST(SampleRendererTest, DamagedFilesNeverCrash) {
     const std::string path = work + "/copy-" + std::to_string(i) + ".ttc";
     WriteFile(path, copies[i]);
     for (int face : {0, 1}) {
-      drawn += RenderSample(FileFont(path, 30, face), QString::fromUtf8("Ab あ"), kBlack).Result.Drawn;
+      drawn +=
+          RenderSample(FileFont(path, 30, face), QString::fromUtf8("Ab あ"), kBlack).Result.Drawn;
       const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
       const TSampleFont byDescriptor =
           TSampleFont::OfFile(TFontFileRef::FromDescriptor(fd), face, 30);
