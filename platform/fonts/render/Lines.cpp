@@ -67,23 +67,23 @@ TCaches& Caches() {
   return caches;
 }
 
-// A line's text as a key: the font's key and the text.
-QString LineKey(const TSampleFont& font, const QString& text) {
-  return FontKey(font) + QChar(u'\x1e') + text;
+// A line's text as a key: the font's key, the direction and the text.
+QString LineKey(const TSampleFont& font, const QString& text, TDirection direction) {
+  return FontKey(font) + QChar(u'\x1e') + QString::number(static_cast<int>(direction)) + text;
 }
 
 }  // namespace
 
-TDrawnLine LineFor(const TSampleFont& font, const QString& text) {
+TDrawnLine LineFor(const TSampleFont& font, const QString& text, TDirection direction) {
   TDrawnLine line;
   line.Face = FaceOf(font, line.Result.Reason);
   if (!line.Face)
     return line;
   TCaches& caches = Caches();
-  const QString key = LineKey(font, text);
+  const QString key = LineKey(font, text, direction);
   const std::shared_ptr<const TShapedLine>* cached = caches.Shaped.Find(key);
   if (cached == nullptr || (*cached)->Face != line.Face) {
-    auto shaped = std::make_shared<const TShapedLine>(ShapeLine(line.Face, font, text));
+    auto shaped = std::make_shared<const TShapedLine>(ShapeLine(line.Face, font, text, direction));
     cached = &caches.Shaped.Put(key, shaped, shaped->GlyphCount() + kLineCost);
   }
   line.Shaped = *cached;

@@ -76,11 +76,11 @@ std::size_t TShapedLine::GlyphCount() const {
 }
 
 TShapedLine ShapeLine(const std::shared_ptr<TFace>& face, const TSampleFont& font,
-                      const QString& text) {
+                      const QString& text, TDirection direction) {
   TShapedLine line{face, text, {}, 0};
   TLineFaces faces(face, font);
   const auto* units = reinterpret_cast<const UChar*>(text.utf16());
-  for (const TTextRun& run : TextRunsOf(text, 0, static_cast<int>(text.size()))) {
+  for (const TTextRun& run : TextRunsOf(text, 0, static_cast<int>(text.size()), direction)) {
     std::vector<TGlyphRun> pieces;
     std::shared_ptr<TFace> current;
     int pieceStart = run.Start;
