@@ -164,6 +164,23 @@ TEST(SampleRendererTest, ACharacterTheFaceLacksIsDrawnInAFallbackFace) {
   EXPECT_LT(InkOf(kana).Pixels, kana.width() * kana.height() / 2);  // strokes, not a box
 }
 
+TEST(SampleRendererTest, FeaturesAndAxisValuesAskedForChangeTheSample) {
+  TSampleFont plain = FileFont(kNotoSans);
+  TSampleFont smallCaps = plain;
+  smallCaps.Features = {{"smcp", 1}};
+  EXPECT_LT(render::MeasureSample(smallCaps, "abc").Width,
+            render::MeasureSample(plain, "abc").Width - 5);
+
+  TSampleFont thin = FileFont(kInterVariable);
+  thin.Axes = {{"wght", 100}};
+  TSampleFont black = thin;
+  black.Axes = {{"wght", 900}};
+  const render::TRenderedSample light = RenderSample(thin, "Weight", kBlack);
+  const render::TRenderedSample heavy = RenderSample(black, "Weight", kBlack);
+  EXPECT_GT(heavy.Result.Width, light.Result.Width + 10);
+  EXPECT_GT(InkOf(heavy.Image).Pixels, 2 * InkOf(light.Image).Pixels);
+}
+
 int DescriptorsOf(const std::string& path) {
   struct stat wanted {};
   ::stat(path.c_str(), &wanted);
