@@ -54,8 +54,10 @@ TEST(SampleRendererTest, EveryFormatDrawsItsGlyphs) {
       {"WOFF2", FormatFont("plain.woff2"), 0, QStringLiteral("AB"), false},
       {"Type 1 (PFA)", FormatFont("type1.pfa"), 0, QStringLiteral("Ag"), false},
       {"Type 1 (PFB)", FormatFont("type1.pfb"), 0, QStringLiteral("Ag"), false},
-      {"Windows bitmap font", FormatFont("box.fnt"), 0, QStringLiteral("AB"), false},
+      {"Windows bitmap font (.fnt)", FormatFont("box.fnt"), 0, QStringLiteral("AB"), false},
+      {"Windows bitmap font (.fon)", FormatFont("box.fon"), 0, QStringLiteral("AB"), false},
       {"COLR layers", FormatFont("colr.ttf"), 0, QStringLiteral("A"), true},
+      {"sbix bitmaps", FormatFont("sbix.ttf"), 0, QStringLiteral("A"), true},
       {"CBDT bitmaps", kNotoColorEmoji, 0, QString::fromUtf8("\xF0\x9F\x8D\x8E"), true},
   };
   for (const TFormatCase& format : cases) {
