@@ -8,10 +8,15 @@
 namespace glyphdeck::render {
 namespace {
 
+// A copy (its image shared): taking a later glyph's image may drop the face's earlier ones.
 struct TPlaced {
-  const TGlyphImage* Glyph;
+  TGlyphImage Glyph;
   QPoint TopLeft;  // from the line's left end on the baseline
 };
+
+// Where a line's glyphs may lie, from its left end on the baseline; a glyph beyond it comes
+// from a damaged font and is left out, so that no line needs an image of absurd size.
+const QRect kLineLimit(-1024, -4096, 32768, 8192);
 
 // Blends coverage in the colour over the image (both premultiplied).
 void BlendCoverage(QImage& image, const QImage& coverage, const QPoint& at, QRgb colour) {
@@ -46,26 +51,31 @@ TLineImage RasteriseLine(const TShapedLine& line, QRgb colour) {
         continue;
       const QPoint topLeft(static_cast<int>(std::lround(run.X + glyph.X)) + image.Left,
                            -static_cast<int>(std::lround(glyph.Y)) - image.Top);
-      placed.push_back({&image, topLeft});
-      bounds |= QRect(topLeft, image.Image.size());
+      const QRect rect(topLeft, image.Image.size());
+      if (!kLineLimit.contains(rect))
+        continue;
+      placed.push_back({image, topLeft});
+      bounds |= rect;
     }
   }
   if (bounds.isEmpty())
     return {};
   TLineImage image{QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied), bounds.topLeft()};
+  if (image.Image.isNull())
+    return {};
   image.Image.fill(Qt::transparent);
   bool hasColour = false;
   for (const TPlaced& glyph : placed) {
-    if (glyph.Glyph->Image.format() == QImage::Format_Alpha8)
-      BlendCoverage(image.Image, glyph.Glyph->Image, glyph.TopLeft - bounds.topLeft(), colour);
+    if (glyph.Glyph.Image.format() == QImage::Format_Alpha8)
+      BlendCoverage(image.Image, glyph.Glyph.Image, glyph.TopLeft - bounds.topLeft(), colour);
     else
       hasColour = true;
   }
   if (hasColour) {
     QPainter painter(&image.Image);
     for (const TPlaced& glyph : placed) {
-      if (glyph.Glyph->Image.format() != QImage::Format_Alpha8)
-        painter.drawImage(glyph.TopLeft - bounds.topLeft(), glyph.Glyph->Image);
+      if (glyph.Glyph.Image.format() != QImage::Format_Alpha8)
+        painter.drawImage(glyph.TopLeft - bounds.topLeft(), glyph.Glyph.Image);
     }
   }
   return image;
