@@ -241,6 +241,19 @@ TEST(SampleRendererTest, DrawingOntoAPainterPutsTheBaselineTheAscentBelowTheTopL
   EXPECT_EQ(image.pixel(11, 30), qRgb(255, 255, 255));
 }
 
+// At this size each glyph's image is larger than a face keeps: a line drops the face's earlier
+// images while it takes the later ones, and still draws them all.
+TEST(SampleRendererTest, ALineOfGlyphsLargerThanTheGlyphCacheDrawsWhole) {
+  const render::TRenderedSample sample = RenderSample(FileFont(kNotoSans, 900), "WMHN", kBlack);
+  ASSERT_TRUE(sample.Result.Drawn);
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    const int width = sample.Image.width() / 4;
+    EXPECT_GT(InkOf(sample.Image.copy(quarter * width, 0, width, sample.Image.height())).Pixels,
+              10000)
+        << quarter;
+  }
+}
+
 TEST(SampleRendererTest, WorkerThreadsMeasureAsTheGuiThreadDoes) {
   const std::vector<QString> texts = {QStringLiteral("Ag"), QString::fromUtf8("日本語"),
                                       QString::fromUtf8("مرحبا"), QStringLiteral("fi fl")};
