@@ -9,12 +9,12 @@
 
 #include <QPainter>
 #include <filesystem>
-#include <random>
 #include <thread>
 #include <vector>
 
 #include "RenderTestFonts.h"
 #include "platform/fonts/render/SampleRenderer.h"
+#include "tests/support/DamagedFonts.h"
 #include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/TestFonts.h"
 
@@ -112,18 +112,7 @@ TEST(SampleRendererTest, DamagedFilesNeverCrash) {
   const std::string work = Isolation().WorkDir() + "/damaged";
   MakeFont(work + "/valid.ttc", {"Glyph Damaged", "Glyph Damaged Two|Kana"});
   const std::string font = ReadFile(work + "/valid.ttc");
-  std::vector<std::string> copies;
-  for (std::size_t length = 0; length < font.size(); length += 1 + font.size() / 60)
-    copies.push_back(font.substr(0, length));
-  std::mt19937 random(20270105);
-  std::uniform_int_distribution<std::size_t> position(0, font.size() - 1);
-  std::uniform_int_distribution<int> changes(1, 8), byte(0, 255);
-  for (int i = 0; i < 100; ++i) {
-    std::string copy = font;
-    for (int n = changes(random); n > 0; --n)
-      copy[position(random)] = static_cast<char>(byte(random));
-    copies.push_back(copy);
-  }
+  const std::vector<std::string> copies = DamagedCopies(font, 60, 100);
   int drawn = 0;
   for (std::size_t i = 0; i < copies.size(); ++i) {
     const std::string path = work + "/copy-" + std::to_string(i) + ".ttc";
