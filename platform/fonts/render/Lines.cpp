@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "BoundedCache.h"
 #include "ConfigChange.h"
@@ -32,9 +33,13 @@ QString FontKey(const TSampleFont& font) {
   return parts.join(QChar(u'\x1f'));
 }
 
+// A line's image: the line, the colour and whether it is drawn onto opaque pixels.
+using TImageKey = std::tuple<const TShapedLine*, QRgb, bool>;
+
 struct TImageKeyHash {
-  std::size_t operator()(const std::pair<const TShapedLine*, QRgb>& key) const {
-    return std::hash<const void*>()(key.first) * 31 + key.second;
+  std::size_t operator()(const TImageKey& key) const {
+    return (std::hash<const void*>()(std::get<0>(key)) * 31 + std::get<1>(key)) * 2 +
+           std::get<2>(key);
   }
 };
 
@@ -54,8 +59,7 @@ struct TKeptImage {
 struct TCaches {
   TConfigWatch Config;
   TBoundedCache<QString, std::shared_ptr<const TShapedLine>> Shaped{kMostShapedGlyphs};
-  TBoundedCache<std::pair<const TShapedLine*, QRgb>, TKeptImage, TImageKeyHash> Images{
-      kMostImageBytes};
+  TBoundedCache<TImageKey, TKeptImage, TImageKeyHash> Images{kMostImageBytes};
 };
 
 TCaches& Caches() {
@@ -94,13 +98,16 @@ TDrawnLine LineFor(const TSampleFont& font, const QString& text, TDirection dire
   return line;
 }
 
-std::shared_ptr<const TLineImage> LineImageFor(const TDrawnLine& line, QRgb colour) {
+std::shared_ptr<const TLineImage> LineImageFor(const TDrawnLine& line, QRgb colour,
+                                               bool ontoOpaquePixels) {
   TCaches& caches = Caches();
-  const std::pair<const TShapedLine*, QRgb> key(line.Shaped.get(), colour);
+  const TImageKey key(line.Shaped.get(), colour, ontoOpaquePixels);
   if (const TKeptImage* kept = caches.Images.Find(key); kept != nullptr)
     return kept->Image;
-  auto image = std::make_shared<const TLineImage>(RasteriseLine(*line.Shaped, colour));
-  const std::size_t cost = static_cast<std::size_t>(image->Image.sizeInBytes()) + kLineCost;
+  auto image =
+      std::make_shared<const TLineImage>(RasteriseLine(*line.Shaped, colour, ontoOpaquePixels));
+  const std::size_t cost =
+      static_cast<std::size_t>(image->Image.sizeInBytes() + image->Keep.sizeInBytes()) + kLineCost;
   return caches.Images.Put(key, {line.Shaped, image}, cost).Image;
 }
 

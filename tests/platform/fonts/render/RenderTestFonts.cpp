@@ -20,7 +20,18 @@ class RenderFontEnvironment : public testing::Environment {
     for (const std::string& font : {kNotoSans, kNotoSansArabic, kIpaGothic})
       fs::create_symlink(font, Isolation().FontDir() + "/" + fs::path(font).filename().string());
     MakeFonts({{Isolation().FontDir() + "/same.ttf", {kSameFamily}},
-               {SameBoldFile(), {kSameFamily + "|Bold"}}});
+               {SameBoldFile(), {kSameFamily + "|Bold"}},
+               {SubpixelFile(), {kSubpixelFamily}}});
+    WriteFile(Isolation().ConfigHome() + "/fontconfig/conf.d/50-subpixel.conf",
+              "<?xml version=\"1.0\"?>\n"
+              "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+              "<fontconfig><match target=\"font\">"
+              "<test name=\"family\"><string>" +
+                  kSubpixelFamily +
+                  "</string></test>"
+                  "<edit name=\"rgba\" mode=\"assign\"><const>rgb</const></edit>"
+                  "<edit name=\"lcdfilter\" mode=\"assign\"><const>lcddefault</const></edit>"
+                  "</match></fontconfig>\n");
     fs::create_directories(FormatFont(""));
     const std::string command = "/usr/bin/python3 " GLYPHDECK_MAKE_FORMAT_FONTS " '" +
                                 FormatFont("") + "' '" + kUrwType1 + "'";
@@ -39,6 +50,10 @@ std::string FormatFont(const std::string& name) {
 
 std::string SameBoldFile() {
   return Isolation().WorkDir() + "/same-bold.ttf";
+}
+
+std::string SubpixelFile() {
+  return Isolation().WorkDir() + "/subpixel.ttf";
 }
 
 TInk InkOf(const QImage& image) {

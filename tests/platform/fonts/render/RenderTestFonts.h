@@ -20,11 +20,15 @@ inline const std::string kUrwType1 = "/usr/share/fonts/type1/urw-base35/C059-Rom
 
 // A family of the test's system fonts (regular; TestFonts.h), whose bold face is only a file.
 inline const std::string kSameFamily = "Glyph Same";
+// A family that the test's fontconfig configuration has rendered for the subpixels of an RGB
+// screen; the file is SubpixelFile().
+inline const std::string kSubpixelFamily = "Glyph Subpixel";
 
 // Where the fonts of every format are (make_format_fonts.py), and a regular and a bold file
 // of kSameFamily: same.ttf is in the system's folder, same-bold.ttf in the work folder.
 std::string FormatFont(const std::string& name);
 std::string SameBoldFile();
+std::string SubpixelFile();
 
 // The number of pixels with any ink, and of those with more red or blue than the others.
 struct TInk {

@@ -243,6 +243,44 @@ TEST(SampleRendererTest, ALineOfGlyphsLargerThanTheGlyphCacheDrawsWhole) {
   }
 }
 
+// Pixels where the channels differ: the fringes of glyphs rendered for subpixels.
+int ColouredPixels(const QImage& image) {
+  int coloured = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      coloured += qRed(image.pixel(x, y)) != qBlue(image.pixel(x, y));
+  return coloured;
+}
+
+int DarkPixels(const QImage& image) {
+  int dark = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      dark += qGray(image.pixel(x, y)) < 128;
+  return dark;
+}
+
+QImage DrawnOnto(QImage::Format format, const std::string& file) {
+  QImage image(60, 40, format);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setPen(Qt::black);
+  render::DrawSample(painter, QPointF(3.3, 2), FileFont(file, 30), "AB");
+  return image;
+}
+
+// The test's configuration asks for the subpixels of an RGB screen for one family: its glyphs
+// have coloured fringes on opaque pixels, and are grey where the target is transparent (as
+// Qt draws them there) or the configuration asks for nothing.
+TEST(SampleRendererTest, SubpixelsAreRenderedAsFontconfigAsksOntoOpaquePixels) {
+  EXPECT_GT(ColouredPixels(DrawnOnto(QImage::Format_RGB32, SubpixelFile())), 20);
+  EXPECT_EQ(ColouredPixels(DrawnOnto(QImage::Format_ARGB32_Premultiplied, SubpixelFile())), 0);
+  EXPECT_EQ(ColouredPixels(DrawnOnto(QImage::Format_RGB32, SameBoldFile())), 0);
+  // The same glyphs either way, the fringes aside.
+  EXPECT_NEAR(DarkPixels(DrawnOnto(QImage::Format_RGB32, SubpixelFile())),
+              DarkPixels(DrawnOnto(QImage::Format_ARGB32_Premultiplied, SubpixelFile())), 40);
+}
+
 TEST(SampleRendererTest, WorkerThreadsMeasureAsTheGuiThreadDoes) {
   const std::vector<QString> texts = {QStringLiteral("Ag"), QString::fromUtf8("日本語"),
                                       QString::fromUtf8("مرحبا"), QStringLiteral("fi fl")};
