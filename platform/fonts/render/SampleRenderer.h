@@ -14,7 +14,10 @@
 //   TParagraphLayout (ParagraphLayout.h) a multi-line layout for paragraphs.
 // Characters the face lacks are drawn in the faces fontconfig sorts for their language; bidi
 // runs are shaped in their direction and mirrored; glyphs are rasterised with the rendering
-// settings fontconfig gives for the face.
+// settings fontconfig gives for the face (antialiasing, hinting and its style, autohinting,
+// embedded bitmaps, subpixel order and LCD filter), blended linearly as Qt's FreeType engine
+// blends them; glyphs rendered for subpixels keep them onto opaque pixels (an opaque image or
+// pixmap, a widget) and are grey onto transparent ones, as Qt draws them.
 //
 // A result always tells whether anything was drawn and, when not, why (a file FreeType cannot
 // open, a face index past the file's faces, a family no font has); a damaged file never
