@@ -43,10 +43,11 @@ struct TImageKeyHash {
   }
 };
 
-bool Draws(const TShapedLine& line, const std::string& file) {
-  return line.Face->File() == file ||
+bool Draws(const TShapedLine& line, const TForgottenFile& file) {
+  const auto isOfFile = [&](const TFace& face) { return file.Is(face.File(), face.Identity()); };
+  return isOfFile(*line.Face) ||
          std::any_of(line.Runs.begin(), line.Runs.end(),
-                     [&](const TGlyphRun& run) { return run.Face->File() == file; });
+                     [&](const TGlyphRun& run) { return isOfFile(*run.Face); });
 }
 
 // A line's image; it holds the line, so the line's address, its key, is not taken by another
@@ -111,12 +112,11 @@ std::shared_ptr<const TLineImage> LineImageFor(const TDrawnLine& line, QRgb colo
   return caches.Images.Put(key, {line.Shaped, image}, cost).Image;
 }
 
-void ForgetLines(const TFontFileRef& file) {
-  const std::string forgotten = FileKey(file);
+void ForgetLines(const TForgottenFile& file) {
   TCaches& caches = Caches();
-  caches.Shaped.EraseIf([&](const auto&, const auto& line) { return Draws(*line, forgotten); });
+  caches.Shaped.EraseIf([&](const auto&, const auto& line) { return Draws(*line, file); });
   caches.Images.EraseIf(
-      [&](const auto&, const TKeptImage& kept) { return Draws(*kept.Line, forgotten); });
+      [&](const auto&, const TKeptImage& kept) { return Draws(*kept.Line, file); });
 }
 
 }  // namespace glyphdeck::render

@@ -28,6 +28,6 @@ std::shared_ptr<const TLineImage> LineImageFor(const TDrawnLine& line, QRgb colo
                                                bool ontoOpaquePixels);
 
 // Drops every line that draws a face of the file, in its own face or as a fallback.
-void ForgetLines(const TFontFileRef& file);
+void ForgetLines(const TForgottenFile& file);
 
 }  // namespace glyphdeck::render

@@ -197,7 +197,13 @@ TEST(SampleRendererTest, AForgottenFileIsLetGoAndOpenedAgainWhenNextDrawn) {
   EXPECT_EQ(DescriptorsOf(path), 1);
   EXPECT_EQ(render::MeasureSample(font, "AB").Width, 120);
   EXPECT_EQ(DescriptorsOf(path), 2);
+  // Opened through a link to it besides, as fontconfig finds a session's font: that goes too.
+  const std::string link = path + ".link.ttf";
+  fs::create_symlink(path, link);
+  EXPECT_TRUE(render::MeasureSample(FileFont(link), "AB").Drawn);
+  EXPECT_EQ(DescriptorsOf(path), 3);
   render::ForgetFontFile(font.File);
+  EXPECT_EQ(DescriptorsOf(path), 1);
   ::close(fd);
   EXPECT_EQ(DescriptorsOf(path), 0);
   // Another file under the same descriptor number is drawn as itself.
