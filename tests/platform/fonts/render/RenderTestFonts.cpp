@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -17,7 +18,8 @@ namespace fs = std::filesystem;
 class RenderFontEnvironment : public testing::Environment {
  public:
   void SetUp() override {
-    for (const std::string& font : {kNotoSans, kNotoSansArabic, kIpaGothic})
+    for (const std::string& font :
+         {kNotoSans, kNotoSansArabic, kIpaGothic, kDejaVuSans, kNotoColorEmoji})
       fs::create_symlink(font, Isolation().FontDir() + "/" + fs::path(font).filename().string());
     MakeFonts({{Isolation().FontDir() + "/same.ttf", {kSameFamily}},
                {SameBoldFile(), {kSameFamily + "|Bold"}},
@@ -69,6 +71,10 @@ TInk InkOf(const QImage& image) {
         ++ink.Red;
       if (qBlue(pixel) > qGreen(pixel) + 64 && qBlue(pixel) > qRed(pixel) + 64)
         ++ink.Blue;
+      const int most = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+      const int least = std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+      if (most - least > 96)
+        ++ink.Coloured;
     }
   }
   return ink;

@@ -172,6 +172,17 @@ TEST(SampleRendererTest, FeaturesAndAxisValuesAskedForChangeTheSample) {
   EXPECT_GT(InkOf(heavy.Image).Pixels, 2 * InkOf(light.Image).Pixels);
 }
 
+// DejaVu Sans, earlier in the sort, has the emoji in black and white; Noto Color Emoji in
+// colour.
+TEST(SampleRendererTest, AnEmojiTheFaceLacksIsDrawnInAColourFont) {
+  const std::string latin = Isolation().WorkDir() + "/latin-emoji.ttf";
+  MakeFont(latin, {"Glyph Latin Emoji"});
+  const render::TRenderedSample sample =
+      RenderSample(FileFont(latin, 40), QString::fromUtf8("A\xF0\x9F\x98\x80"), kBlack);
+  ASSERT_TRUE(sample.Result.Drawn);
+  EXPECT_GT(InkOf(sample.Image).Coloured, 200);
+}
+
 int DescriptorsOf(const std::string& path) {
   struct stat wanted {};
   ::stat(path.c_str(), &wanted);
