@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <cstdio>
 
 #include "HintSwitch.h"
 #include "model/iAppFiles.h"
@@ -232,6 +233,11 @@ void TMainForm::MenuInfoClick() {
   ShowInfo(this, FShell);
 }
 
+void TMainForm::CloseWithoutBoxes() {
+  FWithoutBoxes = true;
+  close();
+}
+
 void TMainForm::MenuExitClick() {
   close();
 }
@@ -281,7 +287,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   event->accept();
   emit Closed();
   if (!scanError.empty())
-    ShowErrorBox(DisplayText(scanError));  // once the window has been saved
+    ReportCloseError(DisplayText(scanError));  // once the window has been saved
 }
 
 void TMainForm::SaveFiles() {
@@ -292,9 +298,18 @@ void TMainForm::SaveFiles() {
   };
   note(FSession->ListFile(), FSession->SaveListFile());
   note(FSession->Settings().FileName(), FSession->SaveSettings());
-  if (!failed.isEmpty()) {
-    ShowErrorBox(tr("These files could not be written:") + '\n' + failed.join('\n'));
+  if (!failed.isEmpty())
+    ReportCloseError(tr("These files could not be written:") + '\n' + failed.join('\n'));
+}
+
+void TMainForm::ReportCloseError(const QString& text) {
+  if (!FWithoutBoxes) {
+    ShowErrorBox(text);
+    return;
   }
+  const QByteArray line =
+      (QString::fromStdString(AppBaseName()) + ": " + text + '\n').toLocal8Bit();
+  std::fputs(line.constData(), stderr);
 }
 
 }  // namespace glyphdeck

@@ -1,5 +1,6 @@
-// The program whose GUI thread gets stuck for good: once its window is on screen it installs
-// the font named first, prints "stuck" and opens the FIFO named second, which no one writes.
+// The program with the font named first installed once its window is on screen; it then prints
+// "installed". With a FIFO named second, its GUI thread then opens it, which no one writes, and
+// stays stuck for good.
 #include <fcntl.h>
 
 #include <QApplication>
@@ -16,24 +17,25 @@ namespace {
 
 std::string gFont, gFifo;
 
-void GetStuck() {
+void Install() {
   glyphdeck::test::WhenShown([](glyphdeck::TMainForm& form) {
     if (!form.Session().FontFiles().AddFile(gFont)->Install())
       return;
-    std::printf("stuck\n");
+    std::printf("installed\n");
     std::fflush(stdout);
-    ::open(gFifo.c_str(), O_RDONLY | O_CLOEXEC);
+    if (!gFifo.empty())
+      ::open(gFifo.c_str(), O_RDONLY | O_CLOEXEC);
   })();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3)
+  if (argc != 2 && argc != 3)
     return 2;
   gFont = argv[1];
-  gFifo = argv[2];
-  qAddPreRoutine(GetStuck);
+  gFifo = argc == 3 ? argv[2] : "";
+  qAddPreRoutine(Install);
   char name[] = "glyphdeck";
   char* arguments[] = {name, nullptr};
   return glyphdeck::RunGlyphdeck(1, arguments);
