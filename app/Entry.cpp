@@ -17,6 +17,7 @@
 #include "platform/desktop/ActivationToken.h"
 #include "platform/desktop/AppFolders.h"
 #include "platform/desktop/ApplicationBus.h"
+#include "platform/desktop/ChildProcess.h"
 #include "platform/desktop/DesktopShell.h"
 #include "platform/desktop/ExePath.h"
 #include "platform/desktop/SingleInstance.h"
@@ -122,7 +123,8 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
     case TCommandLine::TAction::Run:
       break;
   }
-  ReserveKeptDescriptors();  // before the first thread
+  KeepStartingProcessState();  // for the programs it starts, before the start changes it
+  ReserveKeptDescriptors();    // before the first thread
   SetAppExePath(ExecutablePath());
   const TNamedPaths named = NamedPaths(line.Names);
   const int namedStatus = ReportNamed(line.Names, named);
