@@ -6,7 +6,12 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <optional>
+#include <stop_token>
 
 #include "model/iFileIO.h"
 #include "model/iText.h"
@@ -34,18 +39,54 @@ constexpr int kDeliveryEveryMs = 20;
 // The workers yield the processor to the window and to the user's other programs.
 constexpr int kWorkerNiceness = 10;
 
+// The longest that the destruction waits for the workers: one stuck in a read (a file on a
+// stalled share) is left behind then.
+constexpr auto kMostStopWait = std::chrono::seconds(1);
+
 unsigned WorkerCount() {
   return std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
 }
 
 }  // namespace
 
+struct TFontFactsIndex::TWork {
+  explicit TWork(std::string cacheFile, TFontFactsIndex* index)
+      : FCacheFile(std::move(cacheFile)), FIndex(index) {}
+
+  void Work(std::stop_token stop);
+  void LoadCache();
+  // Sets the facts of the files that the cache knows by their path, size and modification time.
+  void LookUp(std::vector<TFound>& files, const std::vector<std::string>& paths);
+  // Reads the file and keeps its facts in the cache, unless the reading was stopped.
+  std::shared_ptr<const TFontFacts> Read(const std::string& path,
+                                         const TFontFileFactsReader& reader, std::stop_token stop);
+  void WriteCache();
+
+  const std::string FCacheFile;
+  std::mutex FLock;
+  std::condition_variable_any FWake;
+  std::condition_variable_any FEnded;
+  // Under FLock.
+  TFontFactsIndex* FIndex;   // none once the index goes
+  std::size_t FRunning = 0;  // workers not ended
+  std::deque<TEntry*> FTodo;
+  std::size_t FBusy = 0;  // workers reading a file
+  std::vector<TFound> FFound;
+  bool FDeliveryPosted = false;
+  TFontFactsCache FCache;
+  std::uint64_t FCacheChanges = 0;
+  std::uint64_t FCacheWritten = 0;
+
+  std::once_flag FCacheLoaded;
+  std::mutex FWriteLock;  // one write of the cache file at a time
+};
+
 std::vector<std::string> KnownLanguages() {
   return FontconfigLanguages();
 }
 
 TFontFactsIndex::TFontFactsIndex(std::string cacheFile, QObject* parent)
-    : QObject(parent), FCacheFile(std::move(cacheFile)) {
+    : QObject(parent), FWork(std::make_shared<TWork>(std::move(cacheFile), this)) {
   FDeliveryTimer.setSingleShot(true);
   connect(&FDeliveryTimer, &QTimer::timeout, this, &TFontFactsIndex::Deliver);
 }
@@ -53,8 +94,16 @@ TFontFactsIndex::TFontFactsIndex(std::string cacheFile, QObject* parent)
 TFontFactsIndex::~TFontFactsIndex() {
   for (std::jthread& worker : FWorkers)
     worker.request_stop();
+  {
+    std::unique_lock lock(FWork->FLock);
+    FWork->FIndex = nullptr;
+    if (!FWork->FEnded.wait_for(lock, kMostStopWait, [this] { return FWork->FRunning == 0; })) {
+      for (std::jthread& worker : FWorkers)
+        worker.detach();  // it keeps FWork, and ends at its read's return, touching nothing else
+    }
+  }
   FWorkers.clear();
-  WriteCache();
+  FWork->WriteCache();
 }
 
 void TFontFactsIndex::Queue(const std::vector<std::string>& paths) {
@@ -66,16 +115,23 @@ void TFontFactsIndex::Queue(const std::vector<std::string>& paths) {
     return;
   // Made with the first files, so that an index nobody asks yet costs no threads.
   if (FWorkers.empty()) {
-    for (unsigned i = 0; i < WorkerCount(); ++i)
-      FWorkers.emplace_back([this](std::stop_token stop) { Work(stop); });
+    FWork->FRunning = WorkerCount();  // before any of them can end
+    for (unsigned i = 0; i < WorkerCount(); ++i) {
+      FWorkers.emplace_back([work = FWork](std::stop_token stop) {
+        work->Work(stop);
+        const std::lock_guard lock(work->FLock);
+        --work->FRunning;
+        work->FEnded.notify_all();
+      });
+    }
   }
   FPending += added.size();
   FRunTotal += added.size();
   {
-    std::lock_guard lock(FLock);
-    FTodo.insert(FTodo.end(), added.begin(), added.end());
+    std::lock_guard lock(FWork->FLock);
+    FWork->FTodo.insert(FWork->FTodo.end(), added.begin(), added.end());
   }
-  FWake.notify_all();
+  FWork->FWake.notify_all();
 }
 
 const TFontFacts* TFontFactsIndex::Facts(const std::string& path) const {
@@ -83,13 +139,15 @@ const TFontFacts* TFontFactsIndex::Facts(const std::string& path) const {
   return entry != FEntries.end() ? entry->second.get() : nullptr;
 }
 
-void TFontFactsIndex::Work(std::stop_token stop) {
+void TFontFactsIndex::TWork::Work(std::stop_token stop) {
   ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kWorkerNiceness);  // this thread's
   std::call_once(FCacheLoaded, [this] { LoadCache(); });
   const TFontFileFactsReader reader;
   std::vector<TFound> files;
+  std::vector<std::string> paths;  // the files' own: the entries go with the index
   while (!stop.stop_requested()) {
     files.clear();
+    paths.clear();
     {
       std::unique_lock lock(FLock);
       if (!FWake.wait(lock, stop, [this] { return !FTodo.empty(); }) || stop.stop_requested())
@@ -98,38 +156,39 @@ void TFontFactsIndex::Work(std::stop_token stop) {
           std::clamp<std::size_t>(FTodo.size() / (4 * WorkerCount()), 1, kMostTakenAtOnce);
       for (std::size_t i = 0; i < count; ++i) {
         files.emplace_back(FTodo.front(), nullptr);
+        paths.push_back(FTodo.front()->first);
         FTodo.pop_front();
       }
       ++FBusy;
     }
-    LookUp(files);
-    for (auto& [entry, facts] : files) {
+    LookUp(files, paths);
+    for (std::size_t i = 0; i < files.size(); ++i) {
       if (stop.stop_requested())
         return;
-      if (facts == nullptr)
-        facts = Read(entry->first, reader);
+      if (files[i].second == nullptr)
+        files[i].second = Read(paths[i], reader, stop);
     }
-    bool post = false;
     bool runEnded = false;
     {
       std::lock_guard lock(FLock);
+      if (stop.stop_requested())
+        return;
       FFound.insert(FFound.end(), std::make_move_iterator(files.begin()),
                     std::make_move_iterator(files.end()));
       --FBusy;
       runEnded = FTodo.empty() && FBusy == 0;
-      post = !std::exchange(FDeliveryPosted, true) || runEnded;
+      // The run's last files go at once, so that Idle comes without a delay.
+      if ((!std::exchange(FDeliveryPosted, true) || runEnded) && FIndex != nullptr)
+        QMetaObject::invokeMethod(
+            FIndex, runEnded ? &TFontFactsIndex::Deliver : &TFontFactsIndex::ScheduleDelivery,
+            Qt::QueuedConnection);
     }
-    // The run's last files go at once, so that Idle comes without a delay.
-    if (post)
-      QMetaObject::invokeMethod(
-          this, runEnded ? &TFontFactsIndex::Deliver : &TFontFactsIndex::ScheduleDelivery,
-          Qt::QueuedConnection);
     if (runEnded)
       WriteCache();
   }
 }
 
-void TFontFactsIndex::LoadCache() {
+void TFontFactsIndex::TWork::LoadCache() {
   std::string text;
   bool missing = false;
   if (!ReadWholeFile(FCacheFile, text, missing, kFontFactsCacheLimit))
@@ -139,12 +198,13 @@ void TFontFactsIndex::LoadCache() {
   FCache = std::move(cache);
 }
 
-void TFontFactsIndex::LookUp(std::vector<TFound>& files) {
+void TFontFactsIndex::TWork::LookUp(std::vector<TFound>& files,
+                                    const std::vector<std::string>& paths) {
   std::vector<std::optional<TFileStamp>> stamps;
   stamps.reserve(files.size());
-  for (const auto& [entry, facts] : files) {
+  for (const std::string& path : paths) {
     struct stat status {};
-    if (::stat(entry->first.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+    if (::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
       stamps.push_back(FileStampOf(status));
     else
       stamps.emplace_back();
@@ -153,7 +213,7 @@ void TFontFactsIndex::LookUp(std::vector<TFound>& files) {
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (!stamps[i])
       continue;
-    const auto cached = FCache.find(files[i].first->first);
+    const auto cached = FCache.find(paths[i]);
     if (cached != FCache.end() && cached->second.Stamp == *stamps[i]) {
       cached->second.Recent = true;
       files[i].second = cached->second.Facts;
@@ -161,11 +221,12 @@ void TFontFactsIndex::LookUp(std::vector<TFound>& files) {
   }
 }
 
-std::shared_ptr<const TFontFacts> TFontFactsIndex::Read(const std::string& path,
-                                                        const TFontFileFactsReader& reader) {
+std::shared_ptr<const TFontFacts> TFontFactsIndex::TWork::Read(const std::string& path,
+                                                               const TFontFileFactsReader& reader,
+                                                               std::stop_token stop) {
   auto facts = std::make_shared<TFontFacts>();
   TFileStamp stamp;
-  if (reader.Read(path, *facts, stamp)) {
+  if (reader.Read(path, *facts, stamp, stop) && !stop.stop_requested()) {
     std::lock_guard lock(FLock);
     FCache.insert_or_assign(path, TCachedFacts{stamp, facts, true});
     ++FCacheChanges;
@@ -173,7 +234,7 @@ std::shared_ptr<const TFontFacts> TFontFactsIndex::Read(const std::string& path,
   return facts;
 }
 
-void TFontFactsIndex::WriteCache() {
+void TFontFactsIndex::TWork::WriteCache() {
   std::lock_guard writing(FWriteLock);
   std::string text;
   std::uint64_t changes = 0;
@@ -204,9 +265,9 @@ void TFontFactsIndex::Deliver() {
   FSinceDelivery.start();
   std::vector<TFound> found;
   {
-    std::lock_guard lock(FLock);
-    found.swap(FFound);
-    FDeliveryPosted = false;
+    std::lock_guard lock(FWork->FLock);
+    found.swap(FWork->FFound);
+    FWork->FDeliveryPosted = false;
   }
   std::vector<std::string> paths;
   paths.reserve(found.size());

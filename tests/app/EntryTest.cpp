@@ -45,6 +45,8 @@
 #include "ui/scan/ScanFile.h"
 #include "ui/session/ListSession.h"
 
+extern char** environ;
+
 namespace glyphdeck::test {
 namespace {
 
@@ -475,17 +477,29 @@ TEST(EntryTest, ATerminationDuringAScanAddsWhatWasFoundAndSaves) {
 // gets stuck in the FIFO when one is named.
 class InstalledWindow {
  public:
-  explicit InstalledWindow(const std::string& font, const std::string& fifo = "") {
+  // With the variables added to the test's environment.
+  explicit InstalledWindow(const std::string& font, const std::string& fifo = "",
+                           std::vector<std::string> variables = {}) {
+    std::vector<std::string> arguments{GLYPHDECK_INSTALLED_WINDOW, font};
+    if (!fifo.empty())
+      arguments.push_back(fifo);
+    for (char** variable = environ; *variable != nullptr; ++variable)
+      variables.emplace_back(*variable);
+    const auto pointers = [](std::vector<std::string>& strings) {
+      std::vector<char*> all;
+      for (std::string& string : strings)
+        all.push_back(string.data());
+      all.push_back(nullptr);
+      return all;
+    };
+    std::vector<char*> argv = pointers(arguments);
+    std::vector<char*> envp = pointers(variables);
     int output[2];
     EXPECT_EQ(::pipe2(output, O_CLOEXEC), 0);
     FPid = ::fork();
     if (FPid == 0) {
       ::dup2(output[1], STDOUT_FILENO);
-      if (fifo.empty())
-        ::execl(GLYPHDECK_INSTALLED_WINDOW, GLYPHDECK_INSTALLED_WINDOW, font.c_str(), nullptr);
-      else
-        ::execl(GLYPHDECK_INSTALLED_WINDOW, GLYPHDECK_INSTALLED_WINDOW, font.c_str(), fifo.c_str(),
-                nullptr);
+      ::execve(argv[0], argv.data(), envp.data());
       ::_exit(127);
     }
     ::close(output[1]);
@@ -580,6 +594,33 @@ TEST(EntryTest, AFloodOfTerminationsClosesTheRunOnceAndLeavesNoFontsBehind) {
   const std::string list =
       std::filesystem::path(GLYPHDECK_INSTALLED_WINDOW).filename().string() + "MenuListWhite.dat";
   EXPECT_THAT(ReadFile(SettingsFolder() + list), HasSubstr("\t" + font + "\r\n"));
+}
+
+// A listed file whose reads never return (on a share that stopped answering) holds a facts
+// worker for good: the run still closes as asked and ends, its locks free for the next start.
+TEST(EntryTest, ARunWithAWorkerStuckInAReadStillClosesAndEndsFreeingItsLocks) {
+  const std::string font = Isolation().WorkDir() + "/shown.ttf";
+  const std::string stalled = Isolation().WorkDir() + "/on-a-share-stalled.ttf";
+  MakeFont(font, {"Shown Face"});
+  MakeFont(stalled, {"Stalled Face"});
+  WriteFile(SettingsFolder() +
+                std::filesystem::path(GLYPHDECK_INSTALLED_WINDOW).filename().string() +
+                "MenuListWhite.dat",
+            "-1\t" + stalled + "\r\n");
+  InstalledWindow run(font, "", {"LD_PRELOAD=" GLYPHDECK_STALLED_READS});
+  ASSERT_TRUE(run.Installed());
+  // A failure guard only: a run that never reads the file fails instead of hanging.
+  for (int i = 0; i < 3000 && !std::filesystem::exists(stalled + ".reached"); ++i)
+    Pause();
+  ASSERT_TRUE(std::filesystem::exists(stalled + ".reached")) << "no worker reads the file";
+
+  ::kill(run.Pid(), SIGTERM);
+  const std::optional<int> status = run.Ended(std::chrono::seconds(60), Pause);
+  ASSERT_TRUE(status) << "the run did not end";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "not by its close: " << *status;
+  const TSingleInstance next(SettingsFolder());
+  EXPECT_FALSE(next.AlreadyRunning());
+  EXPECT_FALSE(next.Failed()) << next.FailureReason();
 }
 
 INSTANTIATE_TEST_SUITE_P(EntryTest, TerminationTest, testing::Values(SIGTERM, SIGINT, SIGHUP),
