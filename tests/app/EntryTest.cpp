@@ -477,12 +477,14 @@ TEST(EntryTest, ATerminationDuringAScanAddsWhatWasFoundAndSaves) {
 // gets stuck in the FIFO when one is named.
 class InstalledWindow {
  public:
-  // With the variables added to the test's environment.
+  // With the variables added to the test's environment, and the names on its command line.
   explicit InstalledWindow(const std::string& font, const std::string& fifo = "",
-                           std::vector<std::string> variables = {}) {
+                           std::vector<std::string> variables = {},
+                           const std::vector<std::string>& names = {}) {
     std::vector<std::string> arguments{GLYPHDECK_INSTALLED_WINDOW, font};
     if (!fifo.empty())
-      arguments.push_back(fifo);
+      arguments.insert(arguments.end(), {"--stuck", fifo});
+    arguments.insert(arguments.end(), names.begin(), names.end());
     for (char** variable = environ; *variable != nullptr; ++variable)
       variables.emplace_back(*variable);
     const auto pointers = [](std::vector<std::string>& strings) {
@@ -596,31 +598,52 @@ TEST(EntryTest, AFloodOfTerminationsClosesTheRunOnceAndLeavesNoFontsBehind) {
   EXPECT_THAT(ReadFile(SettingsFolder() + list), HasSubstr("\t" + font + "\r\n"));
 }
 
-// A listed file whose reads never return (on a share that stopped answering) holds a facts
-// worker for good: the run still closes as asked and ends, its locks free for the next start.
-TEST(EntryTest, ARunWithAWorkerStuckInAReadStillClosesAndEndsFreeingItsLocks) {
+// Whatever reads a name ending in "stalled" (a listed file's facts, a dropped folder's
+// listing) never returns, as on a share that stopped answering, and holds its thread for good:
+// the run still closes as asked and ends, its locks free for the next start. The scan hands
+// over what it found before.
+TEST(EntryTest, ARunWithAThreadStuckInAReadStillClosesAndEndsFreeingItsLocks) {
   const std::string font = Isolation().WorkDir() + "/shown.ttf";
-  const std::string stalled = Isolation().WorkDir() + "/on-a-share-stalled.ttf";
   MakeFont(font, {"Shown Face"});
-  MakeFont(stalled, {"Stalled Face"});
-  WriteFile(SettingsFolder() +
-                std::filesystem::path(GLYPHDECK_INSTALLED_WINDOW).filename().string() +
-                "MenuListWhite.dat",
-            "-1\t" + stalled + "\r\n");
-  InstalledWindow run(font, "", {"LD_PRELOAD=" GLYPHDECK_STALLED_READS});
-  ASSERT_TRUE(run.Installed());
-  // A failure guard only: a run that never reads the file fails instead of hanging.
-  for (int i = 0; i < 3000 && !std::filesystem::exists(stalled + ".reached"); ++i)
-    Pause();
-  ASSERT_TRUE(std::filesystem::exists(stalled + ".reached")) << "no worker reads the file";
+  const std::string listFile =
+      SettingsFolder() + std::filesystem::path(GLYPHDECK_INSTALLED_WINDOW).filename().string() +
+      "MenuListWhite.dat";
+  const std::string listed = Isolation().WorkDir() + "/on-a-share-stalled.ttf";
+  MakeFont(listed, {"Stalled Face"});
+  const std::string dropped = Isolation().WorkDir() + "/dropped";
+  WriteFile(dropped + "/found.ttf", "");
+  std::filesystem::create_directories(dropped + "/share-stalled");
+  const struct {
+    const char* Stuck;
+    std::string Listed;
+    std::vector<std::string> Names;
+    std::string Reached;
+  } cases[] = {
+      {"facts worker", listed, {}, listed},
+      {"scan", "", {dropped + "/found.ttf", dropped}, dropped + "/share-stalled"},
+  };
+  for (const auto& [stuck, list, names, reached] : cases) {
+    SCOPED_TRACE(stuck);
+    WriteFile(listFile, list.empty() ? "" : "-1\t" + list + "\r\n");
+    std::filesystem::remove(reached + ".reached");
+    InstalledWindow run(font, "", {"LD_PRELOAD=" GLYPHDECK_STALLED_READS}, names);
+    ASSERT_TRUE(run.Installed());
+    // A failure guard only: a run that never reads the name fails instead of hanging.
+    for (int i = 0; i < 3000 && !std::filesystem::exists(reached + ".reached"); ++i)
+      Pause();
+    ASSERT_TRUE(std::filesystem::exists(reached + ".reached")) << "nothing reads it";
 
-  ::kill(run.Pid(), SIGTERM);
-  const std::optional<int> status = run.Ended(std::chrono::seconds(60), Pause);
-  ASSERT_TRUE(status) << "the run did not end";
-  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "not by its close: " << *status;
-  const TSingleInstance next(SettingsFolder());
-  EXPECT_FALSE(next.AlreadyRunning());
-  EXPECT_FALSE(next.Failed()) << next.FailureReason();
+    ::kill(run.Pid(), SIGTERM);
+    const std::optional<int> status = run.Ended(std::chrono::seconds(60), Pause);
+    ASSERT_TRUE(status) << "the run did not end";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "not by its close: " << *status;
+    const TSingleInstance next(SettingsFolder());
+    EXPECT_FALSE(next.AlreadyRunning());
+    EXPECT_FALSE(next.Failed()) << next.FailureReason();
+    if (!names.empty()) {
+      EXPECT_THAT(ReadFile(listFile), HasSubstr("\t" + names[0] + "\r\n"));
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EntryTest, TerminationTest, testing::Values(SIGTERM, SIGINT, SIGHUP),

@@ -1,11 +1,12 @@
 // The program with the font named first installed once its window is on screen; it then prints
-// "installed". With a FIFO named second, its GUI thread then opens it, which no one writes, and
-// stays stuck for good.
+// "installed". With "--stuck FIFO" next, its GUI thread then opens the FIFO, which no one
+// writes, and stays stuck for good. The names after those are the run's own.
 #include <fcntl.h>
 
 #include <QApplication>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "InsideTheRun.h"
 #include "app/Entry.h"
@@ -31,12 +32,18 @@ void Install() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 3)
+  if (argc < 2)
     return 2;
   gFont = argv[1];
-  gFifo = argc == 3 ? argv[2] : "";
+  int names = 2;
+  if (argc > 3 && std::string(argv[2]) == "--stuck") {
+    gFifo = argv[3];
+    names = 4;
+  }
   qAddPreRoutine(Install);
   char name[] = "glyphdeck";
-  char* arguments[] = {name, nullptr};
-  return glyphdeck::RunGlyphdeck(1, arguments);
+  std::vector<char*> arguments{name};
+  arguments.insert(arguments.end(), argv + names, argv + argc);
+  arguments.push_back(nullptr);
+  return glyphdeck::RunGlyphdeck(static_cast<int>(arguments.size()) - 1, arguments.data());
 }

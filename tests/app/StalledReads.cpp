@@ -1,6 +1,7 @@
-// Preloaded into a run: a read of a file whose name ends in "stalled.ttf" never returns, as on
-// a network share that has stopped answering. The first such read makes "<file>.reached", so
-// that a test knows that a thread is stuck in it.
+// Preloaded into a run: a read of a file or a folder whose name ends in "stalled" (before its
+// extension) never returns, as on a network share that has stopped answering. Such a read
+// makes "<name>.reached" first, so that a test knows that a thread is stuck in it.
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,25 +13,27 @@
 
 namespace {
 
-constexpr char kStalledEnd[] = "stalled.ttf";
-
-// The descriptor's file when reads of it stall.
-std::string StalledFile(int fd) {
+// The descriptor's file or folder when reads of it stall.
+std::string StalledName(int fd) {
   char link[64];
   std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
   char target[PATH_MAX];
   const ssize_t length = ::readlink(link, target, sizeof target);
-  const auto end = static_cast<ssize_t>(std::strlen(kStalledEnd));
-  if (length < end || std::memcmp(target + length - end, kStalledEnd, end) != 0)
+  if (length <= 0)
     return {};
-  return std::string(target, static_cast<std::size_t>(length));
+  const std::string name(target, static_cast<std::size_t>(length));
+  for (const char* end : {"stalled", "stalled.ttf"}) {
+    if (name.size() >= std::strlen(end) && name.ends_with(end))
+      return name;
+  }
+  return {};
 }
 
 void StallIfStalled(int fd) {
-  const std::string file = StalledFile(fd);
-  if (file.empty())
+  const std::string name = StalledName(fd);
+  if (name.empty())
     return;
-  ::close(::open((file + ".reached").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+  ::close(::open((name + ".reached").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
   for (;;)
     ::pause();
 }
@@ -63,5 +66,16 @@ ssize_t __pread64_chk(int fd, void* buffer, size_t count, off_t offset, size_t) 
 
 ssize_t __pread_chk(int fd, void* buffer, size_t count, off_t offset, size_t) {
   return pread64(fd, buffer, count, offset);
+}
+
+dirent64* readdir64(DIR* folder) {
+  using TReaddir = dirent64* (*)(DIR*);
+  static const auto real = reinterpret_cast<TReaddir>(::dlsym(RTLD_NEXT, "readdir64"));
+  StallIfStalled(::dirfd(folder));
+  return real(folder);
+}
+
+dirent* readdir(DIR* folder) {
+  return reinterpret_cast<dirent*>(readdir64(folder));
 }
 }
