@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -626,7 +627,13 @@ TEST(EntryTest, ARunWithAThreadStuckInAReadStillClosesAndEndsFreeingItsLocks) {
     SCOPED_TRACE(stuck);
     WriteFile(listFile, list.empty() ? "" : "-1\t" + list + "\r\n");
     std::filesystem::remove(reached + ".reached");
-    InstalledWindow run(font, "", {"LD_PRELOAD=" GLYPHDECK_STALLED_READS}, names);
+    // Under AddressSanitizer, whose library must otherwise come first.
+    const char* const sanitizer = std::getenv("ASAN_OPTIONS");
+    InstalledWindow run(font, "",
+                        {"LD_PRELOAD=" GLYPHDECK_STALLED_READS,
+                         "ASAN_OPTIONS=" + std::string(sanitizer != nullptr ? sanitizer : "") +
+                             ":verify_asan_link_order=0"},
+                        names);
     ASSERT_TRUE(run.Installed());
     // A failure guard only: a run that never reads the name fails instead of hanging.
     for (int i = 0; i < 3000 && !std::filesystem::exists(reached + ".reached"); ++i)
