@@ -90,17 +90,17 @@ const std::string& TFileScan::UpperExtensions() const {
 }
 
 bool TFileScan::Join() {
+  if (!FWorker.joinable())
+    return true;  // joined, or left behind already
   {
     std::unique_lock lock(FWork->FLock);
     FWork->FJob = nullptr;
     if (!FWork->FEnded.wait_for(lock, kMostStopWait, [this] { return FWork->FWorkerEnded; })) {
-      if (FWorker.joinable())
-        FWorker.detach();  // it keeps FWork
+      FWorker.detach();  // it keeps FWork
       return false;
     }
   }
-  if (FWorker.joinable())
-    FWorker.join();
+  FWorker.join();
   return true;
 }
 
