@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <atomic>
+#include <cstdint>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -85,8 +86,8 @@ TTerminationSignals::~TTerminationSignals() {
   [[maybe_unused]] const ssize_t written = ::write(FStopFd, &one, sizeof one);
   FWatchdog.join();
   // What came since is the ended run's: dropped rather than acted on by default.
-  const timespec now{};
-  while (::sigtimedwait(&FTaken, nullptr, &now) > 0) {
+  const timespec noWait{};
+  while (::sigtimedwait(&FTaken, nullptr, &noWait) > 0) {
   }
   ::pthread_sigmask(SIG_SETMASK, &FFormerMask, nullptr);
   ::close(FSignalFd);
