@@ -180,7 +180,7 @@ void InstallDesktopPrograms() {
   };
   program(kOwnId + ".desktop", "/bin/true", "font/ttf;font/otf;font/woff;");
   program("old-self.desktop", ExecutablePath(), "font/woff;");
-  program("other-viewer.desktop", GLYPHDECK_TEST_STUB_DIR "/xdg-open", "font/ttf;font/woff;");
+  program("other-viewer.desktop", GLYPHDECK_TEST_OTHER_VIEWER, "font/ttf;font/woff;");
   // GIO finds the programs of a type through the cache that packages' triggers make.
   ASSERT_EQ(QProcess::execute(QStringLiteral("update-desktop-database"),
                               {QString::fromStdString(data + "/applications")}),
@@ -246,16 +246,19 @@ TEST_F(DesktopShellTest, ProgramsStartedGetTheProcessesStartingLimitAndSignalMas
   sigset_t formerMask;
   ::pthread_sigmask(SIG_BLOCK, &terminations, &formerMask);
 
+  // xdg-open is a shell script, and the shell clears its signal mask itself.
   const struct {
     const char* Route;
     std::function<void()> Start;
-  } routes[] = {{"xdg-open", [&] { FShell.ShellOpen(ttf); }},
-                {"GIO", [&] { EXPECT_TRUE(FShell.OpenWithOtherProgram(ttf).Ok); }}};
-  for (const auto& [route, start] : routes) {
+    std::string State;
+  } routes[] = {{"xdg-open", [&] { FShell.ShellOpen(ttf); }, "512\n"},
+                {"GIO", [&] { EXPECT_TRUE(FShell.OpenWithOtherProgram(ttf).Ok); },
+                 "512\nSigBlk:\t0000000000000000\n"}};
+  for (const auto& [route, start, state] : routes) {
     SCOPED_TRACE(route);
     start();
     EXPECT_FALSE(XdgOpenRecord().empty());
-    EXPECT_EQ(test::ReadFile(XdgOpenStatePath()), "512\nSigBlk:\t0000000000000000\n");
+    EXPECT_EQ(test::ReadFile(XdgOpenStatePath()), state);
     std::filesystem::remove(XdgOpenRecordPath());
   }
   ::pthread_sigmask(SIG_SETMASK, &formerMask, nullptr);
