@@ -1,6 +1,10 @@
 // Preloaded into a run: a read of a file or a folder whose name ends in "stalled" (before its
 // extension) never returns, as on a network share that has stopped answering. Such a read
 // makes "<name>.reached" first, so that a test knows that a thread is stuck in it.
+
+// It defines the C library's reads, which the checked ones would define inline.
+#undef _FORTIFY_SOURCE
+
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
