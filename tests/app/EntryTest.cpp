@@ -30,6 +30,7 @@
 #include "gather/iScanQueue.h"
 #include "model/iFiles.h"
 #include "model/iFontList.h"
+#include "model/iListFileFormat.h"
 #include "platform/desktop/ApplicationBus.h"
 #include "platform/desktop/ExePath.h"
 #include "platform/desktop/SingleInstance.h"
@@ -176,7 +177,8 @@ TEST(EntryTest, AnUnsafeRuntimeFolderIsRefusedWithTheReason) {
   EXPECT_EQ(RunTheProgram(), EXIT_FAILURE);
   ASSERT_EQ(gBoxes.size(), 1u);
   EXPECT_EQ(gBoxes[0].Text,
-            QString::fromStdString("Refusing to use " + runtime + ": other users can open it."));
+            QString::fromStdString("The program cannot start.\n\nRefusing to use " + runtime +
+                                   ": other users can open it."));
   EXPECT_FALSE(std::filesystem::exists(SessionFontConfigPath()));
   EXPECT_FALSE(std::filesystem::exists(SettingsFile())) << "no main window was made";
 }
@@ -200,8 +202,9 @@ TEST(EntryTest, TheFilesNamedAtTheStartAreAddedToTheList) {
   EXPECT_THAT(found,
               ElementsAre(folder + "/a.ttf", folder + "/\xFF\xFE.otf", folder + "/tree/b.ttc"));
   EXPECT_EQ(ReadFile(SettingsFolder() + AppBaseName() + "MenuListWhite.dat"),
-            "-1\t" + folder + "/a.ttf\r\n-1\t" + folder + "/\xFF\xFE.otf\r\n-1\t" + folder +
-                "/tree/b.ttc\r\n");
+            ListFileFormat::FormatLine(NoMark, folder + "/a.ttf") +
+                ListFileFormat::FormatLine(NoMark, folder + "/\xFF\xFE.otf") +
+                ListFileFormat::FormatLine(NoMark, folder + "/tree/b.ttc"));
   EXPECT_THAT(gBoxes, testing::IsEmpty());
 }
 
@@ -376,19 +379,46 @@ TEST(EntryTest, TheCommandLineAnswersInTheTerminal) {
   missing.waitForFinished(10000);
 }
 
+// A Japanese user's terminal: the program's own texts and Qt's are Japanese.
+TEST(EntryTest, TheCommandLineAnswersInTheUsersLanguage) {
+  const struct {
+    QStringList Arguments;
+    std::vector<std::string> Shown;
+  } cases[] = {
+      {{QStringLiteral("--help")},
+       {"フォントファイルをずっとインストールすることなく試せます", "このヘルプを表示して終了します",
+        "[ファイル|フォルダー]..."}},
+      {{QStringLiteral("--bogus")}, {"bogus", "このヘルプを表示して終了します"}},
+  };
+  for (const auto& [arguments, shown] : cases) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("ja_JP.UTF-8"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(GLYPHDECK_TEST_EXECUTABLE), arguments);
+    ASSERT_TRUE(program.waitForFinished(10000));
+    const std::string written =
+        (program.readAllStandardOutput() + program.readAllStandardError()).toStdString();
+    for (const std::string& text : shown)
+      EXPECT_THAT(written, HasSubstr(text));
+  }
+}
+
 class TerminationTest : public testing::TestWithParam<int> {};
 
 TEST_P(TerminationTest, UninstallsAndSavesAsAClosedWindowDoes) {
   const std::string font = Isolation().WorkDir() + "/term.ttf";
   MakeFont(font, {"Terminated Face"});
   gInsideTheRun = WhenShown([&font](TMainForm& form) {
-    form.Session().FontFiles().AddFile(font)->Install();
+    form.Session().AddFiles({font});
+    form.Session().FontFiles().Files(0).Install();
     ::kill(::getpid(), GetParam());  // to the process, as another program sends it
   });
 
   EXPECT_EQ(RunTheProgram(), 0);
   const std::string prefix = SettingsFolder() + AppBaseName();
-  EXPECT_EQ(ReadFile(prefix + "MenuListWhite.dat"), "-1\t" + font + "\r\n");
+  EXPECT_EQ(ReadFile(prefix + "MenuListWhite.dat"), ListFileFormat::FormatLine(NoMark, font));
   EXPECT_THAT(ReadFile(prefix + ".ini"), HasSubstr("[MenuListWhite]\nCaption=White\n"));
   EXPECT_THAT(
       std::vector(std::filesystem::recursive_directory_iterator(SessionFontFolder()),
@@ -471,7 +501,7 @@ TEST(EntryTest, ATerminationDuringAScanAddsWhatWasFoundAndSaves) {
   EXPECT_EQ(RunTheProgram(), 0);
   EXPECT_FALSE(leftOpen);
   EXPECT_EQ(ReadFile(SettingsFolder() + AppBaseName() + "MenuListWhite.dat"),
-            "-1\t" + folder + "/found.ttf\r\n");
+            ListFileFormat::FormatLine(NoMark, folder + "/found.ttf"));
 }
 
 // The installed_window program, which installs the font and says so; its GUI thread then

@@ -20,7 +20,12 @@ std::string gFont, gFifo;
 
 void Install() {
   glyphdeck::test::WhenShown([](glyphdeck::TMainForm& form) {
-    if (!form.Session().FontFiles().AddFile(gFont)->Install())
+    form.Session().AddFiles({gFont});
+    const glyphdeck::TFontFileList& list = form.Session().FontFiles();
+    std::size_t row = 0;
+    while (row < list.Count() && list.Files(row).FileName() != gFont)
+      ++row;
+    if (row == list.Count() || !list.Files(row).Install())
       return;
     std::printf("installed\n");
     std::fflush(stdout);

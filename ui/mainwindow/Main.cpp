@@ -9,9 +9,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 
 #include "HintSwitch.h"
+#include "TitleWidth.h"
 #include "model/iAppFiles.h"
 #include "model/iFiles.h"
 #include "ui/fontlist/FontPage.h"
@@ -61,6 +63,8 @@ TMainForm::TMainForm(IFontTable& fonts, IShell& shell, std::string settingsFolde
   CreateListMenu();
   ConnectMenus();
   setWindowTitle(QString::fromStdString(ApplicationTitle()) + "-" + windowTitle());
+  setMinimumWidth(
+      std::max(minimumWidth(), WidthForTitle(QGuiApplication::platformName(), windowTitle())));
   FForm->Page->setCurrentIndex(kFontPage);
   FSession = std::make_unique<TListSession>(
       fonts, shell, std::move(settingsFolder),
@@ -137,6 +141,7 @@ void TMainForm::SetUpPages() {
   connect(FForm->MenuProperty, &QAction::triggered, FFontPage, &TFontPage::MenuPROPERTYClick);
   connect(FForm->MenuDirectory, &QAction::triggered, FFontPage, &TFontPage::MenuDIRECTORYClick);
   connect(FForm->MenuFind, &QAction::triggered, FFontPage, &TFontPage::MenuFindClick);
+  connect(FForm->MenuFind, &QAction::triggered, this, &TMainForm::KeepMessagePaneLastInTabOrder);
   connect(FForm->MenuSelectLanguage, &QAction::triggered, FFontPage,
           &TFontPage::MenuSelectLanguageClick);
 
@@ -151,7 +156,19 @@ void TMainForm::SetUpPages() {
     PageChanging(FShownPage);
     FShownPage = shown;
     PageChange();
+    KeepMessagePaneLastInTabOrder();
   });
+  KeepMessagePaneLastInTabOrder();
+}
+
+// The pages' controls, made after the form's, come after the message pane in the focus chain
+// until it is moved behind them again: Tab goes from the tab bar through the page to the pane.
+void TMainForm::KeepMessagePaneLastInTabOrder() {
+  QWidget* last = previousInFocusChain();
+  while (last != this && last->focusPolicy() == Qt::NoFocus)
+    last = last->previousInFocusChain();
+  if (last != this && last != FForm->MemoMsg)
+    setTabOrder(last, FForm->MemoMsg);
 }
 
 void TMainForm::PageChanging(int activePage) {
@@ -188,13 +205,7 @@ std::string TMainForm::CheckedListItem() const {
 }
 
 void TMainForm::MenuListMagendaClick() {
-  const std::string item = CheckedListItem();
-  if (FSession->ListFileOf(item) == FSession->ListFile())
-    return;
-  FSession->SaveListFile();
-  FFontPage->MenuUninsAllClick();
-  FSession->LoadList(item);
-  FSession->Changed();
+  FSession->SwitchList(CheckedListItem());
 }
 
 void TMainForm::MenuShowHintClick() {

@@ -8,6 +8,7 @@
 #include "CharsetTable.h"
 #include "StepSample.h"
 #include "model/iFontList.h"
+#include "model/iItemAction.h"
 #include "platform/fonts/FontPreview.h"
 #include "ui/session/ListSession.h"
 #include "ui/shared/CommandPictures.h"
@@ -60,9 +61,20 @@ QFont InFace(QFont font, const QFont& face) {
   return font;
 }
 
-void ColourLike(QLineEdit& edit, const QLabel& legend) {
+// The font name takes the colour of its state's legend, and not the colour alone says it: the
+// legend of the state is framed, and the name's tip and description give it in words. No state
+// (nullptr) frames none.
+void ShowState(Ui::StepPage& page, const QLabel* state) {
+  for (QLabel* legend : {page.LblAlready, page.LblFailed, page.LblTemp})
+    legend->setFrameShape(legend == state ? QFrame::Box : QFrame::NoFrame);
+  QLineEdit& edit = *page.EdtFontName;
+  const QString said = state != nullptr ? state->text() : QString();
+  edit.setToolTip(said);
+  edit.setAccessibleDescription(said);
+  if (state == nullptr)
+    return;
   QPalette palette = edit.palette();
-  palette.setColor(QPalette::Text, legend.palette().color(QPalette::WindowText));
+  palette.setColor(QPalette::Text, state->palette().color(QPalette::WindowText));
   edit.setPalette(palette);
 }
 
@@ -111,7 +123,7 @@ void TStepPage::FormCreate() {
   page.setupUi(this);
   page.EdtFontName->setFont(FormFont());
   page.MemSample->setFont(FormFont());
-  page.MemSample->setPlainText(StepSampleText());
+  page.MemSample->setPlainText(StepSampleText(page.SbNext->text(), page.SbPrev->text()));
   QFont legend = PageFont();  // bold Arial
   for (QLabel* label : {page.LblAlready, page.LblFailed, page.LblTemp})
     label->setFont(legend);
@@ -154,6 +166,7 @@ void TStepPage::EnterPage() {
     control->setEnabled(hasEntries);
   ApplySampleFont();
   page.EdtFontName->clear();
+  ShowState(page, nullptr);
   if (hasEntries)
     ShowStepFont();
 }
@@ -186,11 +199,11 @@ void TStepPage::ShowStepFont() {
   } else {
     // Whatever the outcome: a failed installation is then released with its skip line.
     FStepInstalled = true;
-    entry.Install();
+    FSession.ActOn({{FStepIndex, FStepIndex}}, item_actions::InstallItem, 0);
     if (!entry.FontName().empty())
       state = page.LblTemp;
   }
-  ColourLike(*page.EdtFontName, *state);
+  ShowState(page, state);
   // The sample shows the file's own faces, also where the system has its family; without a
   // family the sample and the toolbar keep what they showed.
   if (const std::optional<QFont> face = PreviewFont(entry))
@@ -202,7 +215,13 @@ void TStepPage::ShowStepFont() {
 void TStepPage::ReleaseStepFont() {
   if (!FStepInstalled)
     return;
-  FFontFiles.Files(static_cast<std::size_t>(FStepIndex)).Uninstall();
+  FSession.ActOn(
+      {{FStepIndex, FStepIndex}},
+      [](TFontFile& entry, std::int32_t) {
+        entry.Uninstall();
+        return true;
+      },
+      0);
   FStepInstalled = false;
 }
 
@@ -229,9 +248,8 @@ void TStepPage::SbNextClick() {
 }
 
 void TStepPage::ToolButton1Click(const QWidget& button) {
-  FFontFiles.Files(static_cast<std::size_t>(FStepIndex))
-      .SetMark(static_cast<TMark>(button.property(kImageIndex).toInt()));
-  FSession.Changed();
+  FSession.ActOn({{FStepIndex, FStepIndex}}, item_actions::SetMark,
+                 button.property(kImageIndex).toInt());
 }
 
 }  // namespace glyphdeck

@@ -12,7 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "model/iFontFacts.h"
+#include "model/iFileIO.h"
+#include "model/iFontFactsCache.h"
 
 namespace glyphdeck {
 
@@ -21,7 +22,8 @@ std::vector<std::string> KnownLanguages();  // fontconfig's FcGetLangs, sorted
 
 // The facts of queued files: a file whose path, size and modification time the cache file
 // knows is not read again. The cache file is read by the first worker and written when a run
-// of queued files has ended (nothing pending) and at the destruction, never per file.
+// of queued files has ended (nothing pending) and at the destruction, never per file; a file
+// at its name that is not a cache file is left as it is.
 class TFontFactsIndex : public QObject {
   Q_OBJECT
 
@@ -34,7 +36,7 @@ class TFontFactsIndex : public QObject {
   TFontFactsIndex& operator=(const TFontFactsIndex&) = delete;
 
   // Queues files (the list's FileName bytes) whose facts are not known yet; repeats are ignored.
-  void Queue(const std::vector<std::string>& paths);
+  void Queue(std::vector<std::string> paths);
   // The facts when known, else nullptr. Valid until the next Queue or until the event loop runs.
   const TFontFacts* Facts(const std::string& path) const;
   // Files queued and not read yet.
@@ -46,14 +48,21 @@ class TFontFactsIndex : public QObject {
   void Idle();                                         // nothing pending any more
 
  private:
-  // A queued file: its path, and its facts once known. The workers read the path through a
-  // pointer to the entry, which stays where it is while entries are added, and never what it
-  // points at.
-  using TEntry = std::pair<const std::string, std::shared_ptr<const TFontFacts>>;
+  // What the index holds of a queued file, its path kept once: the facts with the stamp of the
+  // file they were read from, set by a worker under FLock (Facts is null until then and for a
+  // file that was not there to read), and whether the index's thread has taken them (then no
+  // worker changes them any more).
+  struct TRecord : TCachedFacts {
+    bool Known = false;  // the index's thread only
+  };
+  // The workers reach an entry through a pointer to it, which stays where it is while entries
+  // are added, and read its path without the lock.
+  using TEntry = std::pair<const std::string, TRecord>;
   using TFound = std::pair<TEntry*, std::shared_ptr<const TFontFacts>>;
 
-  // The workers' part, with what they share with the index. It lives as long as the last of
-  // them, so that one left behind by the destruction (stuck in a read) reaches no freed memory.
+  // The workers' part, with the entries and what else they share with the index. It lives as
+  // long as the last of them, so that one left behind by the destruction (stuck in a read)
+  // reaches no freed memory.
   struct TWork;
 
   // On the index's thread: takes what the workers found, at once when the last delivery was
@@ -62,7 +71,6 @@ class TFontFactsIndex : public QObject {
   void Deliver();
 
   // The index's thread only.
-  std::unordered_map<std::string, std::shared_ptr<const TFontFacts>> FEntries;
   std::size_t FPending = 0;
   std::size_t FRunDone = 0;
   std::size_t FRunTotal = 0;

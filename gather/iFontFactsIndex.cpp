@@ -1,4 +1,4 @@
-#include "iFontFacts.h"
+#include "iFontFactsIndex.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -50,19 +50,23 @@ unsigned WorkerCount() {
 }  // namespace
 
 struct TFontFactsIndex::TWork {
-  explicit TWork(std::string cacheFile, TFontFactsIndex* index)
+  TWork(std::string cacheFile, TFontFactsIndex* index)
       : FCacheFile(std::move(cacheFile)), FIndex(index) {}
 
   void Work(std::stop_token stop);
   void LoadCache();
   // Sets the facts of the files that the cache knows by their path, size and modification time.
-  void LookUp(std::vector<TFound>& files, const std::vector<std::string>& paths);
-  // Reads the file and keeps its facts in the cache, unless the reading was stopped.
-  std::shared_ptr<const TFontFacts> Read(const std::string& path,
-                                         const TFontFileFactsReader& reader, std::stop_token stop);
+  void LookUp(std::vector<TFound>& files);
+  // Reads the entry's file and keeps its facts in the entry, unless the reading was stopped.
+  std::shared_ptr<const TFontFacts> Read(TEntry& entry, const TFontFileFactsReader& reader,
+                                         std::stop_token stop);
   void WriteCache();
 
   const std::string FCacheFile;
+
+  // Changed by the index's thread only, under FLock; read by it without.
+  std::unordered_map<std::string, TRecord> FEntries;
+
   std::mutex FLock;
   std::condition_variable_any FWake;
   std::condition_variable_any FEnded;
@@ -73,7 +77,10 @@ struct TFontFactsIndex::TWork {
   std::size_t FBusy = 0;  // workers reading a file
   std::vector<TFound> FFound;
   bool FDeliveryPosted = false;
+  // The cache file's entries that no queued file has taken yet, written back as they are.
   TFontFactsCache FCache;
+  TLanguageSets FLanguageSets;
+  TKeptFile FKeptFile;  // a file at the cache's name that is not a cache file
   std::uint64_t FCacheChanges = 0;
   std::uint64_t FCacheWritten = 0;
 
@@ -99,18 +106,22 @@ TFontFactsIndex::~TFontFactsIndex() {
     FWork->FIndex = nullptr;
     if (!FWork->FEnded.wait_for(lock, kMostStopWait, [this] { return FWork->FRunning == 0; })) {
       for (std::jthread& worker : FWorkers)
-        worker.detach();  // it keeps FWork, and ends at its read's return, touching nothing else
+        worker.detach();  // it keeps FWork, and ends at its read's return
     }
   }
   FWorkers.clear();
   FWork->WriteCache();
 }
 
-void TFontFactsIndex::Queue(const std::vector<std::string>& paths) {
+void TFontFactsIndex::Queue(std::vector<std::string> paths) {
   std::vector<TEntry*> added;
-  for (const std::string& path : paths)
-    if (const auto [entry, isNew] = FEntries.try_emplace(path); isNew)
-      added.push_back(&*entry);
+  {
+    std::lock_guard lock(FWork->FLock);  // a worker writing the cache walks the entries
+    for (std::string& path : paths)
+      if (const auto [entry, isNew] = FWork->FEntries.try_emplace(std::move(path)); isNew)
+        added.push_back(&*entry);
+    FWork->FTodo.insert(FWork->FTodo.end(), added.begin(), added.end());
+  }
   if (added.empty())
     return;
   // Made with the first files, so that an index nobody asks yet costs no threads.
@@ -127,16 +138,14 @@ void TFontFactsIndex::Queue(const std::vector<std::string>& paths) {
   }
   FPending += added.size();
   FRunTotal += added.size();
-  {
-    std::lock_guard lock(FWork->FLock);
-    FWork->FTodo.insert(FWork->FTodo.end(), added.begin(), added.end());
-  }
   FWork->FWake.notify_all();
 }
 
 const TFontFacts* TFontFactsIndex::Facts(const std::string& path) const {
-  const auto entry = FEntries.find(path);
-  return entry != FEntries.end() ? entry->second.get() : nullptr;
+  const auto entry = FWork->FEntries.find(path);
+  if (entry == FWork->FEntries.end() || !entry->second.Known)
+    return nullptr;
+  return entry->second.Facts != nullptr ? entry->second.Facts.get() : NoFacts().get();
 }
 
 void TFontFactsIndex::TWork::Work(std::stop_token stop) {
@@ -144,10 +153,8 @@ void TFontFactsIndex::TWork::Work(std::stop_token stop) {
   std::call_once(FCacheLoaded, [this] { LoadCache(); });
   const TFontFileFactsReader reader;
   std::vector<TFound> files;
-  std::vector<std::string> paths;  // the files' own: the entries go with the index
   while (!stop.stop_requested()) {
     files.clear();
-    paths.clear();
     {
       std::unique_lock lock(FLock);
       if (!FWake.wait(lock, stop, [this] { return !FTodo.empty(); }) || stop.stop_requested())
@@ -156,17 +163,16 @@ void TFontFactsIndex::TWork::Work(std::stop_token stop) {
           std::clamp<std::size_t>(FTodo.size() / (4 * WorkerCount()), 1, kMostTakenAtOnce);
       for (std::size_t i = 0; i < count; ++i) {
         files.emplace_back(FTodo.front(), nullptr);
-        paths.push_back(FTodo.front()->first);
         FTodo.pop_front();
       }
       ++FBusy;
     }
-    LookUp(files, paths);
-    for (std::size_t i = 0; i < files.size(); ++i) {
+    LookUp(files);
+    for (auto& [entry, facts] : files) {
       if (stop.stop_requested())
         return;
-      if (files[i].second == nullptr)
-        files[i].second = Read(paths[i], reader, stop);
+      if (facts == nullptr)
+        facts = Read(*entry, reader, stop);
     }
     bool runEnded = false;
     {
@@ -189,22 +195,26 @@ void TFontFactsIndex::TWork::Work(std::stop_token stop) {
 }
 
 void TFontFactsIndex::TWork::LoadCache() {
+  RemoveInterruptedWrites(std::string(FolderPart(FCacheFile)));
   std::string text;
   bool missing = false;
-  if (!ReadWholeFile(FCacheFile, text, missing, kFontFactsCacheLimit))
-    return;
-  TFontFactsCache cache = ParseFontFactsCache(text);
+  TFileResult read = ReadWholeFile(FCacheFile, text, missing, kFontFactsCacheLimit);
+  if (read && !missing && !IsFontFactsCacheText(text))
+    read = {false, "not a font facts cache"};
+  TLanguageSets sets;
+  TFontFactsCache cache = ParseFontFactsCache(read ? text : std::string_view(), sets);
   std::lock_guard lock(FLock);
+  FKeptFile.Loaded(FCacheFile, read);
   FCache = std::move(cache);
+  FLanguageSets = std::move(sets);  // before any worker reads a file
 }
 
-void TFontFactsIndex::TWork::LookUp(std::vector<TFound>& files,
-                                    const std::vector<std::string>& paths) {
+void TFontFactsIndex::TWork::LookUp(std::vector<TFound>& files) {
   std::vector<std::optional<TFileStamp>> stamps;
   stamps.reserve(files.size());
-  for (const std::string& path : paths) {
+  for (const auto& [entry, facts] : files) {
     struct stat status {};
-    if (::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+    if (::stat(entry->first.c_str(), &status) == 0 && S_ISREG(status.st_mode))
       stamps.push_back(FileStampOf(status));
     else
       stamps.emplace_back();
@@ -213,24 +223,39 @@ void TFontFactsIndex::TWork::LookUp(std::vector<TFound>& files,
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (!stamps[i])
       continue;
-    const auto cached = FCache.find(paths[i]);
-    if (cached != FCache.end() && cached->second.Stamp == *stamps[i]) {
-      cached->second.Recent = true;
+    // The entry takes the cached facts; stale ones go, the file is read again.
+    const auto cached = FCache.find(files[i].first->first);
+    if (cached == FCache.end())
+      continue;
+    if (cached->second.Stamp == *stamps[i]) {
+      TRecord& record = files[i].first->second;
+      record.Stamp = *stamps[i];
+      record.Facts = cached->second.Facts;
+      record.Recent = true;
       files[i].second = cached->second.Facts;
     }
+    FCache.erase(cached);
   }
 }
 
-std::shared_ptr<const TFontFacts> TFontFactsIndex::TWork::Read(const std::string& path,
+std::shared_ptr<const TFontFacts> TFontFactsIndex::TWork::Read(TEntry& entry,
                                                                const TFontFileFactsReader& reader,
                                                                std::stop_token stop) {
-  auto facts = std::make_shared<TFontFacts>();
+  TFontFacts read;
   TFileStamp stamp;
-  if (reader.Read(path, *facts, stamp, stop) && !stop.stop_requested()) {
-    std::lock_guard lock(FLock);
-    FCache.insert_or_assign(path, TCachedFacts{stamp, facts, true});
-    ++FCacheChanges;
+  if (!reader.Read(entry.first, read, stamp, stop) || stop.stop_requested())
+    return NoFacts();  // a stopped reading's facts are cut short
+  const bool nothing = !read.Readable && read.Families.empty() && read.Languages.empty();
+  std::lock_guard lock(FLock);
+  std::shared_ptr<const TFontFacts> facts = NoFacts();
+  if (!nothing) {
+    read.Languages = FLanguageSets.Share(read.Languages);
+    facts = std::make_shared<const TFontFacts>(std::move(read));
   }
+  entry.second.Stamp = stamp;
+  entry.second.Facts = facts;
+  entry.second.Recent = true;
+  ++FCacheChanges;
   return facts;
 }
 
@@ -240,13 +265,21 @@ void TFontFactsIndex::TWork::WriteCache() {
   std::uint64_t changes = 0;
   {
     std::lock_guard lock(FLock);
-    if (FCacheChanges == FCacheWritten)
+    if (FCacheChanges == FCacheWritten || !FKeptFile.MayWrite(FCacheFile))
       return;
     changes = FCacheChanges;
-    text = FontFactsCacheText(FCache);
+    std::vector<TCachedFactsOf> entries;
+    entries.reserve(FEntries.size() + FCache.size());
+    for (const auto& [path, record] : FEntries)
+      if (record.Facts != nullptr)
+        entries.emplace_back(&path, &record);
+    for (const auto& [path, cached] : FCache)
+      entries.emplace_back(&path, &cached);
+    text = FontFactsCacheText(entries);
   }
   // The cache is rebuilt from the fonts when it is lost, so it is not worth a flush to disk.
-  if (CreateFolder(std::string(FolderPart(FCacheFile))) &&
+  // Its folder is the user's alone, as the base directory rules ask.
+  if (CreateFolder(std::string(FolderPart(FCacheFile)), TFolderAccess::OwnerOnly) &&
       WriteFileAtomically(FCacheFile, text, TDurability::ForThisRun)) {
     std::lock_guard lock(FLock);
     FCacheWritten = changes;
@@ -271,8 +304,8 @@ void TFontFactsIndex::Deliver() {
   }
   std::vector<std::string> paths;
   paths.reserve(found.size());
-  for (auto& [entry, facts] : found) {
-    entry->second = std::move(facts);
+  for (const auto& [entry, facts] : found) {
+    entry->second.Known = true;
     paths.push_back(entry->first);
   }
   if (paths.empty())
