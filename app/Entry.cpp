@@ -48,8 +48,8 @@ void Activate(TMainForm& form, const TActivation& activation) {
 }
 
 int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead,
-                  TOwnedSession& session, const TNamedPaths& named,
-                  const TWindowShownEvent& onShown) {
+                  TOwnedSession& session, TTerminationSignals& terminations,
+                  const TNamedPaths& named, const TWindowShownEvent& onShown) {
   // Later starts and the desktop's launchers bring the window forward and hand it their
   // files, from the event loop, which begins once the window is there: the name is had while
   // fontconfig still loads. This start's files go to the window from the event loop too, as
@@ -80,18 +80,12 @@ int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead,
   // The program ends with the main window, whatever else is open then.
   QObject::connect(&form, &TMainForm::Closed, &QCoreApplication::quit);
   // A logout, Ctrl+C or a closed terminal closes the windows as the user would, the main
-  // window's shutdown included. The main window first: it ends a running scan, whose dialog
-  // refuses every other close. A window that cannot answer still takes the session's fonts
-  // and the include with it; the list and the settings stay as last saved.
-  TTerminationSignals terminations(
-      [&form](int) {
-        form.close();
-        QApplication::closeAllWindows();
-      },
-      [] {
-        RemoveSessionFontConfig();
-        RemoveLeftoverSessionFonts();
-      });
+  // window's shutdown included, with no box that no one may answer. The main window first: it
+  // ends a running scan, whose dialog refuses every other close.
+  const auto closeOnSignal = terminations.CloseOnSignal([&form](int) {
+    form.CloseWithoutBoxes();
+    QApplication::closeAllWindows();
+  });
   form.show();
   if (onShown)
     onShown(form);
@@ -139,7 +133,7 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
   char** const qtArgv = qtArguments.Values();
 
   const std::string settingsFolder = SettingsFolder();
-  const TSingleThreadedStart singleThreaded;
+  TSingleThreadedStart singleThreaded;
   TListFileReader listAhead = singleThreaded.ReadCheckedList(settingsFolder);
   TSingleInstance instance(settingsFolder);
   if (instance.AlreadyRunning()) {
@@ -168,13 +162,20 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
   }
 
   const auto removeInclude = qScopeGuard(RemoveSessionFontConfig);
+  // A run that a signal cannot close (a thread stuck) still takes the session's fonts and the
+  // include with it; the list and the settings stay as last saved.
+  singleThreaded.Terminations().SetCleanUp([] {
+    RemoveSessionFontConfig();
+    RemoveLeftoverSessionFonts();
+  });
   TOwnedSession session(instance);
   TApplication application = session.MakeApplication(qtArgc, qtArgv);
   PreloadWindowPlugins();  // while fontconfig loads
   std::string startError = session.StartError();
   if (startError.empty()) {
     try {
-      const int status = RunMainWindow(settingsFolder, listAhead, session, named, onShown);
+      const int status = RunMainWindow(settingsFolder, listAhead, session,
+                                       singleThreaded.Terminations(), named, onShown);
       return status != EXIT_SUCCESS ? status : namedStatus;
     } catch (const std::exception& error) {
       startError = error.what();

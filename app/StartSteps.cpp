@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "model/iAppFiles.h"
+#include "platform/desktop/ChildProcess.h"
 #include "platform/fonts/CheckedFontFile.h"
 
 namespace glyphdeck {
@@ -23,7 +24,8 @@ std::string RemoveLeftovers(const TSingleInstance& instance) {
 
 }  // namespace
 
-TSingleThreadedStart::TSingleThreadedStart() {
+TBeforeAnyThread::TBeforeAnyThread() {
+  KeepStartingProcessState();  // before the start changes it
   ReserveKeptDescriptors();
   std::setlocale(LC_ALL, "");
 }

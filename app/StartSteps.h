@@ -5,26 +5,39 @@
 
 #include "model/iListFile.h"
 #include "platform/desktop/SingleInstance.h"
+#include "platform/desktop/TerminationSignals.h"
 #include "platform/fonts/FontConfigPreload.h"
 #include "platform/fonts/SessionFontTable.h"
 #include "ui/mainwindow/Application.h"
 
 namespace glyphdeck {
 
+// What the process does before its first thread: keeps the state that the programs it starts get
+// back (KeepStartingProcessState), grows the descriptor table (ReserveKeptDescriptors) and sets
+// the user's locale, which the application sets again as it is made: setlocale is not safe while
+// other threads run.
+struct TBeforeAnyThread {
+  TBeforeAnyThread();
+};
+
 // The process while it has a single thread: made first, it does what must come before any
-// thread, and the start's first thread, the list's reader, is made from it.
-class TSingleThreadedStart {
+// thread, then blocks the termination signals, which every later thread inherits, and the
+// start's next thread, the list's reader, is made from it.
+class TSingleThreadedStart : private TBeforeAnyThread {
  public:
-  // Grows the descriptor table (ReserveKeptDescriptors) and sets the user's locale, which the
-  // application sets again as it is made: setlocale is not safe while other threads run.
-  TSingleThreadedStart();
+  // Blocks the termination signals, taken by their watchdog thread, once the base is made.
+  TSingleThreadedStart() = default;
   TSingleThreadedStart(const TSingleThreadedStart&) = delete;
   TSingleThreadedStart& operator=(const TSingleThreadedStart&) = delete;
 
+  TTerminationSignals& Terminations() { return FTerminations; }
   // Starts reading the settings folder's checked list, to be loaded while the application and
   // the window are made. A list file is replaced whole, so a running instance's writing does
   // no harm.
   TListFileReader ReadCheckedList(const std::string& settingsFolder) const;
+
+ private:
+  TTerminationSignals FTerminations;
 };
 
 // The session as this run owns it: made from an instance that holds every lock, it removes the
