@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "iFaceDetails.h"
 #include "iLanguageSet.h"
 
 namespace glyphdeck {
@@ -21,6 +22,8 @@ struct TFontFacts {
   bool Readable = false;              // false: damaged or not a font; covers nothing
   std::vector<std::string> Families;  // UTF-8, every face's families, no repeats
   TLanguageSet Languages;             // fontconfig's language codes ("ja", "zh-cn", ...), sorted
+  // What the file's first face says of itself; null for a file that covers nothing.
+  std::shared_ptr<const TFaceDetails> Details;
 };
 
 // The facts of every file that covers nothing, shared: most files a scan finds may be such.
