@@ -1,25 +1,11 @@
 #include "FontListModel.h"
 
-#include <QCoreApplication>
-#include <QStringList>
-
+#include "ListHint.h"
 #include "gather/iFontFactsIndex.h"
 #include "platform/fonts/FontPreview.h"
 #include "ui/shared/DisplayText.h"
 
 namespace glyphdeck {
-namespace {
-
-// "Languages:" and the codes, joined by "," as the hint's other lists are.
-QString LanguagesLine(const TFontFacts& facts) {
-  QStringList codes;
-  for (const std::string& code : facts.Languages)
-    codes << QString::fromStdString(code);
-  return QCoreApplication::translate("glyphdeck::TFontListModel", "Languages:") +
-         codes.join(QLatin1Char(','));
-}
-
-}  // namespace
 
 TFontListModel::TFontListModel(const TListSession& session, QObject* parent)
     : QAbstractListModel(parent), FSession(session), FList(session.FontFiles()) {}
@@ -42,15 +28,10 @@ QVariant TFontListModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
       // Not asprintf: its locale-aware formatting is a good part of a row's paint.
       return QString::number(row).rightJustified(3, u'0') + u' ' + DisplayText(entry.StatusName());
-    case Qt::ToolTipRole: {
-      const QString info = DisplayText(entry.InfoText());
-      const TFontFacts* facts = FSession.Facts().Facts(entry.FileName());
-      return facts != nullptr ? info + QStringLiteral("\r\n") + LanguagesLine(*facts) : info;
-    }
-    case LanguagesRole:
-      if (const TFontFacts* facts = FSession.Facts().Facts(entry.FileName()))
-        return LanguagesLine(*facts);
-      return {};
+    case Qt::ToolTipRole:
+      return HintText(ListHint(entry, FSession.Facts().Facts(entry.FileName())));
+    case HintRole:
+      return QVariant::fromValue(ListHint(entry, FSession.Facts().Facts(entry.FileName())));
     case MarkRole:
       return static_cast<int>(entry.Mark());
     case PreviewFontRole:
