@@ -139,11 +139,14 @@ void TFontFactsIndex::LoadCache() {
   if (read && !missing && !IsFontFactsCacheText(text))
     read = {false, "not a font facts cache"};
   TLanguageSets sets;
-  TFontFactsCache cache = ParseFontFactsCache(read ? text : std::string_view(), sets);
+  TFaceDetailsSets details;
+  TFontFactsCache cache = ParseFontFactsCache(read ? text : std::string_view(), sets,
+                                              kFontFactsCacheMemoryLimit, &details);
   std::lock_guard lock(FLock);
   FKeptFile.Loaded(FCacheFile, read);
   FCache = std::move(cache);
   FLanguageSets = std::move(sets);  // before any worker reads a file
+  FDetailsSets = std::move(details);
 }
 
 void TFontFactsIndex::LookUp(std::vector<TFound>& files) {
@@ -186,6 +189,8 @@ std::shared_ptr<const TFontFacts> TFontFactsIndex::Read(TEntry& entry,
   std::shared_ptr<const TFontFacts> facts = NoFacts();
   if (!nothing) {
     read.Languages = FLanguageSets.Share(read.Languages);
+    if (read.Details != nullptr)
+      read.Details = FDetailsSets.Share(std::move(read.Details));
     facts = std::make_shared<const TFontFacts>(std::move(read));
   }
   entry.second.Stamp = stamp;

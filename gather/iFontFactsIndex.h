@@ -99,6 +99,7 @@ class TFontFactsIndex : public QObject {
   // The cache file's entries that no queued file has taken yet, written back as they are.
   TFontFactsCache FCache;
   TLanguageSets FLanguageSets;
+  TFaceDetailsSets FDetailsSets;
   TKeptFile FKeptFile;  // a file at the cache's name that is not a cache file
   std::uint64_t FCacheChanges = 0;
   std::uint64_t FCacheWritten = 0;

@@ -268,8 +268,9 @@ class TCacheWriter {
 
 class TCacheReader {
  public:
-  TCacheReader(std::string_view text, TLanguageSets& shared, std::size_t memoryLimit)
-      : FRest(text), FShared(shared), FMemoryLimit(memoryLimit) {}
+  TCacheReader(std::string_view text, TLanguageSets& shared, TFaceDetailsSets& sharedDetails,
+               std::size_t memoryLimit)
+      : FRest(text), FShared(shared), FSharedDetails(sharedDetails), FMemoryLimit(memoryLimit) {}
 
   bool Header() { return Skip(kHeader); }
   bool AtEnd() const { return FRest.empty(); }
@@ -360,7 +361,8 @@ class TCacheReader {
       facts->Readable = readable;
       facts->Families = std::move(families);
       facts->Languages = FSets[set];
-      facts->Details = std::move(details);
+      if (details != nullptr)
+        facts->Details = FSharedDetails.Share(std::move(details));
       entry.Facts = std::move(facts);
     }
     cache.insert_or_assign(std::move(path), std::move(entry));
@@ -369,6 +371,7 @@ class TCacheReader {
 
   std::string_view FRest;
   TLanguageSets& FShared;
+  TFaceDetailsSets& FSharedDetails;
   const std::size_t FMemoryLimit;
   std::size_t FMemory = 0;
   std::vector<TLanguageSet> FSets;
@@ -379,6 +382,19 @@ class TCacheReader {
 const std::shared_ptr<const TFontFacts>& NoFacts() {
   static const std::shared_ptr<const TFontFacts> none = std::make_shared<const TFontFacts>();
   return none;
+}
+
+std::shared_ptr<const TFaceDetails> TFaceDetailsSets::Share(
+    std::shared_ptr<const TFaceDetails> details) {
+  TFieldWriter fields;
+  DetailsFields(fields, *details);
+  const std::size_t hash = std::hash<std::string>()(fields.Line + '\n' + fields.Tail);
+  const auto [first, last] = FDetails.equal_range(hash);
+  for (auto known = first; known != last; ++known)
+    if (*known->second == *details)
+      return known->second;
+  FDetails.emplace(hash, details);
+  return details;
 }
 
 TFileStamp FileStampOf(const struct stat& status) {
@@ -401,9 +417,10 @@ bool IsFontFactsCacheText(std::string_view text) {
 }
 
 TFontFactsCache ParseFontFactsCache(std::string_view text, TLanguageSets& sets,
-                                    std::size_t memoryLimit) {
+                                    std::size_t memoryLimit, TFaceDetailsSets* details) {
   TFontFactsCache cache;
-  TCacheReader reader(text, sets, memoryLimit);
+  TFaceDetailsSets ownDetails;
+  TCacheReader reader(text, sets, details != nullptr ? *details : ownDetails, memoryLimit);
   if (!reader.Header())
     return cache;
   while (!reader.AtEnd() && reader.Next(cache)) {

@@ -93,6 +93,25 @@ TEST(FontFactsCacheTest, EveryEntryReadsBackAsWritten) {
   ExpectSame(Parse(Text(TFontFactsCache())), {});
 }
 
+// Equal details, as copies of one font or a generator's files have, are one copy once read.
+TEST(FontFactsCacheTest, EqualDetailsAreSharedOnceRead) {
+  TFontFactsCache cache;
+  for (const char* path : {"/a/variable.ttf", "/b/variable.ttf"})
+    cache.emplace(path, Entry(9, true, {"Var"}, {"en"}, false, VariableDetails()));
+  auto other = std::make_shared<TFaceDetails>(*VariableDetails());
+  other->GlyphCount = 3;
+  cache.emplace("/c/other.ttf", Entry(9, true, {"Var"}, {"en"}, false, std::move(other)));
+  TFaceDetailsSets details;
+  TLanguageSets sets;
+  const TFontFactsCache read =
+      ParseFontFactsCache(Text(cache), sets, kFontFactsCacheMemoryLimit, &details);
+  ExpectSame(read, cache);
+  const auto& shared = read.at("/a/variable.ttf").Facts->Details;
+  EXPECT_EQ(read.at("/b/variable.ttf").Facts->Details, shared);
+  EXPECT_NE(read.at("/c/other.ttf").Facts->Details, shared);
+  EXPECT_EQ(details.Share(VariableDetails()), shared) << "and with what is read later";
+}
+
 TEST(FontFactsCacheTest, TheBoundKeepsWholeEntriesAndThisRunsFirst) {
   TFontFactsCache cache;
   for (int i = 0; i < 100; ++i)

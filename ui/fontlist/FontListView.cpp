@@ -27,7 +27,7 @@ QString Paragraph(const char* style, const QString& html) {
 
 // Lines that are cut stay within the widest whole line, or within this many average
 // characters where the whole lines are shorter.
-constexpr int kCutLineChars = 60;
+constexpr int kCutLineChars = 80;
 
 // A line's first line, cut to the width with "…", which also stands for the lines after it.
 QString CutToLine(const QString& line, const QFontMetrics& metrics, int width) {
