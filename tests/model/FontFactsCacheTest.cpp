@@ -179,7 +179,7 @@ std::size_t HeapGrowth(std::size_t before) {
 std::string Codes(int count) {
   std::string codes;
   for (int i = 0; i < count; ++i) {
-    char code[8];
+    char code[16];
     std::snprintf(code, sizeof code, " x%05d", i);
     codes += code;
   }

@@ -32,7 +32,8 @@ constexpr int kCutLineChars = 80;
 
 // A line's first line, cut to the width with "…", which also stands for the lines after it.
 QString CutToLine(const QString& line, const QFontMetrics& metrics, int width) {
-  const qsizetype end = line.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+  static const QRegularExpression lineBreak(QStringLiteral("[\r\n]"));
+  const qsizetype end = line.indexOf(lineBreak);
   const QString first = end < 0 ? line : line.left(end) + u'\u2026';
   return metrics.elidedText(first, Qt::ElideRight, width);
 }

@@ -317,22 +317,35 @@ TEST_F(FindAndSelectTest, TheHintEndsWithTheLanguagesOnceKnown) {
             metrics.horizontalAdvance(QString::fromStdString("FONT名:" + Path("wide.ttf"))));
 }
 
-// A real variable font of Debian's packages, copied beside a generated one: row 0.
+// Real fonts of Debian's packages copied beside a generated one: a variable font in row 0,
+// the generated one in row 1, a font whose copyright has two lines in row 2.
 constexpr const char* kInter = "/usr/share/fonts/truetype/inter-vf/Inter.var.ttf";
+constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 class FontDetailsTest : public FindAndSelectTest {
  protected:
   void StartWithInter() {
     MakeFonts({{Path("plain.ttf"), {"Plain Face"}}});
     std::filesystem::copy_file(kInter, Path("Inter.var.ttf"));
-    WriteFile(List("MenuListWhite"),
-              "-1\t" + Path("Inter.var.ttf") + "\r\n-1\t" + Path("plain.ttf") + "\r\n");
+    std::filesystem::copy_file(kDejaVu, Path("DejaVuSans.ttf"));
+    WriteFile(List("MenuListWhite"), "-1\t" + Path("Inter.var.ttf") + "\r\n-1\t" +
+                                         Path("plain.ttf") + "\r\n-1\t" + Path("DejaVuSans.ttf") +
+                                         "\r\n");
     Start();
     FForm->Session().BeginFacts();
     ASSERT_TRUE(AllFactsKnown());
   }
   TListHint Hint(int row) const {
     return LB()->model()->index(row, 0).data(TFontListModel::HintRole).value<TListHint>();
+  }
+  // The lines of the tooltip shown over the row, without the marks that let a line wrap.
+  QStringList ShownLines(int row) const {
+    const QPoint pos = LB()->visualRect(LB()->model()->index(row, 0)).center();
+    QHelpEvent event(QEvent::ToolTip, pos, LB()->viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(LB()->viewport(), &event);
+    if (!WaitFor([] { return !ShownHint().isEmpty(); }))
+      return {};
+    return ShownHint().remove(QChar(0x200B)).remove(QChar(0x2060)).split('\n');
   }
 };
 
@@ -368,12 +381,8 @@ TEST_F(FontDetailsTest, TheHintShowsTheFilesDetailsAfterItsInfoLines) {
     EXPECT_NE(line.Label, "Axes:") << "a line only for what the file has";
 
   // On screen: a line for each, the Part's lines whole, a long licence cut to a line with "…".
-  const QPoint pos = LB()->visualRect(LB()->model()->index(0, 0)).center();
-  QHelpEvent event(QEvent::ToolTip, pos, LB()->viewport()->mapToGlobal(pos));
-  QApplication::sendEvent(LB()->viewport(), &event);
-  ASSERT_TRUE(WaitFor([] { return !ShownHint().isEmpty(); }));
-  const QStringList shown = ShownHint().remove(QChar(0x200B)).remove(QChar(0x2060)).split('\n');
-  ASSERT_EQ(shown.size(), hint.size()) << ShownHint().toStdString();
+  const QStringList shown = ShownLines(0);
+  ASSERT_EQ(shown.size(), hint.size()) << shown.join('\n').toStdString();
   for (qsizetype i = 0; i < hint.size(); ++i) {
     SCOPED_TRACE(hint[i].Label.toStdString());
     const QString whole = hint[i].Label + hint[i].Text;
@@ -389,6 +398,20 @@ TEST_F(FontDetailsTest, TheHintShowsTheFilesDetailsAfterItsInfoLines) {
   EXPECT_TRUE(licence.endsWith(QChar(0x2026))) << licence.toStdString();
   const QFontMetrics metrics(ShownTooltip()->font());
   EXPECT_LT(ShownTooltip()->width(), metrics.horizontalAdvance("Licence:" + texts["Licence:"]));
+}
+
+// A value of several lines shows its first line and "…", within the hint's one line.
+TEST_F(FontDetailsTest, AValueOfSeveralLinesShowsItsFirstLine) {
+  StartWithInter();
+  const TListHint hint = Hint(2);
+  const auto copyright = std::find_if(
+      hint.begin(), hint.end(), [](const THintLine& line) { return line.Label == "Copyright:"; });
+  ASSERT_NE(copyright, hint.end());
+  ASSERT_TRUE(copyright->Text.contains('\n'));
+  const QStringList shown = ShownLines(2);
+  ASSERT_EQ(shown.size(), hint.size()) << shown.join('\n').toStdString();
+  const QString line = shown[copyright - hint.begin()];
+  EXPECT_EQ(line, "Copyright:" + copyright->Text.section('\n', 0, 0) + QChar(0x2026));
 }
 
 TEST_F(FontDetailsTest, FindMatchesTheDesignerManufacturerAndLicence) {
