@@ -1,5 +1,6 @@
 #include "FontListModel.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <vector>
 
@@ -7,8 +8,28 @@
 #include "gather/iFontFactsIndex.h"
 #include "platform/fonts/FontPreview.h"
 #include "ui/shared/DisplayText.h"
+#include "ui/shared/MarkCaptions.h"
 
 namespace glyphdeck {
+namespace {
+
+// What a screen reader says for a row: its number and name, and in words what the row's box
+// and colour show.
+QString AccessibleRowText(int row, const TFontFile& entry) {
+  const QString number = QString::number(row).rightJustified(3, u'0');
+  const QString name = DisplayText(entry.ShortName());
+  const QString state =
+      entry.Installed() ? QCoreApplication::translate("glyphdeck::TFontListModel", "installed")
+                        : QCoreApplication::translate("glyphdeck::TFontListModel", "not installed");
+  const QString mark =
+      entry.Mark() == NoMark
+          ? QCoreApplication::translate("glyphdeck::TFontListModel", "no mark")
+          : QCoreApplication::translate("glyphdeck::TFontListModel", "mark %1")
+                .arg(MarkColourCaption(entry.Mark()));
+  return number + u' ' + name + QStringLiteral(", ") + state + QStringLiteral(", ") + mark;
+}
+
+}  // namespace
 
 TFontListModel::TFontListModel(const TListSession& session, QObject* parent)
     : QAbstractListModel(parent),
@@ -43,6 +64,8 @@ QVariant TFontListModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
       // Not asprintf: its locale-aware formatting is a good part of a row's paint.
       return QString::number(row).rightJustified(3, u'0') + u' ' + DisplayText(entry.StatusName());
+    case Qt::AccessibleTextRole:
+      return AccessibleRowText(row, entry);
     case Qt::ToolTipRole:
       return HintText(ListHint(entry, FSession.Facts().Facts(entry.FileName())));
     case HintRole:

@@ -33,7 +33,8 @@ class TFontListModel : public QAbstractListModel {
                     const QModelIndex& parent = QModelIndex()) const override;
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   // DisplayRole: "%3.3d %s" of the row and the entry's StatusName; HintRole: its ListHint, with
-  // the file's facts once known; ToolTipRole: the hint's text.
+  // the file's facts once known; ToolTipRole: the hint's text; AccessibleTextRole: the row, the
+  // name, whether it is installed and the mark, in words.
   QVariant data(const QModelIndex& index, int role) const override;
 
  private:
