@@ -14,6 +14,7 @@
 #include "model/iAppFiles.h"
 #include "model/iFiles.h"
 #include "ui/fontlist/FontPage.h"
+#include "ui/glyph/GlyphPage.h"
 #include "ui/info/Info.h"
 #include "ui/kana/KanaPage.h"
 #include "ui/scan/AddFilesDialog.h"
@@ -129,7 +130,9 @@ void TMainForm::SetUpPages() {
   FFontPage = PlacedIn(*FForm->TabFont, new TFontPage(session, FImageList, FForm->TabFont));
   FKanaPage = PlacedIn(*FForm->TabKana, new TKanaPage(session.Fonts(), FForm->TabKana));
   FStepPage = PlacedIn(*FForm->TabStep, new TStepPage(session, FImageList, FForm->TabStep));
-  FPages = {FFontPage, FKanaPage, FStepPage};
+  FGlyphPage = PlacedIn(*FForm->TabGlyph,
+                        new TGlyphPage([this] { return FFontPage->CurrentFile(); }, FForm->TabGlyph));
+  FPages = {FFontPage, FKanaPage, FStepPage, FGlyphPage};
   connect(FForm->MenuUninsAll, &QAction::triggered, FFontPage, &TFontPage::MenuUninsAllClick);
   connect(FForm->MenuClearAll, &QAction::triggered, FFontPage, &TFontPage::MenuClearAllClick);
   connect(FForm->MenuOpenAsIs, &QAction::triggered, FFontPage, &TFontPage::MenuOPENASISClick);
