@@ -55,7 +55,7 @@ void TGlyphPage::ShowFile(const std::optional<std::string>& path) {
   const render::TFaceGlyphs glyphs = render::ListFaceGlyphs(file, 0);
   const QString name = DisplayText(*path);
   if (!glyphs.Readable) {
-    page.LblFile->setText(tr("%1: %2").arg(name, glyphs.Reason));
+    page.LblFile->setText(QStringLiteral("%1: %2").arg(name, glyphs.Reason));
     page.Grid->SetGlyphs({}, {});
     return;
   }

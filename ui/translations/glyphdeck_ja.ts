@@ -110,6 +110,17 @@
     </message>
 </context>
 <context>
+    <name>GlyphPage</name>
+    <message>
+        <source>Glyphs</source>
+        <translation>グリフ</translation>
+    </message>
+    <message>
+        <source>Glyph</source>
+        <translation>グリフの情報</translation>
+    </message>
+</context>
+<context>
     <name>InfoForm</name>
     <message>
         <source>OK</source>
@@ -236,6 +247,10 @@
     <message>
         <source>Add Folder...</source>
         <translation>フォルダを追加...</translation>
+    </message>
+    <message>
+        <source>&amp;GLYPH</source>
+        <translation>グリフ(&amp;G)</translation>
     </message>
 </context>
 <context>
@@ -445,6 +460,33 @@ Uninstall	[SHIFT]+[CTRL]+Click</source>
     <message>
         <source>Really?</source>
         <translation>本当に消去しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>glyphdeck::TGlyphPage</name>
+    <message>
+        <source>No file: choose one on the FONT page.</source>
+        <translation>ファイルがありません: FONT ページで選んでください。</translation>
+    </message>
+    <message>
+        <source>%1: %2 glyphs, %3 characters</source>
+        <translation>%1: %2 グリフ、%3 文字</translation>
+    </message>
+    <message>
+        <source>glyph %1</source>
+        <translation>グリフ %1</translation>
+    </message>
+    <message>
+        <source>glyph %1 &quot;%2&quot;</source>
+        <translation>グリフ %1「%2」</translation>
+    </message>
+    <message>
+        <source>Outside every block %1</source>
+        <translation>どのブロックにも属さない文字 %1</translation>
+    </message>
+    <message>
+        <source>Glyphs without a character %1</source>
+        <translation>文字に割り当てのないグリフ %1</translation>
     </message>
 </context>
 <context>
