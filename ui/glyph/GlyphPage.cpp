@@ -1,6 +1,7 @@
 #include "GlyphPage.h"
 
 #include "GlyphSections.h"
+#include "model/iText.h"
 #include "platform/fonts/render/FaceGlyphs.h"
 #include "platform/fonts/unicode/UnicodeBlocks.h"
 #include "ui/shared/DisplayText.h"
@@ -53,7 +54,8 @@ void TGlyphPage::ShowFile(const std::optional<std::string>& path) {
   }
   const render::TFontFileRef file = render::TFontFileRef::FromPath(*path);
   const render::TFaceGlyphs glyphs = render::ListFaceGlyphs(file, 0);
-  const QString name = DisplayText(*path);
+  const QString name = DisplayText(FileNamePart(*path));
+  page.LblFile->setToolTip(DisplayText(*path));
   if (!glyphs.Readable) {
     page.LblFile->setText(QStringLiteral("%1: %2").arg(name, glyphs.Reason));
     page.Grid->SetGlyphs({}, {});
