@@ -87,11 +87,10 @@ std::optional<std::size_t> TGlyphGrid::CellAt(const QPoint& viewportPoint) const
 }
 
 QRect TGlyphGrid::CellRect(std::size_t cell) const {
-  const auto section = std::upper_bound(FSections.Sections.begin(), FSections.Sections.end(), cell,
-                                        [](std::size_t c, const TGlyphSection& s) {
-                                          return c < s.FirstCell;
-                                        }) -
-                       1;
+  const auto section =
+      std::upper_bound(FSections.Sections.begin(), FSections.Sections.end(), cell,
+                       [](std::size_t c, const TGlyphSection& s) { return c < s.FirstCell; }) -
+      1;
   const auto index = static_cast<std::size_t>(section - FSections.Sections.begin());
   const auto at = cell - section->FirstCell;
   const auto columns = static_cast<std::size_t>(Columns());
@@ -220,13 +219,26 @@ void TGlyphGrid::keyPressEvent(QKeyEvent* event) {
   const long long current = FCurrent ? static_cast<long long>(*FCurrent) : -1;
   long long next = current;
   switch (event->key()) {
-    case Qt::Key_Left: next = current - 1; break;
-    case Qt::Key_Right: next = current + 1; break;
-    case Qt::Key_Up: next = current - Columns(); break;
-    case Qt::Key_Down: next = current < 0 ? 0 : current + Columns(); break;
-    case Qt::Key_Home: next = 0; break;
-    case Qt::Key_End: next = last; break;
-    default: return QAbstractScrollArea::keyPressEvent(event);
+    case Qt::Key_Left:
+      next = current - 1;
+      break;
+    case Qt::Key_Right:
+      next = current + 1;
+      break;
+    case Qt::Key_Up:
+      next = current - Columns();
+      break;
+    case Qt::Key_Down:
+      next = current < 0 ? 0 : current + Columns();
+      break;
+    case Qt::Key_Home:
+      next = 0;
+      break;
+    case Qt::Key_End:
+      next = last;
+      break;
+    default:
+      return QAbstractScrollArea::keyPressEvent(event);
   }
   Select(static_cast<std::size_t>(std::clamp(next, 0LL, last)),
          event->modifiers() & Qt::ShiftModifier);

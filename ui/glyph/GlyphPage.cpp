@@ -13,7 +13,8 @@ namespace {
 
 // "U+3042 HIRAGANA LETTER A", or "U+10FFFF" for a code point without a name.
 QString CharacterText(char32_t character) {
-  QString text = QStringLiteral("U+%1").arg(static_cast<uint>(character), 4, 16, QChar(u'0')).toUpper();
+  QString text =
+      QStringLiteral("U+%1").arg(static_cast<uint>(character), 4, 16, QChar(u'0')).toUpper();
   if (const std::string name = CharacterName(character); !name.empty())
     text += u' ' + QString::fromStdString(name);
   return text;
@@ -75,8 +76,8 @@ void TGlyphPage::ShowCell(std::optional<std::size_t> cell) {
     return;
   }
   const TGlyphCell& shown = page.Grid->Sections().Cells[*cell];
-  QString text = shown.Character != 0 ? CharacterText(shown.Character) + QStringLiteral("   ")
-                                      : QString();
+  QString text =
+      shown.Character != 0 ? CharacterText(shown.Character) + QStringLiteral("   ") : QString();
   const std::string name =
       render::GlyphName(render::TFontFileRef::FromPath(*FShownFile), 0, shown.Glyph);
   text += name.empty() ? tr("glyph %1").arg(shown.Glyph)

@@ -11,7 +11,8 @@ namespace {
 
 QString BlockTitle(std::optional<std::size_t> block, std::size_t covered) {
   if (!block) {
-    return QCoreApplication::translate("glyphdeck::TGlyphPage", "Outside every block %1").arg(covered);
+    return QCoreApplication::translate("glyphdeck::TGlyphPage", "Outside every block %1")
+        .arg(covered);
   }
   const TUnicodeBlock& named = UnicodeBlocks()[*block];
   return QStringLiteral("%1 %2/%3")
@@ -38,8 +39,8 @@ TGlyphSections SectionsOf(const render::TFaceGlyphs& glyphs) {
   // The titles once the counts are known; a block's characters are consecutive, as the map is
   // sorted by character.
   for (TGlyphSection& section : sections.Sections) {
-    section.Title = BlockTitle(BlockOf(sections.Cells[section.FirstCell].Character),
-                               section.CellCount);
+    section.Title =
+        BlockTitle(BlockOf(sections.Cells[section.FirstCell].Character), section.CellCount);
   }
   if (!glyphs.Unmapped.empty()) {
     sections.Sections.push_back(

@@ -19,7 +19,8 @@ constexpr double kListingPixels = 16;
 TFaceGlyphs ListFaceGlyphs(const TFontFileRef& file, int faceIndex) {
   const std::lock_guard lock(RendererLock());
   TFaceGlyphs glyphs;
-  const std::shared_ptr<TFace> face = FaceOfFile(file, faceIndex, kListingPixels, {}, glyphs.Reason);
+  const std::shared_ptr<TFace> face =
+      FaceOfFile(file, faceIndex, kListingPixels, {}, glyphs.Reason);
   if (!face)
     return glyphs;
   FT_Face ft = face->FreeType();
@@ -72,10 +73,10 @@ TSampleResult DrawGlyph(QPainter& painter, const QRectF& box, const TSampleFont&
     return result;
   const QPointF origin(box.left() + (box.width() - result.Width) / 2,
                        box.top() + (box.height() - result.Height()) / 2 + result.Ascent);
-  painter.drawImage(QPoint(static_cast<int>(std::lround(origin.x())),
-                           static_cast<int>(std::lround(origin.y()))) +
-                        image.Offset,
-                    image.Image);
+  painter.drawImage(
+      QPoint(static_cast<int>(std::lround(origin.x())), static_cast<int>(std::lround(origin.y()))) +
+          image.Offset,
+      image.Image);
   return result;
 }
 

@@ -60,8 +60,8 @@ std::optional<std::size_t> BlockOf(char32_t codePoint) {
 std::string CharacterName(char32_t codePoint) {
   char name[128];
   UErrorCode error = U_ZERO_ERROR;
-  const int32_t length = u_charName(static_cast<UChar32>(codePoint), U_EXTENDED_CHAR_NAME, name,
-                                    sizeof name, &error);
+  const int32_t length =
+      u_charName(static_cast<UChar32>(codePoint), U_EXTENDED_CHAR_NAME, name, sizeof name, &error);
   if (U_FAILURE(error) || length <= 0)
     return {};
   return std::string(name, static_cast<std::size_t>(std::min<int32_t>(length, sizeof name - 1)));

@@ -35,8 +35,8 @@ TEST(GlyphSectionsTest, CharactersGoUnderTheirBlocksAndUnmappedGlyphsLast) {
   glyphs.Mapped = {{U'A', 1}, {U'B', 2}, {U'\u3042', 3}, {U'\U0001F600', 4}};
   glyphs.Unmapped = {0, 5};
   const TGlyphSections sections = SectionsOf(glyphs);
-  EXPECT_THAT(Titles(sections), ElementsAre("Basic Latin 2/128", "Hiragana 1/96",
-                                            "Emoticons 1/80", "Glyphs without a character 2"));
+  EXPECT_THAT(Titles(sections), ElementsAre("Basic Latin 2/128", "Hiragana 1/96", "Emoticons 1/80",
+                                            "Glyphs without a character 2"));
   ASSERT_EQ(sections.Cells.size(), 6u);
   EXPECT_EQ(sections.Sections[3].FirstCell, 4u);
   EXPECT_EQ(sections.Cells[4].Glyph, 0u);
@@ -59,8 +59,7 @@ class GlyphPageTest : public PageTest {
   }
 
   void ClickCell(std::size_t cell, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::mouseClick(Grid().viewport(), Qt::LeftButton, modifiers,
-                      Grid().CellRect(cell).center());
+    QTest::mouseClick(Grid().viewport(), Qt::LeftButton, modifiers, Grid().CellRect(cell).center());
   }
 };
 
@@ -72,8 +71,8 @@ TEST_F(GlyphPageTest, ShowsTheCurrentRowsFileByBlockWithWhatACellIs) {
   ShowPage(kGlyphPage);
 
   // Not installed: the file is read as it is.
-  EXPECT_THAT(Titles(Grid().Sections()), ElementsAre("Basic Latin 63/128", "Hiragana 86/96",
-                                                     "Glyphs without a character 1"));
+  EXPECT_THAT(Titles(Grid().Sections()),
+              ElementsAre("Basic Latin 63/128", "Hiragana 86/96", "Glyphs without a character 1"));
   EXPECT_THAT(Find<QLabel>("LblFile")->text().toStdString(),
               HasSubstr("150 glyphs, 149 characters"));
 
