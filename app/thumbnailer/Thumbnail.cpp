@@ -5,6 +5,7 @@
 
 #include "ThumbnailText.h"
 #include "platform/fonts/FontFileFacts.h"
+#include "platform/fonts/render/FaceGlyphs.h"
 #include "platform/fonts/render/SampleRenderer.h"
 
 namespace glyphdeck {
@@ -32,7 +33,14 @@ TThumbnail DrawThumbnail(const std::string& path, int size) {
   TFileStamp stamp;
   if (!TFontFileFactsReader().Read(path, facts, stamp) || !facts.Readable)
     return {{}, QStringLiteral("not a font file FreeType can read")};
-  const TThumbnailText text = ThumbnailText(facts.Languages);
+  std::vector<char32_t> characters;
+  if (facts.Languages.empty()) {
+    for (const render::TMappedGlyph& mapped :
+         render::ListFaceGlyphs(render::TFontFileRef::FromPath(path), 0).Mapped) {
+      characters.push_back(mapped.Character);
+    }
+  }
+  const TThumbnailText text = ThumbnailText(facts.Languages, characters);
 
   std::vector<render::TRenderedSample> lines;
   const bool twoLines = !text.Latin.isEmpty() && !text.Script.isEmpty();

@@ -14,8 +14,10 @@ struct TThumbnailText {
 };
 
 // From the languages the font covers (fontconfig's codes, as TFontFacts has them). A script
-// other than Latin wins over Greek and Cyrillic, which most Latin fonts cover as well; a font
-// of none of the known scripts shows "Aa" all the same.
-TThumbnailText ThumbnailText(const std::vector<std::string>& languages);
+// other than Latin wins over Greek and Cyrillic, which most Latin fonts cover as well. A font
+// of no language (symbols) shows the first three of its characters (sorted) that are not
+// blank.
+TThumbnailText ThumbnailText(const std::vector<std::string>& languages,
+                             const std::vector<char32_t>& characters);
 
 }  // namespace glyphdeck

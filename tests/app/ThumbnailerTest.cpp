@@ -15,19 +15,22 @@ namespace {
 TEST(ThumbnailTextTest, ShowsLatinWhereCoveredAndTheFontsOwnScript) {
   const struct {
     std::vector<std::string> Languages;
+    std::vector<char32_t> Characters;  // sorted, given for a font of no language
     const char* Latin;
     const char* Script;
   } kCases[] = {
-      {{"el", "en", "fr", "ru"}, "Aa", ""},     // a Latin font with Greek and Cyrillic
-      {{"en", "ja", "zh-cn"}, "Aa", "あア永"},  // Japanese over the Chinese it covers too
-      {{"ar", "fa"}, "", "أبج"},
-      {{"bg", "ru"}, "", "Абв"},
-      {{}, "Aa", ""},  // a symbol font
+      {{"el", "en", "fr", "ru"}, {}, "Aa", ""},     // a Latin font with Greek and Cyrillic
+      {{"en", "ja", "zh-cn"}, {}, "Aa", "あア永"},  // Japanese over the Chinese it covers too
+      {{"ar", "fa"}, {}, "", "أبج"},
+      {{"bg", "ru"}, {}, "", "Абв"},
+      {{"und-zsye"}, {}, "", "😀"},                                          // emoji
+      {{}, {U' ', U'\u2660', U'\u2663', U'\u2665', U'\u2666'}, "", "♠♣♥"},  // symbols
+      {{}, {}, "Aa", ""},
   };
   for (const auto& c : kCases) {
-    const TThumbnailText text = ThumbnailText(c.Languages);
-    EXPECT_EQ(text.Latin.toStdString(), c.Latin) << c.Languages.size();
-    EXPECT_EQ(text.Script.toStdString(), c.Script) << c.Languages.size();
+    const TThumbnailText text = ThumbnailText(c.Languages, c.Characters);
+    EXPECT_EQ(text.Latin.toStdString(), c.Latin) << c.Script;
+    EXPECT_EQ(text.Script.toStdString(), c.Script) << c.Script;
   }
 }
 
