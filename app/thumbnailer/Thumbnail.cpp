@@ -40,7 +40,7 @@ TThumbnail DrawThumbnail(const std::string& path, int size) {
       characters.push_back(mapped.Character);
     }
   }
-  const TThumbnailText text = ThumbnailText(facts.Languages, characters);
+  const TThumbnailText text = ThumbnailText(facts.Languages.Codes(), characters);
 
   std::vector<render::TRenderedSample> lines;
   const bool twoLines = !text.Latin.isEmpty() && !text.Script.isEmpty();
