@@ -113,6 +113,13 @@ int ReportNamed(const std::vector<std::string>& names, const TNamedPaths& named)
   return !names.empty() && named.Found.empty() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
+// The box of a start that cannot go on: what happened in the user's language, then the reason
+// as the system gives it (also on stderr).
+QString RefusedStart(const std::string& reason) {
+  return QCoreApplication::translate("glyphdeck::Entry", "The program cannot start.") +
+         QStringLiteral("\n\n") + DisplayText(reason);
+}
+
 }  // namespace
 
 int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
@@ -165,7 +172,7 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
     // No safe folder for the session's fonts, or no lock that says this run is alone.
     std::fprintf(stderr, "%s: %s\n", AppBaseName().c_str(), instance.FailureReason().c_str());
     TApplication application(qtArgc, qtArgv);
-    ShowErrorBox(DisplayText(instance.FailureReason()));
+    ShowErrorBox(RefusedStart(instance.FailureReason()));
     return EXIT_FAILURE;
   }
 
@@ -189,7 +196,7 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
     }
   }
   fontConfig.Wait();
-  ShowErrorBox(DisplayText(startError));
+  ShowErrorBox(RefusedStart(startError));
   return EXIT_FAILURE;
 }
 

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "GioLibrary.h"
+// After GIO's headers, which name a member "signals", Qt's keyword.
+#include <QCoreApplication>
 
 namespace glyphdeck {
 namespace {
@@ -19,6 +21,15 @@ std::string FileName(const char* path) {
   return path == nullptr ? std::string() : std::filesystem::path(path).filename().string();
 }
 
+// The reasons are the user's to read, in the user's language.
+QString Translated(const char* text) {
+  return QCoreApplication::translate("glyphdeck::OtherProgram", text);
+}
+
+std::string Translated(const char* text, const std::string& argument) {
+  return Translated(text).arg(QString::fromStdString(argument)).toStdString();
+}
+
 }  // namespace
 
 TFileResult OpenWithOtherProgram(const std::string& path, const std::string& ownDesktopId,
@@ -26,7 +37,9 @@ TFileResult OpenWithOtherProgram(const std::string& path, const std::string& own
   std::string loadFailure;
   const TGioLibrary* const gio = LoadedGio(loadFailure);
   if (gio == nullptr)
-    return Failure("The desktop's programs cannot be looked up: " + loadFailure);
+    return Failure(Translated(QT_TRANSLATE_NOOP("glyphdeck::OtherProgram",
+                                                "The desktop's programs cannot be looked up: %1"),
+                              loadFailure));
   const auto owned = [gio]<typename T>(T* object) { return TOwned<T>(object, gio->ObjectUnref); };
   const auto failureOf = [gio](GError* error) {
     TFileResult result = Failure(error->message);
@@ -46,7 +59,9 @@ TFileResult OpenWithOtherProgram(const std::string& path, const std::string& own
     return failureOf(error);
   const char* type = gio->FileInfoGetContentType(info.get());
   if (type == nullptr)
-    return Failure("The desktop cannot tell the type of the file.");
+    return Failure(Translated(QT_TRANSLATE_NOOP("glyphdeck::OtherProgram",
+                                                "The desktop cannot tell the type of the file."))
+                       .toStdString());
 
   TOwned<GAppInfo> chosen = owned(gio->AppInfoGetDefaultForType(type, FALSE));
   if (chosen && isThisProgram(chosen.get()))
@@ -62,7 +77,9 @@ TFileResult OpenWithOtherProgram(const std::string& path, const std::string& own
     gio->ListFreeFull(programs, gio->ObjectUnref);
   }
   if (!chosen)
-    return Failure(std::string("No other program is registered for ") + type + " files.");
+    return Failure(Translated(
+        QT_TRANSLATE_NOOP("glyphdeck::OtherProgram", "No other program is registered for %1 files."),
+        type));
 
   GList files{file.get(), nullptr, nullptr};
   if (!gio->AppInfoLaunch(chosen.get(), &files, nullptr, &error))

@@ -171,7 +171,8 @@ TEST(EntryTest, AnUnsafeRuntimeFolderIsRefusedWithTheReason) {
   EXPECT_EQ(RunTheProgram(), EXIT_FAILURE);
   ASSERT_EQ(gBoxes.size(), 1u);
   EXPECT_EQ(gBoxes[0].Text,
-            QString::fromStdString("Refusing to use " + runtime + ": other users can open it."));
+            QString::fromStdString("The program cannot start.\n\nRefusing to use " + runtime +
+                                   ": other users can open it."));
   EXPECT_FALSE(std::filesystem::exists(SessionFontConfigPath()));
   EXPECT_FALSE(std::filesystem::exists(SettingsFile())) << "no main window was made";
 }
@@ -370,6 +371,32 @@ TEST(EntryTest, TheCommandLineAnswersInTheTerminal) {
   EXPECT_EQ(reported, "glyphdeck: /nowhere.ttf: No such file or directory\n");
   missing.kill();  // its window is open
   missing.waitForFinished(10000);
+}
+
+// A Japanese user's terminal: the program's own texts and Qt's are Japanese.
+TEST(EntryTest, TheCommandLineAnswersInTheUsersLanguage) {
+  const struct {
+    QStringList Arguments;
+    std::vector<std::string> Shown;
+  } cases[] = {
+      {{QStringLiteral("--help")},
+       {"フォントファイルをずっとインストールすることなく試せます", "このヘルプを表示して終了します",
+        "[ファイル|フォルダー]..."}},
+      {{QStringLiteral("--bogus")}, {"bogus", "このヘルプを表示して終了します"}},
+  };
+  for (const auto& [arguments, shown] : cases) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("ja_JP.UTF-8"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(GLYPHDECK_TEST_EXECUTABLE), arguments);
+    ASSERT_TRUE(program.waitForFinished(10000));
+    const std::string written =
+        (program.readAllStandardOutput() + program.readAllStandardError()).toStdString();
+    for (const std::string& text : shown)
+      EXPECT_THAT(written, HasSubstr(text));
+  }
 }
 
 class TerminationTest : public testing::TestWithParam<int> {};

@@ -9,8 +9,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 #include "HintSwitch.h"
+#include "TitleWidth.h"
 #include "model/iAppFiles.h"
 #include "model/iFiles.h"
 #include "ui/fontlist/FontPage.h"
@@ -61,6 +63,8 @@ TMainForm::TMainForm(IFontTable& fonts, IShell& shell, std::string settingsFolde
   CreateListMenu();
   ConnectMenus();
   setWindowTitle(QString::fromStdString(ApplicationTitle()) + "-" + windowTitle());
+  setMinimumWidth(
+      std::max(minimumWidth(), WidthForTitle(QGuiApplication::platformName(), windowTitle())));
   FForm->Page->setCurrentIndex(kFontPage);
   FSession = std::make_unique<TListSession>(
       fonts, shell, std::move(settingsFolder),
@@ -139,6 +143,7 @@ void TMainForm::SetUpPages() {
   connect(FForm->MenuProperty, &QAction::triggered, FFontPage, &TFontPage::MenuPROPERTYClick);
   connect(FForm->MenuDirectory, &QAction::triggered, FFontPage, &TFontPage::MenuDIRECTORYClick);
   connect(FForm->MenuFind, &QAction::triggered, FFontPage, &TFontPage::MenuFindClick);
+  connect(FForm->MenuFind, &QAction::triggered, this, &TMainForm::KeepMessagePaneLastInTabOrder);
   connect(FForm->MenuSelectLanguage, &QAction::triggered, FFontPage,
           &TFontPage::MenuSelectLanguageClick);
 
@@ -153,7 +158,19 @@ void TMainForm::SetUpPages() {
     PageChanging(FShownPage);
     FShownPage = shown;
     PageChange();
+    KeepMessagePaneLastInTabOrder();
   });
+  KeepMessagePaneLastInTabOrder();
+}
+
+// The pages' controls, made after the form's, come after the message pane in the focus chain
+// until it is moved behind them again: Tab goes from the tab bar through the page to the pane.
+void TMainForm::KeepMessagePaneLastInTabOrder() {
+  QWidget* last = previousInFocusChain();
+  while (last != this && last->focusPolicy() == Qt::NoFocus)
+    last = last->previousInFocusChain();
+  if (last != this && last != FForm->MemoMsg)
+    setTabOrder(last, FForm->MemoMsg);
 }
 
 void TMainForm::PageChanging(int activePage) {

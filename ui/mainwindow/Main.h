@@ -80,6 +80,7 @@ class TMainForm : public QMainWindow {
   void SetUpPages();
   void PageChanging(int activePage);
   void PageChange();
+  void KeepMessagePaneLastInTabOrder();
   // The commands that would change or replace the list being filled wait for the scan.
   void ScanningChanged(bool scanning);
 

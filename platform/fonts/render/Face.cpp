@@ -13,21 +13,20 @@ namespace glyphdeck::render {
 namespace {
 
 // A face's glyph images are dropped together beyond this many bytes.
-constexpr std::size_t kMostGlyphBytes = 4u << 20;
+constexpr std::size_t kMostGlyphBytes = 1u << 20;
 // A glyph image larger than this either way comes from a damaged file; it is drawn empty.
 constexpr unsigned kMostGlyphSide = 2048;
 
 QString FreeTypeError(const char* what, FT_Error error) {
   const char* text = FT_Error_String(error);
-  return QStringLiteral("%1: %2").arg(QLatin1String(what),
-                                      text != nullptr ? QString::fromLatin1(text)
-                                                      : QStringLiteral("error %1").arg(error));
+  return QStringLiteral("%1: %2").arg(
+      QLatin1String(what),
+      text != nullptr ? QString::fromLatin1(text) : QStringLiteral("error %1").arg(error));
 }
 
 void SetAxes(FT_Face face, const std::vector<TAxisValue>& axes) {
   FT_MM_Var* variations = nullptr;
-  if (axes.empty() || !FT_HAS_MULTIPLE_MASTERS(face) ||
-      FT_Get_MM_Var(face, &variations) != 0) {
+  if (axes.empty() || !FT_HAS_MULTIPLE_MASTERS(face) || FT_Get_MM_Var(face, &variations) != 0) {
     return;
   }
   std::vector<FT_Fixed> coordinates(variations->num_axis);
@@ -35,7 +34,8 @@ void SetAxes(FT_Face face, const std::vector<TAxisValue>& axes) {
   for (FT_UInt i = 0; i < variations->num_axis; ++i) {
     for (const TAxisValue& axis : axes) {
       if (axis.Tag.size() == 4 &&
-          variations->axis[i].tag == FT_MAKE_TAG(axis.Tag[0], axis.Tag[1], axis.Tag[2], axis.Tag[3])) {
+          variations->axis[i].tag ==
+              FT_MAKE_TAG(axis.Tag[0], axis.Tag[1], axis.Tag[2], axis.Tag[3])) {
         coordinates[i] = std::clamp(static_cast<FT_Fixed>(std::lround(axis.Value * 65536.0)),
                                     variations->axis[i].minimum, variations->axis[i].maximum);
       }
@@ -75,7 +75,8 @@ QImage ImageOf(const FT_Bitmap& bitmap) {
     if (colour) {
       // FreeType's BGRA is premultiplied, in the byte order of ARGB32 on little-endian.
       for (int x = 0; x < width; ++x)
-        reinterpret_cast<QRgb*>(out)[x] = qRgba(row[4 * x + 2], row[4 * x + 1], row[4 * x], row[4 * x + 3]);
+        reinterpret_cast<QRgb*>(out)[x] =
+            qRgba(row[4 * x + 2], row[4 * x + 1], row[4 * x], row[4 * x + 3]);
     } else if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
       for (int x = 0; x < width; ++x)
         out[x] = (row[x / 8] & (0x80 >> (x % 8))) != 0 ? 255 : 0;
@@ -83,6 +84,30 @@ QImage ImageOf(const FT_Bitmap& bitmap) {
       const int grays = bitmap.num_grays > 1 ? bitmap.num_grays - 1 : 255;
       for (int x = 0; x < width; ++x)
         out[x] = static_cast<uchar>(row[x] * 255 / grays);
+    }
+  }
+  return image;
+}
+
+// An LCD rendering: three coverages a pixel, side by side or one above the other.
+QImage SubpixelImageOf(const FT_Bitmap& bitmap, bool blueFirst) {
+  const bool vertical = bitmap.pixel_mode == FT_PIXEL_MODE_LCD_V;
+  const unsigned width = vertical ? bitmap.width : bitmap.width / 3;
+  const unsigned height = vertical ? bitmap.rows / 3 : bitmap.rows;
+  if (width == 0 || height == 0 || width > kMostGlyphSide || height > kMostGlyphSide ||
+      bitmap.buffer == nullptr || bitmap.pitch < 0) {
+    return {};
+  }
+  QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+  const auto pitch = static_cast<unsigned>(bitmap.pitch);
+  for (unsigned y = 0; y < height; ++y) {
+    auto* out = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
+    for (unsigned x = 0; x < width; ++x) {
+      const unsigned char* first =
+          vertical ? bitmap.buffer + 3 * y * pitch + x : bitmap.buffer + y * pitch + 3 * x;
+      const unsigned step = vertical ? pitch : 1;
+      const int near = first[0], middle = first[step], far = first[2 * step];
+      out[x] = blueFirst ? qRgb(far, middle, near) : qRgb(near, middle, far);
     }
   }
   return image;
@@ -169,15 +194,28 @@ TGlyphImage TFace::Rasterise(unsigned glyph) {
   FT_GlyphSlot slot = FFreeType->glyph;
   if (FT_Load_Glyph(FFreeType, glyph, FSettings.LoadFlags(FFreeType)) != 0)
     return {};
-  if (slot->format != FT_GLYPH_FORMAT_BITMAP &&
-      FT_Render_Glyph(slot, FSettings.RenderMode()) != 0) {
-    return {};
+  if (slot->format != FT_GLYPH_FORMAT_BITMAP) {
+    // Colour glyphs' outlines (COLR layers) are drawn whole, not for subpixels.
+    const bool subpixel = FSettings.Subpixel() && !FT_HAS_COLOR(FFreeType);
+    if (subpixel)
+      FT_Library_SetLcdFilter(FreeTypeLibrary(), FSettings.Filter());
+    const FT_Error rendered = FT_Render_Glyph(
+        slot, subpixel || !FSettings.Subpixel() ? FSettings.RenderMode() : FT_RENDER_MODE_NORMAL);
+    if (subpixel)
+      FT_Library_SetLcdFilter(FreeTypeLibrary(), FT_LCD_FILTER_NONE);
+    if (rendered != 0)
+      return {};
   }
-  TGlyphImage image{ImageOf(slot->bitmap), slot->bitmap_left, slot->bitmap_top};
+  const FT_Bitmap& bitmap = slot->bitmap;
+  const bool lcd =
+      bitmap.pixel_mode == FT_PIXEL_MODE_LCD || bitmap.pixel_mode == FT_PIXEL_MODE_LCD_V;
+  TGlyphImage image{lcd ? SubpixelImageOf(bitmap, FSettings.BlueFirst()) : ImageOf(bitmap),
+                    slot->bitmap_left, slot->bitmap_top};
   if (FScale != 1 && !image.Image.isNull()) {
     const int width = std::max(1, static_cast<int>(std::lround(image.Image.width() * FScale)));
     const int height = std::max(1, static_cast<int>(std::lround(image.Image.height() * FScale)));
-    image.Image = image.Image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.Image =
+        image.Image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     image.Left = static_cast<int>(std::lround(image.Left * FScale));
     image.Top = static_cast<int>(std::lround(image.Top * FScale));
   }
