@@ -5,8 +5,10 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QStyle>
+#include <QTabBar>
 #include <QTime>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
@@ -58,6 +60,10 @@ TMainForm::TMainForm(IFontTable& fonts, IShell& shell, std::string settingsFolde
   FHints = new THintSwitch(*this);
   FForm->PnlMain->setFont(FormFont());
   FForm->Page->setFont(PageFont());
+  // The arrow keys and the tabs' mnemonics reach every page: the scroll buttons of a narrow
+  // window's tab bar take no focus.
+  for (QToolButton* scroll : FForm->Page->tabBar()->findChildren<QToolButton*>())
+    scroll->setFocusPolicy(Qt::NoFocus);
   FForm->Splitter1->setStretchFactor(0, 1);
   FForm->Splitter1->setStretchFactor(1, 0);
   CreateListMenu();
@@ -134,8 +140,9 @@ void TMainForm::SetUpPages() {
   FFontPage = PlacedIn(*FForm->TabFont, new TFontPage(session, FImageList, FForm->TabFont));
   FKanaPage = PlacedIn(*FForm->TabKana, new TKanaPage(session.Fonts(), FForm->TabKana));
   FStepPage = PlacedIn(*FForm->TabStep, new TStepPage(session, FImageList, FForm->TabStep));
-  FGlyphPage = PlacedIn(*FForm->TabGlyph,
-                        new TGlyphPage([this] { return FFontPage->CurrentFile(); }, FForm->TabGlyph));
+  FGlyphPage =
+      PlacedIn(*FForm->TabGlyph,
+               new TGlyphPage([this] { return FFontPage->CurrentFile(); }, FForm->TabGlyph));
   FPages = {FFontPage, FKanaPage, FStepPage, FGlyphPage};
   connect(FForm->MenuUninsAll, &QAction::triggered, FFontPage, &TFontPage::MenuUninsAllClick);
   connect(FForm->MenuClearAll, &QAction::triggered, FFontPage, &TFontPage::MenuClearAllClick);

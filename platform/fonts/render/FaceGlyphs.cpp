@@ -5,6 +5,7 @@
 
 #include "Faces.h"
 #include "FreeTypeLibrary.h"
+#include "LineDrawing.h"
 #include "LineImage.h"
 
 namespace glyphdeck::render {
@@ -68,15 +69,12 @@ TSampleResult DrawGlyph(QPainter& painter, const QRectF& box, const TSampleFont&
   TShapedLine line;
   line.Face = face;
   line.Runs.push_back({face, {}, 0, result.Width, {{glyph, 0, 0, 0, result.Width, 0}}});
-  const TLineImage image = RasteriseLine(line, painter.pen().color().rgba());
-  if (image.Image.isNull())
-    return result;
   const QPointF origin(box.left() + (box.width() - result.Width) / 2,
                        box.top() + (box.height() - result.Height()) / 2 + result.Ascent);
-  painter.drawImage(
-      QPoint(static_cast<int>(std::lround(origin.x())), static_cast<int>(std::lround(origin.y()))) +
-          image.Offset,
-      image.Image);
+  DrawLineImage(
+      painter,
+      QPoint(static_cast<int>(std::lround(origin.x())), static_cast<int>(std::lround(origin.y()))),
+      RasteriseLine(line, painter.pen().color().rgba(), OntoOpaquePixels(painter)));
   return result;
 }
 
