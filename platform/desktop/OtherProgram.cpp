@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "ChildProcess.h"
 #include "GioLibrary.h"
 // After GIO's headers, which name a member "signals", Qt's keyword.
 #include <QCoreApplication>
@@ -81,8 +82,13 @@ TFileResult OpenWithOtherProgram(const std::string& path, const std::string& own
         QT_TRANSLATE_NOOP("glyphdeck::OtherProgram", "No other program is registered for %1 files."),
         type));
 
-  GList files{file.get(), nullptr, nullptr};
-  if (!gio->AppInfoLaunch(chosen.get(), &files, nullptr, &error))
+  // The programs of a type are desktop files here (GDesktopAppInfo, GIO's one kind on this
+  // system); the launch with a child setup gets the program the process's starting state.
+  const std::unique_ptr<char, decltype(&g_free)> uri(gio->FileGetUri(file.get()), gio->Free);
+  GList uris{uri.get(), nullptr, nullptr};
+  if (!gio->DesktopAppInfoLaunchUrisAsManager(
+          reinterpret_cast<GDesktopAppInfo*>(chosen.get()), &uris, nullptr, G_SPAWN_SEARCH_PATH,
+          [](gpointer) { RestoreStartingProcessState(); }, nullptr, nullptr, nullptr, &error))
     return failureOf(error);
   return {};
 }

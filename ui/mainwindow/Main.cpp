@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <cstdio>
 
 #include "HintSwitch.h"
 #include "TitleWidth.h"
@@ -264,6 +265,11 @@ void TMainForm::MenuInfoClick() {
   ShowInfo(this, FShell);
 }
 
+void TMainForm::CloseWithoutBoxes() {
+  FWithoutBoxes = true;
+  close();
+}
+
 void TMainForm::MenuExitClick() {
   close();
 }
@@ -313,7 +319,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   event->accept();
   emit Closed();
   if (!scanError.empty())
-    ShowErrorBox(DisplayText(scanError));  // once the window has been saved
+    ReportCloseError(DisplayText(scanError));  // once the window has been saved
 }
 
 void TMainForm::SaveFiles() {
@@ -324,9 +330,18 @@ void TMainForm::SaveFiles() {
   };
   note(FSession->ListFile(), FSession->SaveListFile());
   note(FSession->Settings().FileName(), FSession->SaveSettings());
-  if (!failed.isEmpty()) {
-    ShowErrorBox(tr("These files could not be written:") + '\n' + failed.join('\n'));
+  if (!failed.isEmpty())
+    ReportCloseError(tr("These files could not be written:") + '\n' + failed.join('\n'));
+}
+
+void TMainForm::ReportCloseError(const QString& text) {
+  if (!FWithoutBoxes) {
+    ShowErrorBox(text);
+    return;
   }
+  const QByteArray line =
+      (QString::fromStdString(AppBaseName()) + ": " + text + '\n').toLocal8Bit();
+  std::fputs(line.constData(), stderr);
 }
 
 }  // namespace glyphdeck
