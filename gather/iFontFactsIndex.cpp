@@ -80,6 +80,7 @@ struct TFontFactsIndex::TWork {
   // The cache file's entries that no queued file has taken yet, written back as they are.
   TFontFactsCache FCache;
   TLanguageSets FLanguageSets;
+  TFaceDetailsSets FDetailsSets;
   TKeptFile FKeptFile;  // a file at the cache's name that is not a cache file
   std::uint64_t FCacheChanges = 0;
   std::uint64_t FCacheWritten = 0;
@@ -202,11 +203,14 @@ void TFontFactsIndex::TWork::LoadCache() {
   if (read && !missing && !IsFontFactsCacheText(text))
     read = {false, "not a font facts cache"};
   TLanguageSets sets;
-  TFontFactsCache cache = ParseFontFactsCache(read ? text : std::string_view(), sets);
+  TFaceDetailsSets details;
+  TFontFactsCache cache = ParseFontFactsCache(read ? text : std::string_view(), sets,
+                                              kFontFactsCacheMemoryLimit, &details);
   std::lock_guard lock(FLock);
   FKeptFile.Loaded(FCacheFile, read);
   FCache = std::move(cache);
   FLanguageSets = std::move(sets);  // before any worker reads a file
+  FDetailsSets = std::move(details);
 }
 
 void TFontFactsIndex::TWork::LookUp(std::vector<TFound>& files) {
@@ -250,6 +254,8 @@ std::shared_ptr<const TFontFacts> TFontFactsIndex::TWork::Read(TEntry& entry,
   std::shared_ptr<const TFontFacts> facts = NoFacts();
   if (!nothing) {
     read.Languages = FLanguageSets.Share(read.Languages);
+    if (read.Details != nullptr)
+      read.Details = FDetailsSets.Share(std::move(read.Details));
     facts = std::make_shared<const TFontFacts>(std::move(read));
   }
   entry.second.Stamp = stamp;

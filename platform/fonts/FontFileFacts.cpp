@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 
+#include "FaceDetails.h"
 #include "FontFileCheck.h"
 #include "model/iFd.h"
 
@@ -90,6 +91,28 @@ void AddLanguages(FcPattern* pattern, std::set<std::string>& languages) {
   FcStrSetDestroy(codes);
 }
 
+// The hint shows a line of each text and Find looks into the texts' starts: a licence may be its
+// whole text, kilobytes a file that every listed file of it would hold.
+constexpr std::size_t kMostDetailBytes = 256;
+
+void Bound(std::string& text) {
+  if (text.size() <= kMostDetailBytes)
+    return;
+  std::size_t end = kMostDetailBytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)  // inside a character
+    --end;
+  text.resize(end);
+  text.shrink_to_fit();
+}
+
+std::shared_ptr<const TFaceDetails> FactsDetails(FT_Face face) {
+  TFaceDetails details = ReadFaceDetails(face);
+  for (std::string* text : {&details.Version, &details.Designer, &details.Manufacturer,
+                            &details.LicenceDescription, &details.LicenceUrl, &details.Copyright})
+    Bound(*text);
+  return std::make_shared<const TFaceDetails>(std::move(details));
+}
+
 }  // namespace
 
 TFontFileFactsReader::TFontFileFactsReader() {
@@ -137,6 +160,8 @@ bool TFontFileFactsReader::Read(const std::string& path, TFontFacts& facts, TFil
       AddFamilies(pattern, families, facts.Families);
       AddLanguages(pattern, languages);
       FcPatternDestroy(pattern);
+      if (facts.Details == nullptr)
+        facts.Details = FactsDetails(face);
     }
     FT_Done_Face(face);
   }

@@ -1,6 +1,7 @@
 // What a font file's faces say about themselves, read from the file without installing it:
 // FreeType opens each face and fontconfig's query of the face gives its families and the
-// languages it covers, the very languages fc-scan gives for the file.
+// languages it covers, the very languages fc-scan gives for the file; the first face that
+// fontconfig reads gives the file's details (maker, licence, format, axes, features).
 #pragma once
 
 #include <stop_token>

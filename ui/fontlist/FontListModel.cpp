@@ -1,10 +1,10 @@
 #include "FontListModel.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 #include <algorithm>
 #include <vector>
 
+#include "ListHint.h"
 #include "gather/iFontFactsIndex.h"
 #include "platform/fonts/FontPreview.h"
 #include "ui/shared/DisplayText.h"
@@ -12,15 +12,6 @@
 
 namespace glyphdeck {
 namespace {
-
-// "Languages:" and the codes, joined by "," as the hint's other lists are.
-QString LanguagesLine(const TFontFacts& facts) {
-  QStringList codes;
-  for (const std::string& code : facts.Languages)
-    codes << QString::fromStdString(code);
-  return QCoreApplication::translate("glyphdeck::TFontListModel", "Languages:") +
-         codes.join(QLatin1Char(','));
-}
 
 // What a screen reader says for a row: its number and name, and in words what the row's box
 // and colour show.
@@ -75,15 +66,10 @@ QVariant TFontListModel::data(const QModelIndex& index, int role) const {
       return QString::number(row).rightJustified(3, u'0') + u' ' + DisplayText(entry.StatusName());
     case Qt::AccessibleTextRole:
       return AccessibleRowText(row, entry);
-    case Qt::ToolTipRole: {
-      const QString info = DisplayText(entry.InfoText());
-      const TFontFacts* facts = FSession.Facts().Facts(entry.FileName());
-      return facts != nullptr ? info + QStringLiteral("\r\n") + LanguagesLine(*facts) : info;
-    }
-    case LanguagesRole:
-      if (const TFontFacts* facts = FSession.Facts().Facts(entry.FileName()))
-        return LanguagesLine(*facts);
-      return {};
+    case Qt::ToolTipRole:
+      return HintText(ListHint(entry, FSession.Facts().Facts(entry.FileName())));
+    case HintRole:
+      return QVariant::fromValue(ListHint(entry, FSession.Facts().Facts(entry.FileName())));
     case MarkRole:
       return static_cast<int>(entry.Mark());
     case PreviewFontRole:

@@ -319,7 +319,7 @@ void TFontPage::FindAsTyped() {
   const TFontFactsIndex& facts = FSession.Facts();
   SelectAndShow(
       [&](const TFontFile& entry) {
-        return NameContains(entry, facts.Facts(entry.FileName()), text);
+        return FindMatches(entry, facts.Facts(entry.FileName()), text);
       },
       false);
   FFindSelects = true;

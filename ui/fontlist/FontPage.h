@@ -62,8 +62,8 @@ class TFontPage : public TPage {
   void MenuOPENASISClick();
   void MenuPROPERTYClick();
   void MenuDIRECTORYClick();
-  // The Find bar: the rows whose file or family names hold its text are selected as it is
-  // typed.
+  // The Find bar: the rows whose file or family names, designer, manufacturer or licence hold
+  // its text are selected as it is typed.
   void MenuFindClick();
   // The language dialog; the rows whose file covers the language chosen are selected once
   // every file's facts are known.

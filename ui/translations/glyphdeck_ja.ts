@@ -46,12 +46,12 @@
         <translation>検索(&amp;F):</translation>
     </message>
     <message>
-        <source>Find in file and family names</source>
-        <translation>ファイル名とファミリー名で検索</translation>
-    </message>
-    <message>
         <source>end the find</source>
         <translation>検索を終了</translation>
+    </message>
+    <message>
+        <source>Find in file and family names, designers, manufacturers and licences</source>
+        <translation>ファイル名、ファミリー名、デザイナー、製作者、ライセンスで検索</translation>
     </message>
 </context>
 <context>
@@ -493,6 +493,58 @@
     <message>
         <source>Languages:</source>
         <translation>言語:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>バージョン:</translation>
+    </message>
+    <message>
+        <source>Designer:</source>
+        <translation>デザイナー:</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>製作者:</translation>
+    </message>
+    <message>
+        <source>Vendor ID:</source>
+        <translation>ベンダーID:</translation>
+    </message>
+    <message>
+        <source>Licence:</source>
+        <translation>ライセンス:</translation>
+    </message>
+    <message>
+        <source>Licence URL:</source>
+        <translation>ライセンスURL:</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>著作権:</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>形式:</translation>
+    </message>
+    <message>
+        <source>Colour format:</source>
+        <translation>カラー形式:</translation>
+    </message>
+    <message>
+        <source>Glyphs:</source>
+        <translation>グリフ数:</translation>
+    </message>
+    <message>
+        <source>Axes:</source>
+        <translation>可変軸:</translation>
+    </message>
+    <message>
+        <source>Instances:</source>
+        <translation>名前付きインスタンス:</translation>
+    </message>
+    <message>
+        <source>Features:</source>
+        <translation>OpenType機能:</translation>
     </message>
     <message>
         <source>installed</source>

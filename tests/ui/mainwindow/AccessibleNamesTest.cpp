@@ -165,7 +165,7 @@ TEST_F(AccessibleNamesTest, TheNamesSayWhatEachControlIsFor) {
       {"ToolButton3", "Red mark"},
       {"ToolButton8", "Magenda mark"},
       {"TbNone", "No mark"},
-      {"EdtFind", "Find in file and family names"},
+      {"EdtFind", "Find in file and family names, designers, manufacturers and licences"},
   };
   for (const auto& [control, name] : names) {
     auto* widget = form.findChild<QWidget*>(QString::fromLatin1(control));
