@@ -22,6 +22,7 @@
 #include "Stopwatch.h"
 #include "model/iFont.h"
 #include "platform/fonts/CheckedFontFile.h"
+#include "platform/fonts/SessionFontKeeper.h"
 #include "platform/fonts/SessionFontTable.h"
 #include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/NullPlatform.h"
@@ -42,6 +43,7 @@ double FcScanMs(const std::string& folder) {
 
 int main(int argc, char** argv) {
   ReserveKeptDescriptors();  // as the program does before it makes threads
+  TSessionFontKeeper::Start();
   const int n = argc > 1 ? std::atoi(argv[1]) : 300;
   const int systemFonts = argc > 3 ? std::atoi(argv[3]) : 0;
   test::IsolatedEnvironment isolation;

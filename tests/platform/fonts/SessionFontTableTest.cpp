@@ -187,7 +187,7 @@ TEST_F(SessionFontTableTest, FontconfigCachesOfTheSessionFolderStayCurrent) {
   Table.WaitForFontCaches();
   std::vector<std::string> families, subfolders;
   ASSERT_TRUE(reader.Read(folder, families, subfolders));
-  ASSERT_EQ(subfolders.size(), 2u);
+  ASSERT_EQ(subfolders.size(), 1u);  // added together, grouped together
   std::vector<std::string> cached;
   for (const auto& subfolder : subfolders) {
     std::vector<std::string> none;
@@ -242,7 +242,7 @@ TEST_F(SessionFontTableTest, LinksAreUniquePerPathAndFollowTheBytesOfTheName) {
   EXPECT_EQ(b->FontName(), "Glyph Same B");
   EXPECT_EQ(oddEntry->FontName(), "Glyph Odd Name");
   const auto links = SessionFolderEntries();
-  ASSERT_EQ(links.size(), 6u);       // three per-font folders, one link in each
+  ASSERT_EQ(links.size(), 4u);       // one group folder, three links in it
   std::vector<std::string> targets;  // the files the links lead to
   for (const auto& link : links) {
     const auto path = std::filesystem::path(SessionFontFolder()) / link;
@@ -257,7 +257,7 @@ TEST_F(SessionFontTableTest, LinksAreUniquePerPathAndFollowTheBytesOfTheName) {
   a->Uninstall();
   EXPECT_FALSE(Contains(Table.ScreenFonts(), "Glyph Same A"));
   EXPECT_TRUE(Contains(Table.ScreenFonts(), "Glyph Same B"));
-  EXPECT_EQ(SessionFolderEntries().size(), 4u);
+  EXPECT_EQ(SessionFolderEntries().size(), 3u);
 }
 
 TEST_F(SessionFontTableTest, GarbageWithAFontExtensionFailsAndLeavesNothing) {
