@@ -4,6 +4,7 @@
 
 #include "model/iExtensions.h"
 #include "model/iFileIO.h"
+#include "model/iListFile.h"
 #include "model/iText.h"
 
 namespace glyphdeck {
@@ -112,8 +113,12 @@ bool TFileScan::NextStep(std::stop_token stop) const {
 }
 
 void TFileScan::CheckFile(const std::string& fileName, bool isFile) {
-  if (isFile && HasListedExtension(fileName, FUpperExtensions))
-    FResult.Found.push_back(fileName);
+  if (isFile && HasListedExtension(fileName, FUpperExtensions)) {
+    if (StorableInListFile(fileName))
+      FResult.Found.push_back(fileName);
+    else
+      FSkips.Add(TWalkSkip::LineBreakInName, fileName);
+  }
   const std::lock_guard lock(FProgressLock);
   FProgress.File = FileNamePart(fileName);
   FProgress.Found = FResult.Found.size();

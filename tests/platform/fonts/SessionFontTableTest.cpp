@@ -128,9 +128,13 @@ TEST_F(SessionFontTableTest, InstalledFontIsDrawnAtOnceAndGoneAfterUninstall) {
   EXPECT_FALSE(Contains(Table.ScreenFonts(), "Glyph Box"));
 }
 
-TEST_F(SessionFontTableTest, AnotherProgramListsTheFontWhileInstalled) {
-  MakeFont(Work("shared.ttf"), {"Glyph Shared"});
-  auto entry = Entry(Work("shared.ttf"));
+class OtherProgramTest : public SessionFontTableTest,
+                         public testing::WithParamInterface<const char*> {};
+
+// fontconfig passes over names that begin with "."; the link's name must not.
+TEST_P(OtherProgramTest, AnotherProgramListsTheFontWhileInstalled) {
+  MakeFont(Work(GetParam()), {"Glyph Shared"});
+  auto entry = Entry(Work(GetParam()));
   ASSERT_FALSE(Contains(FamiliesListedByFcList(), "Glyph Shared"));
 
   ASSERT_TRUE(entry->Install());
@@ -141,6 +145,11 @@ TEST_F(SessionFontTableTest, AnotherProgramListsTheFontWhileInstalled) {
   EXPECT_FALSE(Contains(FamiliesListedByFcList(), "Glyph Shared"));
   EXPECT_TRUE(Contains(FamiliesListedByFcList(), kInstalledFamily));
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, OtherProgramTest, testing::Values("shared.ttf", ".shared.ttf", ".ttf"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return info.index == 0 ? "Plain" : info.index == 1 ? "Dot" : "DotOnly";
+                         });
 
 // The cache of a folder as another program would find it: null unless it matches the folder.
 class FontCacheReader {
