@@ -1,5 +1,6 @@
 #include "BenchFonts.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace glyphdeck::bench {
@@ -25,8 +26,10 @@ bool ListsSystemFonts(IFontTable& fonts, int systemFonts) {
 
 std::vector<test::TTestFont> MakeBenchFonts(const std::string& folder, int n) {
   std::vector<test::TTestFont> fonts;
+  const std::size_t digits = std::max<std::size_t>(3, std::to_string(n - 1).size());
   for (int i = 0; i < n; ++i) {
-    const std::string number = std::to_string(1000 + i).substr(1);
+    std::string number = std::string(digits, '0') + std::to_string(i);
+    number.erase(0, number.size() - digits);
     fonts.push_back({folder + "/bench-" + number + ".ttf", {"Bench Family " + number}});
   }
   test::MakeFonts(fonts);

@@ -22,7 +22,8 @@ void AddMachineFonts(const test::IsolatedEnvironment& isolation);
 // True when the table lists at least that many families (the system fonts were found).
 bool ListsSystemFonts(IFontTable& fonts, int systemFonts);
 
-// Generates n fonts in the folder, "Bench Family 000" and on, one family each.
+// Generates n fonts in the folder, "Bench Family 000" and on (with as many more digits as n
+// needs), one family each.
 std::vector<test::TTestFont> MakeBenchFonts(const std::string& folder, int n);
 
 // A list file of the fonts, unmarked.

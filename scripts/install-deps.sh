@@ -12,6 +12,8 @@ packages=(
   qt6-qpa-plugins qt6-translations-l10n fontconfig fonts-dejavu-core fonts-ipafont-gothic xdg-utils
   # test
   python3 python3-fonttools dbus-daemon shared-mime-info desktop-file-utils appstream libglib2.0-bin adwaita-qt6
+  # benchmarks
+  pango1.0-tools
 )
 
 missing=()
