@@ -1,6 +1,6 @@
-// Installs n generated fonts with distinct families through TFontFile::Install, as a whole mark
-// colour would, uninstalls them all, and compares the installation with one fc-scan over the
-// same fonts (reading each font's names once, the least an installation must do). Runs in a
+// Installs n generated fonts with distinct families through TFontFile::Install in one batch,
+// as a whole mark colour does, uninstalls them all, and compares the installation with one
+// fc-scan over the same fonts (reading each font's names once, the least an installation must do). Runs in a
 // private home, session folder and fontconfig configuration, like the tests; the
 // configuration holds the system fonts of the fontconfig file given (see system_fonts.sh).
 //
@@ -68,8 +68,11 @@ int main(int argc, char** argv) {
   std::vector<double> installTimes, cacheTimes, uninstallTimes;
   for (int round = 0; round < 3; ++round) {
     auto start = Clock::now();
-    for (auto& entry : entries)
-      entry->Install();
+    {
+      const TFontTableBatch batch(table);  // as the Font menu's commands are
+      for (auto& entry : entries)
+        entry->Install();
+    }
     installTimes.push_back(MillisecondsSince(start));
     table.WaitForFontCaches();
     cacheTimes.push_back(MillisecondsSince(start));
@@ -81,8 +84,11 @@ int main(int argc, char** argv) {
       }
     }
     start = Clock::now();
-    for (auto& entry : entries)
-      entry->Uninstall();
+    {
+      const TFontTableBatch batch(table);
+      for (auto& entry : entries)
+        entry->Uninstall();
+    }
     // What the event loop does next, and Qt's database made ready to draw again.
     QCoreApplication::sendPostedEvents();
     QFontDatabase::families();

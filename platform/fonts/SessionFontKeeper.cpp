@@ -21,21 +21,29 @@
 namespace glyphdeck {
 namespace {
 
-// The keeper's copies take numbers from here up, above its own few descriptors.
-constexpr int kFirstKeptNumber = 64;
+// The keeper's copies have numbers from here up, above its own few descriptors and above those
+// that a message's descriptors take on their way in.
+constexpr int kFirstKeptNumber = 1024;
+// At most this many descriptors go in one message (the kernel takes up to 253).
+constexpr std::size_t kMostFdsPerMessage = 200;
 
-// What the program asks of the keeper: a kind, a number and a text, with at most one
-// descriptor beside them.
+// What the program asks of the keeper: a kind and a text, with descriptors beside them.
 enum TKind : char {
-  kKeep = 'K',     // hold the descriptor; answers its number
-  kDrop = 'D',     // close the number
+  kKeep = 'K',     // the text's numbers for the descriptors, in turn
+  kDrop = 'D',     // close the text's numbers
+  kSync = 'S',     // answer once all before is done
   kWatch = 'W',    // the session font folder (the descriptor) and its path, then the include
   kHold = 'H',     // hold the descriptor until the end
-  kRelease = 'R',  // forget what to clean, close what is held; answers 0
+  kRelease = 'R',  // forget what to clean, close what is held; answers
 };
 
-constexpr std::size_t kHeader = 1 + sizeof(int);
-constexpr std::size_t kLongestMessage = kHeader + 2 * PATH_MAX;
+constexpr std::size_t kLongestMessage = 1 + 2 * PATH_MAX + kMostFdsPerMessage * sizeof(int);
+
+std::vector<int> Numbers(const std::string& text) {
+  std::vector<int> numbers(text.size() / sizeof(int));
+  std::memcpy(numbers.data(), text.data(), numbers.size() * sizeof(int));
+  return numbers;
+}
 
 std::unique_ptr<TSessionFontKeeper>& TheKeeper() {
   static std::unique_ptr<TSessionFontKeeper> keeper;
@@ -53,10 +61,11 @@ int ThreadCount() {
   return count;
 }
 
-// Reads one message; false at the end of the stream or on an error. `fd` is the descriptor
-// that came with it, or -1.
-bool Receive(int socket, std::array<char, kLongestMessage>& buffer, std::size_t& size, int& fd) {
-  alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))];
+// Reads one message with the descriptors that came with it; false at the end of the stream or
+// on an error.
+bool Receive(int socket, std::array<char, kLongestMessage>& buffer, std::size_t& size,
+             std::vector<int>& fds) {
+  alignas(cmsghdr) char control[CMSG_SPACE(kMostFdsPerMessage * sizeof(int))];
   iovec part{buffer.data(), buffer.size()};
   msghdr message{};
   message.msg_iov = &part;
@@ -69,11 +78,15 @@ bool Receive(int socket, std::array<char, kLongestMessage>& buffer, std::size_t&
   } while (got < 0 && errno == EINTR);
   if (got <= 0)
     return false;
-  fd = -1;
+  fds.clear();
   for (cmsghdr* header = CMSG_FIRSTHDR(&message); header != nullptr;
        header = CMSG_NXTHDR(&message, header)) {
-    if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_RIGHTS)
-      std::memcpy(&fd, CMSG_DATA(header), sizeof fd);
+    if (header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_RIGHTS)
+      continue;
+    const std::size_t count = (header->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+    const std::size_t at = fds.size();
+    fds.resize(at + count);
+    std::memcpy(fds.data() + at, CMSG_DATA(header), count * sizeof(int));
   }
   size = static_cast<std::size_t>(got);
   return true;
@@ -137,47 +150,52 @@ void CleanAfterTheProgram(const TWatched& watched) {
   TWatched watched;
   std::array<char, kLongestMessage> buffer{};
   std::size_t size = 0;
-  int fd = -1;
-  while (Receive(own, buffer, size, fd)) {
-    if (size < kHeader) {
-      if (fd >= 0)
-        ::close(fd);
-      continue;
-    }
-    int number = 0;
-    std::memcpy(&number, buffer.data() + 1, sizeof number);
-    const std::string text(buffer.data() + kHeader, size - kHeader);
-    switch (buffer[0]) {
-      case kKeep: {
-        const int kept = fd < 0 ? -1 : ::fcntl(fd, F_DUPFD_CLOEXEC, kFirstKeptNumber);
-        if (fd >= 0)
-          ::close(fd);
-        Answer(own, kept);
+  std::vector<int> fds;
+  while (Receive(own, buffer, size, fds)) {
+    const std::string text(buffer.data() + 1, size == 0 ? 0 : size - 1);
+    const char kind = size == 0 ? '\0' : buffer[0];
+    std::size_t used = 0;  // of fds
+    switch (kind) {
+      case kKeep:
+        for (const int number : Numbers(text)) {
+          if (used < fds.size() && number >= kFirstKeptNumber)
+            ::dup2(fds[used], number);
+          ++used;
+        }
         break;
-      }
       case kDrop:
-        if (number >= kFirstKeptNumber)
-          ::close(number);
+        for (const int number : Numbers(text)) {
+          if (number >= kFirstKeptNumber)
+            ::close(number);
+        }
+        break;
+      case kSync:
+        Answer(own, 0);
         break;
       case kWatch:
-        if (watched.FolderFd >= 0)
-          ::close(watched.FolderFd);
-        watched.FolderFd = fd;
-        watched.Folder = text.substr(0, text.find('\0'));
-        watched.Include = text.find('\0') == std::string::npos ? "" : text.substr(text.find('\0') + 1);
+        if (!fds.empty()) {
+          if (watched.FolderFd >= 0)
+            ::close(watched.FolderFd);
+          watched.FolderFd = fds[0];
+          used = 1;
+          watched.Folder = text.substr(0, text.find('\0'));
+          watched.Include =
+              text.find('\0') == std::string::npos ? "" : text.substr(text.find('\0') + 1);
+        }
         break;
       case kHold:
-        if (fd >= 0)
-          watched.Held.push_back(fd);
+        watched.Held.insert(watched.Held.end(), fds.begin(), fds.end());
+        used = fds.size();
         break;
       case kRelease:
         watched.Forget();
         Answer(own, 0);
         break;
       default:
-        if (fd >= 0)
-          ::close(fd);
+        break;
     }
+    for (std::size_t i = kind == kKeep ? 0 : used; i < fds.size(); ++i)
+      ::close(fds[i]);
   }
   CleanAfterTheProgram(watched);
   ::_exit(0);
@@ -207,7 +225,7 @@ void TSessionFontKeeper::Start() {
     RunKeeper(ends[1]);
   }
   ::close(ends[1]);
-  TheKeeper().reset(new TSessionFontKeeper(pid, ends[0]));
+  TheKeeper().reset(new TSessionFontKeeper(pid, ends[0], kFirstKeptNumber));
 }
 
 TSessionFontKeeper& TSessionFontKeeper::Get() {
@@ -216,23 +234,22 @@ TSessionFontKeeper& TSessionFontKeeper::Get() {
   return *TheKeeper();
 }
 
-bool TSessionFontKeeper::Send(char kind, int number, const std::string& text, int fd) {
-  std::string bytes(kHeader, kind);
-  std::memcpy(bytes.data() + 1, &number, sizeof number);
+bool TSessionFontKeeper::Send(char kind, const std::string& text, const std::vector<int>& fds) {
+  std::string bytes(1, kind);
   bytes += text;
   iovec part{bytes.data(), bytes.size()};
   msghdr message{};
   message.msg_iov = &part;
   message.msg_iovlen = 1;
-  alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-  if (fd >= 0) {
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
+  std::vector<char> control(CMSG_SPACE(fds.size() * sizeof(int)));
+  if (!fds.empty()) {
+    message.msg_control = control.data();
+    message.msg_controllen = control.size();
     cmsghdr* header = CMSG_FIRSTHDR(&message);
     header->cmsg_level = SOL_SOCKET;
     header->cmsg_type = SCM_RIGHTS;
-    header->cmsg_len = CMSG_LEN(sizeof(int));
-    std::memcpy(CMSG_DATA(header), &fd, sizeof fd);
+    header->cmsg_len = CMSG_LEN(fds.size() * sizeof(int));
+    std::memcpy(CMSG_DATA(header), fds.data(), fds.size() * sizeof(int));
   }
   ssize_t sent;
   do {
@@ -241,19 +258,30 @@ bool TSessionFontKeeper::Send(char kind, int number, const std::string& text, in
   return sent == static_cast<ssize_t>(bytes.size());
 }
 
-bool TSessionFontKeeper::Reply(int& number) {
+bool TSessionFontKeeper::Reply() {
+  int answer = 0;
   ssize_t got;
   do {
-    got = ::recv(FSocket, &number, sizeof number, 0);
+    got = ::recv(FSocket, &answer, sizeof answer, 0);
   } while (got < 0 && errno == EINTR);
-  return got == sizeof number;
+  return got == sizeof answer;
 }
 
 int TSessionFontKeeper::Keep(int fd) {
   const std::lock_guard lock(FMutex);
-  int number = -1;
-  if (!Send(kKeep, 0, {}, fd) || !Reply(number))
+  const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (copy < 0)
     return -1;
+  int number = FNextNumber;
+  if (FFreeNumbers.empty()) {
+    ++FNextNumber;
+  } else {
+    number = *FFreeNumbers.begin();
+    FFreeNumbers.erase(FFreeNumbers.begin());
+  }
+  FQueued.push_back({number, copy});
+  if (FQueued.size() >= kMostFdsPerMessage)
+    SendQueued();
   return number;
 }
 
@@ -263,25 +291,59 @@ std::string TSessionFontKeeper::PathOf(int number) const {
 
 void TSessionFontKeeper::Drop(int number) {
   const std::lock_guard lock(FMutex);
-  Send(kDrop, number, {}, -1);
+  FQueued.push_back({number, -1});
+  FFreeNumbers.insert(number);
+  if (FQueued.size() >= kMostFdsPerMessage)
+    SendQueued();
+}
+
+// Runs of copies and of closes, each in as few messages as the bound allows, in their order.
+void TSessionFontKeeper::SendQueued() {
+  for (std::size_t start = 0; start < FQueued.size();) {
+    const bool keep = FQueued[start].Fd >= 0;
+    std::string numbers;
+    std::vector<int> fds;
+    std::size_t end = start;
+    for (; end < FQueued.size() && (FQueued[end].Fd >= 0) == keep &&
+           end - start < kMostFdsPerMessage;
+         ++end) {
+      numbers.append(reinterpret_cast<const char*>(&FQueued[end].Number), sizeof(int));
+      if (keep)
+        fds.push_back(FQueued[end].Fd);
+    }
+    Send(keep ? kKeep : kDrop, numbers, fds);
+    for (const int fd : fds)
+      ::close(fd);
+    start = end;
+  }
+  FQueued.clear();
+}
+
+void TSessionFontKeeper::Flush() {
+  const std::lock_guard lock(FMutex);
+  if (FQueued.empty())
+    return;
+  SendQueued();
+  if (Send(kSync, {}, {}))
+    Reply();
 }
 
 void TSessionFontKeeper::Watch(int folderFd, const std::string& folder,
                                const std::string& includePath) {
   const std::lock_guard lock(FMutex);
-  Send(kWatch, 0, folder + '\0' + includePath, folderFd);
+  Send(kWatch, folder + '\0' + includePath, {folderFd});
 }
 
 void TSessionFontKeeper::Hold(int fd) {
   const std::lock_guard lock(FMutex);
-  Send(kHold, 0, {}, fd);
+  Send(kHold, {}, {fd});
 }
 
 void TSessionFontKeeper::Release() {
   const std::lock_guard lock(FMutex);
-  int answer = 0;
-  if (Send(kRelease, 0, {}, -1))
-    Reply(answer);
+  SendQueued();
+  if (Send(kRelease, {}, {}))
+    Reply();
 }
 
 }  // namespace glyphdeck

@@ -12,7 +12,9 @@
 #include <sys/types.h>
 
 #include <mutex>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace glyphdeck {
 
@@ -26,13 +28,16 @@ class TSessionFontKeeper {
   // The process's keeper. Throws std::logic_error when Start has not run.
   static TSessionFontKeeper& Get();
 
-  // Has the keeper hold a copy of the open file; returns the copy's number in the keeper, or
-  // -1 when the keeper cannot take it.
+  // Has the keeper hold a copy of the open file under the number returned (-1 when no copy
+  // can be made), from the next Flush on: the keeper's copies are handed over together, a
+  // batch's files in a message or a few.
   int Keep(int fd);
   // The path by which other programs open the keeper's copy.
   std::string PathOf(int number) const;
-  // Has the keeper close its copy.
+  // Has the keeper close its copy, in turn with what Keep queued.
   void Drop(int number);
+  // Hands the keeper what Keep and Drop queued, and returns once it has taken it.
+  void Flush();
   // What the keeper cleans when the program ends without Release: the session font folder
   // (an open descriptor of it, and its path for fontconfig's caches) and the include file.
   void Watch(int folderFd, const std::string& folder, const std::string& includePath);
@@ -44,13 +49,23 @@ class TSessionFontKeeper {
   void Release();
 
  private:
-  TSessionFontKeeper(pid_t pid, int socket) : FPid(pid), FSocket(socket) {}
-  bool Send(char kind, int number, const std::string& text, int fd);
-  bool Reply(int& number);
+  struct TQueued {
+    int Number;
+    int Fd;  // a copy to hand over, or -1 to close the number
+  };
+
+  TSessionFontKeeper(pid_t pid, int socket, int firstNumber)
+      : FPid(pid), FSocket(socket), FNextNumber(firstNumber) {}
+  bool Send(char kind, const std::string& text, const std::vector<int>& fds);
+  bool Reply();
+  void SendQueued();
 
   const pid_t FPid;
   const int FSocket;
   std::mutex FMutex;
+  std::vector<TQueued> FQueued;
+  std::set<int> FFreeNumbers;  // below FNextNumber, closed in the keeper
+  int FNextNumber;
 };
 
 }  // namespace glyphdeck

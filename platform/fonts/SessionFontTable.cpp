@@ -161,6 +161,8 @@ void TSessionFontTable::Withdraw(const TAddedFile& added) {
 }
 
 void TSessionFontTable::BroadcastFontChange() {
+  if (FBatchDepth == 0)
+    TSessionFontKeeper::Get().Flush();  // a batch's links lead to their files once it ends
   if (FChangedFolders.empty())
     return;
   FLinks.MarkChanged();
@@ -179,11 +181,14 @@ void TSessionFontTable::JoinBatch() {
 }
 
 void TSessionFontTable::EndBatch() {
-  if (--FBatchDepth == 0)
-    EndQtAppFontBatch();
+  if (--FBatchDepth > 0)
+    return;
+  EndQtAppFontBatch();
+  TSessionFontKeeper::Get().Flush();
 }
 
 void TSessionFontTable::WaitForFontCaches() {
+  TSessionFontKeeper::Get().Flush();
   FLinks.Seal();
   FCache.Wait();
 }

@@ -80,7 +80,9 @@ class TSessionFontTable : public IFontTable {
   std::vector<std::string> ScreenFonts() override;
   // While the program draws, the fonts Qt had loaded when the run first adds or takes back a
   // file are sorted once, when it ends, against every file it added and took back
-  // (BeginQtAppFontBatch); a run that changes nothing leaves them alone.
+  // (BeginQtAppFontBatch); a run that changes nothing leaves them alone. The keeper gets the
+  // run's files together when it ends (outside a run, at each broadcast), and only from then
+  // on do their links lead to them.
   void BeginBatch() override;
   void EndBatch() override;
 

@@ -269,6 +269,30 @@ TEST_F(SessionFontTableTest, LinksAreUniquePerPathAndFollowTheBytesOfTheName) {
   EXPECT_EQ(SessionFolderEntries().size(), 3u);
 }
 
+// A batch's files share a group, and their links lead to them once the batch ends.
+TEST_F(SessionFontTableTest, ABatchsFilesAreListedByAnotherProgramOnceItEnds) {
+  std::vector<std::unique_ptr<TFontFile>> entries;
+  for (const char* name : {"Glyph Batch A", "Glyph Batch B", "Glyph Batch C"}) {
+    const std::string path = Work(std::string(name) + ".ttf");
+    MakeFont(path, {name});
+    entries.push_back(Entry(path));
+  }
+  {
+    const TFontTableBatch batch(Table);
+    for (auto& entry : entries)
+      ASSERT_TRUE(entry->Install());
+  }
+  const auto listed = FamiliesListedByFcList();
+  for (const char* name : {"Glyph Batch A", "Glyph Batch B", "Glyph Batch C"})
+    EXPECT_TRUE(Contains(listed, name)) << name;
+  const auto links = SessionFolderEntries();
+  ASSERT_EQ(links.size(), 4u);  // one group folder, three links in it
+  for (std::size_t i = 1; i < links.size(); ++i) {
+    const auto link = std::filesystem::path(SessionFontFolder()) / links[i];
+    EXPECT_TRUE(std::filesystem::equivalent(link, Work(link.filename().string()))) << link;
+  }
+}
+
 TEST_F(SessionFontTableTest, GarbageWithAFontExtensionFailsAndLeavesNothing) {
   WriteFile(Work("garbage.ttf"), std::string(4096, '\x5a'));
   WriteFile(Work("empty.otf"), "");
