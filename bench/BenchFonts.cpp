@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+
+#include "SessionFolder.h"
 
 namespace glyphdeck::bench {
 
@@ -49,6 +52,19 @@ std::string ListFileText(const std::vector<test::TTestFont>& fonts) {
   for (const auto& font : fonts)
     list += "-1\t" + font.Path + "\r\n";
   return list;
+}
+
+TInstallBench InstallBenchFonts(const test::IsolatedEnvironment& isolation, int argc, char** argv,
+                                int defaultN) {
+  TInstallBench bench;
+  bench.N = argc > 1 ? std::atoi(argv[1]) : defaultN;
+  bench.SystemFonts = argc > 3 ? std::atoi(argv[3]) : 0;
+  PrintSessionFolder();
+  if (argc > 3)
+    AddSystemFonts(isolation, argv[2]);
+  bench.Folder = isolation.WorkDir() + "/fonts";
+  bench.Fonts = MakeBenchFonts(bench.Folder, bench.N);
+  return bench;
 }
 
 }  // namespace glyphdeck::bench

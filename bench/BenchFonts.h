@@ -35,4 +35,16 @@ std::string ListFileText(const std::vector<test::TTestFont>& fonts);
 std::vector<test::TTestFont> DrawingBenchFonts(const test::IsolatedEnvironment& isolation,
                                                const char* systemFontsFile, int n);
 
+// What the installation benchmarks start from, as their command line "[N [SYSTEM_FONTS_CONF
+// COUNT]]" asks: n (else defaultN) generated fonts in the work folder's "fonts", and the system
+// fonts of the fontconfig file given in the isolated configuration. Prints the session folder.
+struct TInstallBench {
+  int N = 0;
+  int SystemFonts = 0;
+  std::string Folder;
+  std::vector<test::TTestFont> Fonts;
+};
+TInstallBench InstallBenchFonts(const test::IsolatedEnvironment& isolation, int argc, char** argv,
+                                int defaultN);
+
 }  // namespace glyphdeck::bench

@@ -18,7 +18,6 @@
 
 #include "BenchFonts.h"
 #include "CommandTime.h"
-#include "SessionFolder.h"
 #include "Stopwatch.h"
 #include "model/iFont.h"
 #include "platform/fonts/CheckedFontFile.h"
@@ -44,14 +43,10 @@ double FcScanMs(const std::string& folder) {
 int main(int argc, char** argv) {
   ReserveKeptDescriptors();  // as the program does before it makes threads
   TSessionFontKeeper::Start();
-  const int n = argc > 1 ? std::atoi(argv[1]) : 300;
-  const int systemFonts = argc > 3 ? std::atoi(argv[3]) : 0;
   test::IsolatedEnvironment isolation;
-  bench::PrintSessionFolder();
-  if (argc > 3)
-    bench::AddSystemFonts(isolation, argv[2]);
-  const std::string folder = isolation.WorkDir() + "/fonts";
-  const std::vector<test::TTestFont> fonts = bench::MakeBenchFonts(folder, n);
+  const bench::TInstallBench setup = bench::InstallBenchFonts(isolation, argc, argv, 300);
+  const int n = setup.N, systemFonts = setup.SystemFonts;
+  const std::vector<test::TTestFont>& fonts = setup.Fonts;
 
   RemoveLeftoverSessionFonts();
   int qtArgc = 1;
@@ -98,7 +93,7 @@ int main(int argc, char** argv) {
   const double installMs = Median(installTimes), uninstallMs = Median(uninstallTimes);
   std::vector<double> scanTimes;
   for (int round = 0; round < 5; ++round)
-    scanTimes.push_back(FcScanMs(folder));
+    scanTimes.push_back(FcScanMs(setup.Folder));
   const double fcScanMs = Median(scanTimes);
 
   std::printf("fontconfig caches of the batch written after %.1f ms (on their own thread)\n",

@@ -16,7 +16,6 @@
 
 #include "BenchFonts.h"
 #include "CommandTime.h"
-#include "SessionFolder.h"
 #include "Stopwatch.h"
 #include "model/iFont.h"
 #include "platform/fonts/CheckedFontFile.h"
@@ -58,14 +57,10 @@ double StartMs(const std::string& configuration, std::vector<std::string> comman
 int main(int argc, char** argv) {
   ReserveKeptDescriptors();  // as the program does before it makes threads
   TSessionFontKeeper::Start();
-  const int n = argc > 1 ? std::atoi(argv[1]) : 3000;
-  const int systemFonts = argc > 3 ? std::atoi(argv[3]) : 0;
   test::IsolatedEnvironment isolation;
-  bench::PrintSessionFolder();
-  if (argc > 3)
-    bench::AddSystemFonts(isolation, argv[2]);
-  const std::string folder = isolation.WorkDir() + "/fonts";
-  const std::vector<test::TTestFont> fonts = bench::MakeBenchFonts(folder, n);
+  const bench::TInstallBench setup = bench::InstallBenchFonts(isolation, argc, argv, 3000);
+  const int n = setup.N, systemFonts = setup.SystemFonts;
+  const std::vector<test::TTestFont>& fonts = setup.Fonts;
 
   // By hand: the files copied into one folder, which fc-cache caches.
   const std::string copied = isolation.WorkDir() + "/by-hand";

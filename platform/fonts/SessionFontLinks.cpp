@@ -141,27 +141,6 @@ bool TSessionFontLinks::Remove(const TSessionLink& link) {
   return true;
 }
 
-std::vector<std::string> TSessionFontLinks::FolderNames() const {
-  std::vector<std::string> names;
-  const int folder = ::openat(FFd, ".", kOpenFolder);
-  DIR* entries = folder < 0 ? nullptr : ::fdopendir(folder);
-  if (entries == nullptr) {
-    if (folder >= 0)
-      ::close(folder);
-    return names;
-  }
-  while (const dirent* entry = ::readdir(entries)) {
-    const std::string name = entry->d_name;
-    struct stat st {};
-    if (name != "." && name != ".." &&
-        ::fstatat(FFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)) {
-      names.push_back(name);
-    }
-  }
-  ::closedir(entries);
-  return names;
-}
-
 void TSessionFontLinks::MarkChanged() const {
   MarkFolderChanged(FFd);
 }

@@ -53,8 +53,6 @@ class TSessionFontLinks {
   bool Remove(const TSessionLink& link);
   // Has the next addition open a new group.
   void Seal() { FOpen.clear(); }
-  // The group folders there are (real folders only).
-  std::vector<std::string> FolderNames() const;
   // Moves the folder's time forward (see MarkFolderChanged).
   void MarkChanged() const;
 
