@@ -97,8 +97,9 @@ int main(int argc, char** argv) {
   table.reset();
   const double closeMs = MillisecondsSince(start);
 
-  std::printf("install-growth installed=%zu one_install_ms=%.2f uninstall_all_ms=%.1f "
-              "close_ms=%.1f\n",
-              m, oneMs, uninstallMs, closeMs);
+  std::printf(
+      "install-growth installed=%zu one_install_ms=%.2f uninstall_all_ms=%.1f "
+      "close_ms=%.1f\n",
+      m, oneMs, uninstallMs, closeMs);
   return 0;
 }

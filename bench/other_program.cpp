@@ -34,15 +34,16 @@ namespace fs = std::filesystem;
 std::string WriteConfiguration(const test::IsolatedEnvironment& isolation, const std::string& name,
                                const std::string& line) {
   const std::string path = isolation.Root() + "/" + name;
-  test::WriteFile(path, "<?xml version=\"1.0\"?>\n"
-                        "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
-                        "<fontconfig>\n  <dir>" +
-                            isolation.FontDir() + "</dir>\n  <cachedir>" + isolation.Root() +
-                            "/home/.cache/fontconfig</cachedir>\n"
-                            "  <include ignore_missing=\"yes\">" +
-                            isolation.ConfigHome() +
-                            "/fontconfig/conf.d/50-system-fonts.conf</include>\n  " + line +
-                            "\n</fontconfig>\n");
+  test::WriteFile(path,
+                  "<?xml version=\"1.0\"?>\n"
+                  "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                  "<fontconfig>\n  <dir>" +
+                      isolation.FontDir() + "</dir>\n  <cachedir>" + isolation.Root() +
+                      "/home/.cache/fontconfig</cachedir>\n"
+                      "  <include ignore_missing=\"yes\">" +
+                      isolation.ConfigHome() +
+                      "/fontconfig/conf.d/50-system-fonts.conf</include>\n  " + line +
+                      "\n</fontconfig>\n");
   return path;
 }
 
@@ -112,9 +113,10 @@ int main(int argc, char** argv) {
   }
   for (const TProgram& program : programs) {
     const double ours = bench::Median(program.Glyphdeck), floor = bench::Median(program.ByHand);
-    std::printf("other-program program=%s n=%d system_fonts=%d glyphdeck_ms=%.1f by_hand_ms=%.1f "
-                "ratio=%.2f\n",
-                program.Name, n, systemFonts, ours, floor, ours / floor);
+    std::printf(
+        "other-program program=%s n=%d system_fonts=%d glyphdeck_ms=%.1f by_hand_ms=%.1f "
+        "ratio=%.2f\n",
+        program.Name, n, systemFonts, ours, floor, ours / floor);
   }
   return 0;
 }

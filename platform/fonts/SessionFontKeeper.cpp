@@ -304,8 +304,8 @@ void TSessionFontKeeper::SendQueued() {
     std::string numbers;
     std::vector<int> fds;
     std::size_t end = start;
-    for (; end < FQueued.size() && (FQueued[end].Fd >= 0) == keep &&
-           end - start < kMostFdsPerMessage;
+    for (;
+         end < FQueued.size() && (FQueued[end].Fd >= 0) == keep && end - start < kMostFdsPerMessage;
          ++end) {
       numbers.append(reinterpret_cast<const char*>(&FQueued[end].Number), sizeof(int));
       if (keep)

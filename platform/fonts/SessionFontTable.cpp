@@ -136,8 +136,8 @@ TAddedFonts TSessionFontTable::AddFontResource(const std::string& path) {
   const int faces = added.Faces;
   std::vector<std::string> newFamilies = families.Add(added.Families);
   std::optional<QFont> face = FaceFont(added);
-  FAdded.emplace(fullPath, TAddedFile{std::move(file), std::move(added), std::move(face), 1,
-                                      *link, kept});
+  FAdded.emplace(fullPath,
+                 TAddedFile{std::move(file), std::move(added), std::move(face), 1, *link, kept});
   FChangedFolders[folder] = true;
   return {faces, std::move(newFamilies)};
 }

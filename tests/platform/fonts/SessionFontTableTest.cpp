@@ -146,7 +146,8 @@ TEST_P(OtherProgramTest, AnotherProgramListsTheFontWhileInstalled) {
   EXPECT_TRUE(Contains(FamiliesListedByFcList(), kInstalledFamily));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, OtherProgramTest, testing::Values("shared.ttf", ".shared.ttf", ".ttf"),
+INSTANTIATE_TEST_SUITE_P(Names, OtherProgramTest,
+                         testing::Values("shared.ttf", ".shared.ttf", ".ttf"),
                          [](const testing::TestParamInfo<const char*>& info) {
                            return info.index == 0 ? "Plain" : info.index == 1 ? "Dot" : "DotOnly";
                          });
