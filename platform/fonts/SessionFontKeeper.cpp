@@ -292,7 +292,6 @@ std::string TSessionFontKeeper::PathOf(int number) const {
 void TSessionFontKeeper::Drop(int number) {
   const std::lock_guard lock(FMutex);
   FQueued.push_back({number, -1});
-  FFreeNumbers.insert(number);
   if (FQueued.size() >= kMostFdsPerMessage)
     SendQueued();
 }
@@ -316,16 +315,26 @@ void TSessionFontKeeper::SendQueued() {
       ::close(fd);
     start = end;
   }
+  for (const TQueued& queued : FQueued) {
+    if (queued.Fd < 0)
+      FClosing.push_back(queued.Number);
+  }
+  FUnsynced = FUnsynced || !FQueued.empty();
   FQueued.clear();
 }
 
 void TSessionFontKeeper::Flush() {
   const std::lock_guard lock(FMutex);
-  if (FQueued.empty())
-    return;
   SendQueued();
-  if (Send(kSync, {}, {}))
-    Reply();
+  if (!FUnsynced)
+    return;
+  FUnsynced = false;
+  if (Send(kSync, {}, {}) && Reply()) {
+    // A number comes back once the keeper has closed it: a link made before would lead to
+    // the file it held.
+    FFreeNumbers.insert(FClosing.begin(), FClosing.end());
+    FClosing.clear();
+  }
 }
 
 void TSessionFontKeeper::Watch(int folderFd, const std::string& folder,

@@ -64,6 +64,8 @@ class TSessionFontKeeper {
   const int FSocket;
   std::mutex FMutex;
   std::vector<TQueued> FQueued;
+  bool FUnsynced = false;      // sent since the keeper last answered
+  std::vector<int> FClosing;   // sent to be closed, not known to be closed yet
   std::set<int> FFreeNumbers;  // below FNextNumber, closed in the keeper
   int FNextNumber;
 };
