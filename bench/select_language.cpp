@@ -22,9 +22,11 @@
 #include "Stopwatch.h"
 #include "gather/iFontFactsIndex.h"
 #include "model/iFiles.h"
+#include "model/iListFileFormat.h"
 #include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/NullPlatform.h"
 #include "tests/support/TestFonts.h"
+#include "ui/fontlist/SelectedRows.h"
 #include "ui/mainwindow/Application.h"
 #include "ui/mainwindow/Main.h"
 #include "ui/select/SelectLanguage.h"
@@ -68,7 +70,11 @@ void ClearSelection(QListView& view) {
   QCoreApplication::processEvents();
 }
 
-void WaitUntilIdle(TFontFactsIndex& facts) {
+// The facts begin once the window's first frame is out.
+void WaitUntilIdle(TListSession& session) {
+  while (!session.FactsBegun())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  TFontFactsIndex& facts = session.Facts();
   if (facts.Pending() == 0)
     return;
   QEventLoop loop;
@@ -77,7 +83,7 @@ void WaitUntilIdle(TFontFactsIndex& facts) {
 }
 
 int SelectedCount(const QListView& view) {
-  return static_cast<int>(view.selectionModel()->selectedRows().size());
+  return RowCountOf(SelectedRanges(view.selectionModel()->selection()));
 }
 
 struct TFigures {
@@ -90,7 +96,7 @@ TFigures Measure(const test::IsolatedEnvironment& isolation, int n, int& argc, c
   const std::vector<std::string> paths = MakeFiles(isolation.WorkDir() + "/fonts", n);
   std::string list;
   for (const std::string& path : paths)
-    list += "-1\t" + path + "\r\n";
+    list += ListFileFormat::FormatLine(NoMark, path);
   test::WriteFile(folder + "glyphdeckMenuListWhite.dat", list);
 
   TApplication application(argc, argv);
@@ -102,7 +108,7 @@ TFigures Measure(const test::IsolatedEnvironment& isolation, int n, int& argc, c
     const auto start = Clock::now();
     TMainForm form(table, shell, folder);
     form.show();
-    WaitUntilIdle(form.Session().Facts());
+    WaitUntilIdle(form.Session());
     figures.ReadMs = MillisecondsSince(start);
     for (const std::string& path : paths) {
       const TFontFacts* facts = form.Session().Facts().Facts(path);

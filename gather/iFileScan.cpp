@@ -4,7 +4,7 @@
 
 #include "model/iExtensions.h"
 #include "model/iFileIO.h"
-#include "model/iListFile.h"
+#include "model/iListFileFormat.h"
 #include "model/iText.h"
 
 namespace glyphdeck {
@@ -114,7 +114,7 @@ bool TFileScan::NextStep(std::stop_token stop) const {
 
 void TFileScan::CheckFile(const std::string& fileName, bool isFile) {
   if (isFile && HasListedExtension(fileName, FUpperExtensions)) {
-    if (StorableInListFile(fileName))
+    if (ListFileFormat::Storable(fileName))
       FResult.Found.push_back(fileName);
     else
       FSkips.Add(TWalkSkip::LineBreakInName, fileName);

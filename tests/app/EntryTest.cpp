@@ -27,6 +27,7 @@
 #include "gather/iScanQueue.h"
 #include "model/iFiles.h"
 #include "model/iFontList.h"
+#include "model/iListFileFormat.h"
 #include "platform/desktop/ApplicationBus.h"
 #include "platform/desktop/SingleInstance.h"
 #include "platform/desktop/TerminationSignals.h"
@@ -194,8 +195,9 @@ TEST(EntryTest, TheFilesNamedAtTheStartAreAddedToTheList) {
   EXPECT_THAT(found,
               ElementsAre(folder + "/a.ttf", folder + "/\xFF\xFE.otf", folder + "/tree/b.ttc"));
   EXPECT_EQ(ReadFile(SettingsFolder() + AppBaseName() + "MenuListWhite.dat"),
-            "-1\t" + folder + "/a.ttf\r\n-1\t" + folder + "/\xFF\xFE.otf\r\n-1\t" + folder +
-                "/tree/b.ttc\r\n");
+            ListFileFormat::FormatLine(NoMark, folder + "/a.ttf") +
+                ListFileFormat::FormatLine(NoMark, folder + "/\xFF\xFE.otf") +
+                ListFileFormat::FormatLine(NoMark, folder + "/tree/b.ttc"));
   EXPECT_THAT(gBoxes, testing::IsEmpty());
 }
 
@@ -376,13 +378,14 @@ TEST_P(TerminationTest, UninstallsAndSavesAsAClosedWindowDoes) {
   const std::string font = Isolation().WorkDir() + "/term.ttf";
   MakeFont(font, {"Terminated Face"});
   gInsideTheRun = WhenShown([&font](TMainForm& form) {
-    form.Session().FontFiles().AddFile(font)->Install();
+    form.Session().AddFiles({font});
+    form.Session().FontFiles().Files(0).Install();
     ::raise(GetParam());
   });
 
   EXPECT_EQ(RunTheProgram(), 0);
   const std::string prefix = SettingsFolder() + AppBaseName();
-  EXPECT_EQ(ReadFile(prefix + "MenuListWhite.dat"), "-1\t" + font + "\r\n");
+  EXPECT_EQ(ReadFile(prefix + "MenuListWhite.dat"), ListFileFormat::FormatLine(NoMark, font));
   EXPECT_THAT(ReadFile(prefix + ".ini"), HasSubstr("[MenuListWhite]\nCaption=White\n"));
   EXPECT_THAT(
       std::vector(std::filesystem::recursive_directory_iterator(SessionFontFolder()),
@@ -422,7 +425,7 @@ TEST(EntryTest, ATerminationDuringAScanAddsWhatWasFoundAndSaves) {
   EXPECT_EQ(RunTheProgram(), 0);
   EXPECT_FALSE(leftOpen);
   EXPECT_EQ(ReadFile(SettingsFolder() + AppBaseName() + "MenuListWhite.dat"),
-            "-1\t" + folder + "/found.ttf\r\n");
+            ListFileFormat::FormatLine(NoMark, folder + "/found.ttf"));
 }
 
 // A window whose GUI thread is stuck (in an open of a FIFO that no one writes) cannot close

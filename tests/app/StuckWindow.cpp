@@ -18,7 +18,8 @@ std::string gFont, gFifo;
 
 void GetStuck() {
   glyphdeck::test::WhenShown([](glyphdeck::TMainForm& form) {
-    if (!form.Session().FontFiles().AddFile(gFont)->Install())
+    form.Session().AddFiles({gFont});
+    if (!form.Session().FontFiles().Files(0).Install())
       return;
     std::printf("stuck\n");
     std::fflush(stdout);

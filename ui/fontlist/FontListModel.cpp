@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
+#include <vector>
 
 #include "gather/iFontFactsIndex.h"
 #include "platform/fonts/FontPreview.h"
@@ -22,7 +24,19 @@ QString LanguagesLine(const TFontFacts& facts) {
 }  // namespace
 
 TFontListModel::TFontListModel(const TListSession& session, QObject* parent)
-    : QAbstractListModel(parent), FSession(session), FList(session.FontFiles()) {}
+    : QAbstractListModel(parent),
+      FSession(session),
+      FList(session.FontFiles()),
+      FRowCount(static_cast<int>(FList.Count())) {
+  connect(&session, &TListSession::ListLoaded, this, &TFontListModel::ListLoaded);
+  connect(&session, &TListSession::RowsInserted, this, &TFontListModel::RowsInserted);
+  connect(&session, &TListSession::RowsRemoving, this, &TFontListModel::RowsRemoving);
+  connect(&session, &TListSession::RowsRemoved, this, &TFontListModel::RowsRemoved);
+  connect(&session, &TListSession::RowsChanged, this, &TFontListModel::RowsChanged);
+  connect(&session, &TListSession::Reordering, this, &TFontListModel::Reordering);
+  connect(&session, &TListSession::Reordered, this, &TFontListModel::Reordered);
+  connect(&session, &TListSession::TryAsIsChanged, this, &TFontListModel::AllRowsChanged);
+}
 
 QModelIndex TFontListModel::index(int row, int column, const QModelIndex& parent) const {
   return row >= 0 && row < FRowCount && column == 0 && !parent.isValid() ? createIndex(row, column)
@@ -64,16 +78,68 @@ QVariant TFontListModel::data(const QModelIndex& index, int role) const {
   }
 }
 
-void TFontListModel::SetRowCount(int count) {
-  if (count > FRowCount) {
-    beginInsertRows({}, FRowCount, count - 1);
-    FRowCount = count;
-    endInsertRows();
-  } else if (count < FRowCount) {
-    beginRemoveRows({}, count, FRowCount - 1);
-    FRowCount = count;
+void TFontListModel::ListLoaded() {
+  beginResetModel();
+  FRowCount = static_cast<int>(FList.Count());
+  endResetModel();
+}
+
+void TFontListModel::RowsInserted(int first, int last) {
+  beginInsertRows({}, first, last);
+  FRowCount += last - first + 1;
+  endInsertRows();
+}
+
+// One removal of rows each would cost every run of them a pass over the selection and the
+// persistent indexes.
+void TFontListModel::RowsRemoving(const TRowRanges& rows) {
+  if (rows.size() == 1)
+    beginRemoveRows({}, rows.front().First, rows.front().Last);
+  else
+    emit layoutAboutToBeChanged();
+}
+
+void TFontListModel::RowsRemoved(const TRowRanges& rows) {
+  FRowCount -= RowCountOf(rows);
+  if (rows.size() == 1) {
     endRemoveRows();
+    // The rows that moved up show their new numbers.
+    if (rows.front().First < FRowCount)
+      emit dataChanged(index(rows.front().First), index(FRowCount - 1));
+    return;
   }
+  std::vector<int> removedBefore(rows.size() + 1, 0);  // the rows of the runs before each run
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    removedBefore[i + 1] = removedBefore[i] + rows[i].Last - rows[i].First + 1;
+  const QModelIndexList from = persistentIndexList();
+  QModelIndexList to;
+  to.reserve(from.size());
+  for (const QModelIndex& index : from) {
+    const int row = index.row();
+    // The first run that does not end before the row.
+    const auto run = std::partition_point(rows.begin(), rows.end(),
+                                          [row](const TRowRange& r) { return r.Last < row; });
+    const bool removed = run != rows.end() && run->First <= row;
+    to.append(removed ? QModelIndex()
+                      : createIndex(
+                            row - removedBefore[static_cast<std::size_t>(run - rows.begin())], 0));
+  }
+  changePersistentIndexList(from, to);
+  emit layoutChanged();
+}
+
+void TFontListModel::RowsChanged(int first, int last) {
+  emit dataChanged(index(first), index(last));
+}
+
+// The persistent indexes (the selection, the focus row) stay where they are: the rows keep
+// their positions and show other entries.
+void TFontListModel::Reordering() {
+  emit layoutAboutToBeChanged({}, VerticalSortHint);
+}
+
+void TFontListModel::Reordered() {
+  emit layoutChanged({}, VerticalSortHint);
 }
 
 void TFontListModel::AllRowsChanged() {

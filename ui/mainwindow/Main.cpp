@@ -187,13 +187,7 @@ std::string TMainForm::CheckedListItem() const {
 }
 
 void TMainForm::MenuListMagendaClick() {
-  const std::string item = CheckedListItem();
-  if (FSession->ListFileOf(item) == FSession->ListFile())
-    return;
-  FSession->SaveListFile();
-  FFontPage->MenuUninsAllClick();
-  FSession->LoadList(item);
-  FSession->Changed();
+  FSession->SwitchList(CheckedListItem());
 }
 
 void TMainForm::MenuShowHintClick() {

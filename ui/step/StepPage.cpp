@@ -8,6 +8,7 @@
 #include "CharsetTable.h"
 #include "StepSample.h"
 #include "model/iFontList.h"
+#include "model/iItemAction.h"
 #include "platform/fonts/FontPreview.h"
 #include "ui/session/ListSession.h"
 #include "ui/shared/CommandPictures.h"
@@ -186,7 +187,7 @@ void TStepPage::ShowStepFont() {
   } else {
     // Whatever the outcome: a failed installation is then released with its skip line.
     FStepInstalled = true;
-    entry.Install();
+    FSession.ActOn({{FStepIndex, FStepIndex}}, item_actions::InstallItem, 0);
     if (!entry.FontName().empty())
       state = page.LblTemp;
   }
@@ -202,7 +203,13 @@ void TStepPage::ShowStepFont() {
 void TStepPage::ReleaseStepFont() {
   if (!FStepInstalled)
     return;
-  FFontFiles.Files(static_cast<std::size_t>(FStepIndex)).Uninstall();
+  FSession.ActOn(
+      {{FStepIndex, FStepIndex}},
+      [](TFontFile& entry, std::int32_t) {
+        entry.Uninstall();
+        return true;
+      },
+      0);
   FStepInstalled = false;
 }
 
@@ -229,9 +236,8 @@ void TStepPage::SbNextClick() {
 }
 
 void TStepPage::ToolButton1Click(const QWidget& button) {
-  FFontFiles.Files(static_cast<std::size_t>(FStepIndex))
-      .SetMark(static_cast<TMark>(button.property(kImageIndex).toInt()));
-  FSession.Changed();
+  FSession.ActOn({{FStepIndex, FStepIndex}}, item_actions::SetMark,
+                 button.property(kImageIndex).toInt());
 }
 
 }  // namespace glyphdeck

@@ -18,6 +18,7 @@
 
 #include "model/iAppFiles.h"
 #include "model/iFiles.h"
+#include "model/iListFileFormat.h"
 #include "platform/desktop/AppFolders.h"
 #include "platform/fonts/SessionFontTable.h"
 #include "tests/support/FileAccessGuard.h"
@@ -178,20 +179,22 @@ TEST_F(MainFormTest, SwitchingListsSavesUninstallsAndLoadsTheOtherList) {
              {Font("a.ttf"), {"Switch Ay"}},
              {Font("c.ttf"), {"Switch Cee"}},
              {Font("red.ttf"), {"Switch Red"}}});
-  WriteFile(List("MenuListWhite"), "-1\t" + Font("b.ttf") + "\r\n2\t" + Font("a.ttf") + "\r\n-1\t" +
-                                       Font("c.ttf") + "\r\n");
-  WriteFile(List("MenuListRed"), "5\t" + Font("red.ttf") + "\r\n");
+  WriteFile(List("MenuListWhite"), ListFileFormat::FormatLine(NoMark, Font("b.ttf")) +
+                                       ListFileFormat::FormatLine(2, Font("a.ttf")) +
+                                       ListFileFormat::FormatLine(NoMark, Font("c.ttf")));
+  WriteFile(List("MenuListRed"), ListFileFormat::FormatLine(5, Font("red.ttf")));
   TMainForm& form = Start();
-  TFontFileList& list = form.Session().FontFiles();
+  const TFontFileList& list = form.Session().FontFiles();
   ASSERT_EQ(list.Count(), 3u);
   ASSERT_TRUE(list.Files(0).Install());
   ASSERT_TRUE(list.Files(2).Install());
   list.Files(2).SetMark(7);
-  list.SortBy(TSortKind::skFileName);
+  form.Session().SortList(TSortKind::skFileName);
 
   Find("MenuListRed")->trigger();
-  EXPECT_EQ(ReadFile(List("MenuListWhite")), "2\t" + Font("a.ttf") + "\r\n-1\t" + Font("b.ttf") +
-                                                 "\r\n7\t" + Font("c.ttf") + "\r\n");
+  EXPECT_EQ(ReadFile(List("MenuListWhite")), ListFileFormat::FormatLine(2, Font("a.ttf")) +
+                                                 ListFileFormat::FormatLine(NoMark, Font("b.ttf")) +
+                                                 ListFileFormat::FormatLine(7, Font("c.ttf")));
   EXPECT_THAT(Log(), ElementsAre(HasSubstr("INSTALL b.ttf"), HasSubstr("INSTALL c.ttf"),
                                  "[  OK  ]UNINSTALL b.ttf", "[  OK  ]UNINSTALL c.ttf"));
   EXPECT_FALSE(testing::Value(FTable->ScreenFonts(), testing::Contains("Switch Bee")));
@@ -214,7 +217,8 @@ TEST_F(MainFormTest, SwitchingListsSavesUninstallsAndLoadsTheOtherList) {
 TEST_F(MainFormTest, TheStartShowsTheReadAheadListsExistingFilesOnly) {
   std::string existing, mixed;
   for (int i = 0; i < 40; ++i) {
-    const std::string line = "-1\t" + Font("f" + std::to_string(i) + ".ttf") + "\r\n";
+    const std::string line =
+        ListFileFormat::FormatLine(NoMark, Font("f" + std::to_string(i) + ".ttf"));
     mixed += line;
     if (i % 2 == 0) {
       WriteFile(Font("f" + std::to_string(i) + ".ttf"), "");
@@ -240,7 +244,7 @@ TEST_F(MainFormTest, TheStartShowsTheReadAheadListsExistingFilesOnly) {
 
 TEST_F(MainFormTest, ClosingUninstallsThenSavesTheListAndTheSettings) {
   MakeFonts({{Font("close.ttf"), {"Closing Face"}}});
-  WriteFile(List("MenuListGreen"), "3\t" + Font("close.ttf") + "\r\n");
+  WriteFile(List("MenuListGreen"), ListFileFormat::FormatLine(3, Font("close.ttf")));
   WriteFile(Ini(), "[MenuListGreen]\nChecked=1\n");
   TMainForm& form = Start();
   ASSERT_TRUE(form.Session().FontFiles().Files(0).Install());
@@ -251,7 +255,7 @@ TEST_F(MainFormTest, ClosingUninstallsThenSavesTheListAndTheSettings) {
   EXPECT_THAT(Log(), ElementsAre(HasSubstr("INSTALL close.ttf"), "[  OK  ]UNINSTALL close.ttf"));
   EXPECT_FALSE(form.Session().FontFiles().Files(0).Installed());
   EXPECT_FALSE(testing::Value(FTable->ScreenFonts(), testing::Contains("Closing Face")));
-  EXPECT_EQ(ReadFile(List("MenuListGreen")), "3\t" + Font("close.ttf") + "\r\n");
+  EXPECT_EQ(ReadFile(List("MenuListGreen")), ListFileFormat::FormatLine(3, Font("close.ttf")));
   EXPECT_THAT(ReadFile(Ini()), HasSubstr("[MenuListGreen]\nChecked=1\nCaption=Green\n"));
 }
 

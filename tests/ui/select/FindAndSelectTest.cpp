@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 
 #include "gather/iFontFactsIndex.h"
+#include "model/iListFileFormat.h"
 #include "tests/support/TestFonts.h"
 #include "tests/ui/support/MainWindowTest.h"
 #include "ui/fontlist/FontListModel.h"
@@ -60,10 +61,10 @@ class FindAndSelectTest : public MainWindowTest {
     MakeFonts(fonts);
     std::string list;
     for (const TTestFont& font : fonts)
-      list += "-1\t" + font.Path + "\r\n";
+      list += ListFileFormat::FormatLine(NoMark, font.Path);
     for (const std::string& name : damaged) {
       WriteFile(Path(name), std::string("\0\1\0\0\0\x10garbage", 13) + std::string(400, 'x'));
-      list += "-1\t" + Path(name) + "\r\n";
+      list += ListFileFormat::FormatLine(NoMark, Path(name));
     }
     WriteFile(List("MenuListWhite"), list);
     return Start();
