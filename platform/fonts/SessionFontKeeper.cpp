@@ -207,7 +207,7 @@ void TSessionFontKeeper::Start() {
   if (TheKeeper())
     return;
   if (ThreadCount() != 1)
-    throw std::logic_error("the session font keeper is started while the process has one thread");
+    throw std::logic_error("the session font keeper must start while the process has one thread");
   int ends[2];
   if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0)
     throw std::runtime_error(std::string("Cannot start the session font keeper: ") +
