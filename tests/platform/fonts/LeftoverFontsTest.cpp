@@ -91,7 +91,11 @@ TEST(LeftoverFontsTest, AKilledRunsFontsAndIncludeGoWithItAndItsLinksNeverLedInt
   ::kill(run, SIGKILL);
   ::waitpid(run, nullptr, 0);
   EXPECT_TRUE(BecomesTrue([] {
-    return SessionFolderEntries().empty() && !std::filesystem::exists(SessionFontConfigPath());
+    try {
+      return SessionFolderEntries().empty() && !std::filesystem::exists(SessionFontConfigPath());
+    } catch (const std::filesystem::filesystem_error&) {
+      return false;  // an entry went while the listing read it
+    }
   }));
   EXPECT_FALSE(Contains(FamiliesListedByFcList(), "Glyph Killed"));
 }
