@@ -8,6 +8,7 @@
 #include "gather/iFontFactsIndex.h"
 #include "platform/fonts/FontPreview.h"
 #include "ui/shared/DisplayText.h"
+#include "ui/shared/MarkCaptions.h"
 
 namespace glyphdeck {
 namespace {
@@ -19,6 +20,22 @@ QString LanguagesLine(const TFontFacts& facts) {
     codes << QString::fromStdString(code);
   return QCoreApplication::translate("glyphdeck::TFontListModel", "Languages:") +
          codes.join(QLatin1Char(','));
+}
+
+// What a screen reader says for a row: its number and name, and in words what the row's box
+// and colour show.
+QString AccessibleRowText(int row, const TFontFile& entry) {
+  const QString number = QString::number(row).rightJustified(3, u'0');
+  const QString name = DisplayText(entry.ShortName());
+  const QString state =
+      entry.Installed() ? QCoreApplication::translate("glyphdeck::TFontListModel", "installed")
+                        : QCoreApplication::translate("glyphdeck::TFontListModel", "not installed");
+  const QString mark =
+      entry.Mark() == NoMark
+          ? QCoreApplication::translate("glyphdeck::TFontListModel", "no mark")
+          : QCoreApplication::translate("glyphdeck::TFontListModel", "mark %1")
+                .arg(MarkColourCaption(entry.Mark()));
+  return number + u' ' + name + QStringLiteral(", ") + state + QStringLiteral(", ") + mark;
 }
 
 }  // namespace
@@ -56,6 +73,8 @@ QVariant TFontListModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
       // Not asprintf: its locale-aware formatting is a good part of a row's paint.
       return QString::number(row).rightJustified(3, u'0') + u' ' + DisplayText(entry.StatusName());
+    case Qt::AccessibleTextRole:
+      return AccessibleRowText(row, entry);
     case Qt::ToolTipRole: {
       const QString info = DisplayText(entry.InfoText());
       const TFontFacts* facts = FSession.Facts().Facts(entry.FileName());

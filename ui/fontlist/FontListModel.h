@@ -34,7 +34,8 @@ class TFontListModel : public QAbstractListModel {
                     const QModelIndex& parent = QModelIndex()) const override;
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   // DisplayRole: "%3.3d %s" of the row and the entry's StatusName; ToolTipRole: its InfoText,
-  // and the languages line once known.
+  // and the languages line once known; AccessibleTextRole: the row, the name, whether it is
+  // installed and the mark, in words.
   QVariant data(const QModelIndex& index, int role) const override;
 
  private:

@@ -9,8 +9,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
+#include <cstdio>
 
 #include "HintSwitch.h"
+#include "TitleWidth.h"
 #include "model/iAppFiles.h"
 #include "model/iFiles.h"
 #include "ui/fontlist/FontPage.h"
@@ -60,6 +63,8 @@ TMainForm::TMainForm(IFontTable& fonts, IShell& shell, std::string settingsFolde
   CreateListMenu();
   ConnectMenus();
   setWindowTitle(QString::fromStdString(ApplicationTitle()) + "-" + windowTitle());
+  setMinimumWidth(
+      std::max(minimumWidth(), WidthForTitle(QGuiApplication::platformName(), windowTitle())));
   FForm->Page->setCurrentIndex(kFontPage);
   FSession = std::make_unique<TListSession>(
       fonts, shell, std::move(settingsFolder),
@@ -136,6 +141,7 @@ void TMainForm::SetUpPages() {
   connect(FForm->MenuProperty, &QAction::triggered, FFontPage, &TFontPage::MenuPROPERTYClick);
   connect(FForm->MenuDirectory, &QAction::triggered, FFontPage, &TFontPage::MenuDIRECTORYClick);
   connect(FForm->MenuFind, &QAction::triggered, FFontPage, &TFontPage::MenuFindClick);
+  connect(FForm->MenuFind, &QAction::triggered, this, &TMainForm::KeepMessagePaneLastInTabOrder);
   connect(FForm->MenuSelectLanguage, &QAction::triggered, FFontPage,
           &TFontPage::MenuSelectLanguageClick);
 
@@ -150,7 +156,19 @@ void TMainForm::SetUpPages() {
     PageChanging(FShownPage);
     FShownPage = shown;
     PageChange();
+    KeepMessagePaneLastInTabOrder();
   });
+  KeepMessagePaneLastInTabOrder();
+}
+
+// The pages' controls, made after the form's, come after the message pane in the focus chain
+// until it is moved behind them again: Tab goes from the tab bar through the page to the pane.
+void TMainForm::KeepMessagePaneLastInTabOrder() {
+  QWidget* last = previousInFocusChain();
+  while (last != this && last->focusPolicy() == Qt::NoFocus)
+    last = last->previousInFocusChain();
+  if (last != this && last != FForm->MemoMsg)
+    setTabOrder(last, FForm->MemoMsg);
 }
 
 void TMainForm::PageChanging(int activePage) {
@@ -237,6 +255,11 @@ void TMainForm::MenuInfoClick() {
   ShowInfo(this, FShell);
 }
 
+void TMainForm::CloseWithoutBoxes() {
+  FWithoutBoxes = true;
+  close();
+}
+
 void TMainForm::MenuExitClick() {
   close();
 }
@@ -286,7 +309,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   event->accept();
   emit Closed();
   if (!scanError.empty())
-    ShowErrorBox(DisplayText(scanError));  // once the window has been saved
+    ReportCloseError(DisplayText(scanError));  // once the window has been saved
 }
 
 void TMainForm::SaveFiles() {
@@ -297,9 +320,18 @@ void TMainForm::SaveFiles() {
   };
   note(FSession->ListFile(), FSession->SaveListFile());
   note(FSession->Settings().FileName(), FSession->SaveSettings());
-  if (!failed.isEmpty()) {
-    ShowErrorBox(tr("These files could not be written:") + '\n' + failed.join('\n'));
+  if (!failed.isEmpty())
+    ReportCloseError(tr("These files could not be written:") + '\n' + failed.join('\n'));
+}
+
+void TMainForm::ReportCloseError(const QString& text) {
+  if (!FWithoutBoxes) {
+    ShowErrorBox(text);
+    return;
   }
+  const QByteArray line =
+      (QString::fromStdString(AppBaseName()) + ": " + text + '\n').toLocal8Bit();
+  std::fputs(line.constData(), stderr);
 }
 
 }  // namespace glyphdeck

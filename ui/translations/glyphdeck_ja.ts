@@ -295,6 +295,14 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>In the language</source>
+        <translation>その言語で</translation>
+    </message>
+    <message>
+        <source>Clear the filter</source>
+        <translation>絞り込みを消す</translation>
+    </message>
 </context>
 <context>
     <name>StepPage</name>
@@ -352,6 +360,29 @@
     </message>
 </context>
 <context>
+    <name>glyphdeck::CommandLine</name>
+    <message>
+        <source>Try out font files without installing them for good.</source>
+        <translation>フォントファイルをずっとインストールすることなく試せます。</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>このヘルプを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>バージョンを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Font files and folders to add to the list.</source>
+        <translation>リストに加えるフォントファイルとフォルダー。</translation>
+    </message>
+    <message>
+        <source>[FILE|FOLDER]...</source>
+        <translation>[ファイル|フォルダー]...</translation>
+    </message>
+</context>
+<context>
     <name>glyphdeck::Entry</name>
     <message>
         <source>Hi!</source>
@@ -360,6 +391,10 @@
     <message>
         <source>already booted. bye bye...</source>
         <translation>すでに起動しています。さようなら...</translation>
+    </message>
+    <message>
+        <source>The program cannot start.</source>
+        <translation>プログラムを起動できません。</translation>
     </message>
 </context>
 <context>
@@ -417,6 +452,21 @@
     </message>
 </context>
 <context>
+    <name>glyphdeck::OtherProgram</name>
+    <message>
+        <source>The desktop&apos;s programs cannot be looked up: %1</source>
+        <translation>デスクトップのプログラムを調べられません: %1</translation>
+    </message>
+    <message>
+        <source>The desktop cannot tell the type of the file.</source>
+        <translation>デスクトップはファイルの種類を判別できません。</translation>
+    </message>
+    <message>
+        <source>No other program is registered for %1 files.</source>
+        <translation>%1 のファイルに登録されたほかのプログラムがありません。</translation>
+    </message>
+</context>
+<context>
     <name>glyphdeck::TApplication</name>
     <message>
         <source>An unknown error occurred.</source>
@@ -428,6 +478,22 @@
     <message>
         <source>Languages:</source>
         <translation>言語:</translation>
+    </message>
+    <message>
+        <source>installed</source>
+        <translation>インストール済み</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>未インストール</translation>
+    </message>
+    <message>
+        <source>no mark</source>
+        <translation>マークなし</translation>
+    </message>
+    <message>
+        <source>mark %1</source>
+        <translation>マーク: %1</translation>
     </message>
 </context>
 <context>
@@ -472,6 +538,41 @@ Uninstall	[SHIFT]+[CTRL]+Click</source>
         <translation>
             <numerusform>%n 個のファイルが見つかりました。</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>glyphdeck::TScanSkips</name>
+    <message>
+        <source>TOO DEEP (over %1 levels)</source>
+        <translation>深すぎます (%1 階層を超えています)</translation>
+    </message>
+    <message>
+        <source>PSEUDO FILE SYSTEM</source>
+        <translation>疑似ファイルシステム</translation>
+    </message>
+    <message>
+        <source>ALREADY SCANNED</source>
+        <translation>走査済み</translation>
+    </message>
+    <message>
+        <source>UNREADABLE</source>
+        <translation>読めません</translation>
+    </message>
+    <message>
+        <source>PATH TOO LONG (over %1 bytes)</source>
+        <translation>パスが長すぎます (%1 バイトを超えています)</translation>
+    </message>
+    <message>
+        <source>STOPPED AFTER %1 ENTRIES IN</source>
+        <translation>%1 項目で停止しました:</translation>
+    </message>
+    <message>
+        <source>LINE BREAK IN NAME (a list file cannot hold it)</source>
+        <translation>名前に改行があります (リストファイルに書けません)</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>ほか %1 件</translation>
     </message>
 </context>
 <context>

@@ -4,15 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QHelpEvent>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "gather/iFontFactsIndex.h"
@@ -149,7 +152,7 @@ TEST_F(FindAndSelectTest, TheDialogListsTheLanguagesByNameAndCodeAndFilters) {
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
       if (!list->topLevelItem(i)->isHidden())
         rows.push_back(list->topLevelItem(i)->text(0).toStdString() + "|" +
-                       list->topLevelItem(i)->text(1).toStdString());
+                       list->topLevelItem(i)->text(2).toStdString());
     }
     return rows;
   };
@@ -161,15 +164,77 @@ TEST_F(FindAndSelectTest, TheDialogListsTheLanguagesByNameAndCodeAndFilters) {
   EXPECT_THAT(shown(), ElementsAre("Chinese (China)|zh-cn", "Chinese (Hong Kong)|zh-hk",
                                    "Chinese (Macao)|zh-mo", "Chinese (Singapore)|zh-sg",
                                    "Chinese (Taiwan)|zh-tw"));
-  EXPECT_EQ(list->currentItem()->text(1), "zh-cn") << "the first one shown is current";
+  EXPECT_EQ(list->currentItem()->text(2), "zh-cn") << "the first one shown is current";
   QTest::keyClick(dialog->findChild<QLineEdit*>("EdtFilter"), Qt::Key_Down);
-  EXPECT_EQ(list->currentItem()->text(1), "zh-hk") << "the arrow keys move through the list";
+  EXPECT_EQ(list->currentItem()->text(2), "zh-hk") << "the arrow keys move through the list";
 
   QTest::keyClicks(dialog->findChild<QLineEdit*>("EdtFilter"), "x");
   EXPECT_THAT(shown(), IsEmpty());
   EXPECT_FALSE(dialog->findChild<QAbstractButton*>("BtnSelect")->isEnabled());
   QTest::keyClick(dialog, Qt::Key_Escape);
   EXPECT_FALSE(dialog->isVisible());
+}
+
+// The code itself comes first, then the names that begin with the text, then those that hold
+// it; the name in the language itself counts too.
+TEST_F(FindAndSelectTest, TheFilterPutsTheCodeFirstThenTheNamesThatBeginWithIt) {
+  Start();
+  Find("MenuSelectLanguage")->trigger();
+  auto* dialog = Shown<TSelectLanguageForm>();
+  ASSERT_NE(dialog, nullptr);
+  auto* list = dialog->findChild<QTreeWidget*>("LstLanguages");
+  auto* field = dialog->findChild<QLineEdit*>("EdtFilter");
+  const auto firstShown = [list](int count) {
+    std::vector<std::string> codes;
+    for (int i = 0; i < list->topLevelItemCount() && codes.size() < std::size_t(count); ++i) {
+      if (!list->topLevelItem(i)->isHidden())
+        codes.push_back(list->topLevelItem(i)->text(2).toStdString());
+    }
+    return codes;
+  };
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"ja", {"ja"}},
+      {"de", {"de"}},
+      {"日本", {"ja"}},
+      {"Deutsch", {"de"}},
+      {"Russ", {"ru"}},
+  };
+  for (const auto& [text, codes] : cases) {
+    field->clear();
+    // As an input method commits what was typed.
+    QInputMethodEvent typed;
+    typed.setCommitString(QString::fromUtf8(text));
+    QCoreApplication::sendEvent(field, &typed);
+    EXPECT_EQ(firstShown(static_cast<int>(codes.size())), codes) << text;
+    EXPECT_EQ(list->currentItem()->text(2).toStdString(), codes.front()) << text;
+  }
+  field->clear();
+  QTest::keyClicks(field, "ja");
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_EQ(dialog->ChosenLanguage(), "ja");
+}
+
+// At scale 2 a 1280 × 800 screen is 640 × 400: the dialog keeps room for its title bar and a
+// panel. It has a title bar without minimise and maximise buttons, and the filter's clear
+// button has a name.
+TEST_F(FindAndSelectTest, TheDialogFitsAScreenAtScaleTwoWithATitleBarAndNamedButtons) {
+  Start();
+  Find("MenuSelectLanguage")->trigger();
+  auto* dialog = Shown<TSelectLanguageForm>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_LE(dialog->height(), 340);
+  EXPECT_LE(dialog->width(), 600);
+  EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::WindowTitleHint));
+  EXPECT_FALSE(dialog->windowFlags().testAnyFlags(Qt::WindowMinMaxButtonsHint));
+  auto* field = dialog->findChild<QLineEdit*>("EdtFilter");
+  QTest::keyClicks(field, "x");
+  const QList<QToolButton*> buttons = field->findChildren<QToolButton*>();
+  ASSERT_EQ(buttons.size(), 1);
+  QAccessibleInterface* button = QAccessible::queryAccessibleInterface(buttons.front());
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(QAccessible::Name), "Clear the filter");
+  QTest::mouseClick(buttons.front(), Qt::LeftButton);
+  EXPECT_TRUE(field->text().isEmpty());
 }
 
 // Asked for before the facts are in: the window stays usable, a dialog shows the progress, and
