@@ -661,6 +661,10 @@ Uninstall	[SHIFT]+[CTRL]+Click</source>
         <translation>%1 項目で停止しました:</translation>
     </message>
     <message>
+        <source>LINE BREAK IN NAME (a list file cannot hold it)</source>
+        <translation>名前に改行があります (リストファイルに書けません)</translation>
+    </message>
+    <message>
         <source>and %1 more</source>
         <translation>ほか %1 件</translation>
     </message>
