@@ -21,6 +21,7 @@
 #include "platform/desktop/SingleInstance.h"
 #include "platform/desktop/TerminationSignals.h"
 #include "platform/fonts/SessionFontConfig.h"
+#include "platform/fonts/SessionFontKeeper.h"
 #include "platform/fonts/SessionFontTable.h"
 #include "ui/mainwindow/Application.h"
 #include "ui/mainwindow/Main.h"
@@ -126,6 +127,12 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
       break;
   }
   SetAppExePath(ExecutablePath());
+  try {
+    TSessionFontKeeper::Start();  // before the first thread too
+  } catch (const std::runtime_error& error) {
+    std::fprintf(stderr, "%s: %s\n", AppBaseName().c_str(), error.what());
+    return EXIT_FAILURE;
+  }
   const TNamedPaths named = NamedPaths(line.Names);
   const int namedStatus = ReportNamed(line.Names, named);
   TArgumentVector qtArguments(line.QtArguments);
@@ -161,6 +168,12 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
     return EXIT_FAILURE;
   }
 
+  // Until this run has taken back its fonts and removed its include, the keeper holds the
+  // locks, and removes both itself should the run end without doing it.
+  TSessionFontKeeper& keeper = TSessionFontKeeper::Get();
+  for (const int lock : instance.LockFiles())
+    keeper.Hold(lock);
+  const auto releaseKeeper = qScopeGuard([&keeper] { keeper.Release(); });
   const auto removeInclude = qScopeGuard(RemoveSessionFontConfig);
   // A run that a signal cannot close (a thread stuck) still takes the session's fonts and the
   // include with it; the list and the settings stay as last saved.

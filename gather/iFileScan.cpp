@@ -7,6 +7,7 @@
 
 #include "model/iExtensions.h"
 #include "model/iFileIO.h"
+#include "model/iListFileFormat.h"
 #include "model/iText.h"
 
 namespace glyphdeck {
@@ -170,8 +171,12 @@ bool TFileScan::TWork::NextStep(std::stop_token stop) const {
 
 void TFileScan::TWork::CheckFile(const std::string& fileName, bool isFile) {
   const std::lock_guard lock(FLock);
-  if (isFile && HasListedExtension(fileName, FUpperExtensions))
-    FResult.Found.push_back(fileName);
+  if (isFile && HasListedExtension(fileName, FUpperExtensions)) {
+    if (ListFileFormat::Storable(fileName))
+      FResult.Found.push_back(fileName);
+    else
+      FSkips.Add(TWalkSkip::LineBreakInName, fileName);
+  }
   FProgress.File = FileNamePart(fileName);
   FProgress.Found = FResult.Found.size();
   FProgressChanged = true;

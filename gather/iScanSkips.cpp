@@ -9,12 +9,19 @@ namespace {
 // A pane line stays readable: a longer path keeps its end, from a "/" on.
 constexpr std::size_t kShownPathBytes = 160;
 
+// A line break in the path is shown as \r or \n, so that the line stays one line.
 std::string ShownPath(const std::string& path) {
-  if (path.size() <= kShownPathBytes)
-    return path;
-  const std::size_t slash = path.find('/', path.size() - kShownPathBytes);
-  return ".../" +
-         path.substr(slash == std::string::npos ? path.size() - kShownPathBytes : slash + 1);
+  std::string shown = path;
+  if (shown.size() > kShownPathBytes) {
+    const std::size_t slash = path.find('/', path.size() - kShownPathBytes);
+    shown = ".../" +
+            path.substr(slash == std::string::npos ? path.size() - kShownPathBytes : slash + 1);
+  }
+  for (std::size_t at = shown.find_first_of("\r\n"); at != std::string::npos;
+       at = shown.find_first_of("\r\n", at + 2)) {
+    shown.replace(at, 1, shown[at] == '\r' ? "\\r" : "\\n");
+  }
+  return shown;
 }
 
 // In the user's language: the pane's other log lines are the program's tags and the files'
@@ -43,6 +50,9 @@ std::string Reason(TWalkSkip why, const TWalkLimits& limits) {
     case TWalkSkip::PathTooLong:
       return Tr(QT_TRANSLATE_NOOP("glyphdeck::TScanSkips", "PATH TOO LONG (over %1 bytes)"),
                 std::size_t{PATH_MAX - 1});
+    case TWalkSkip::LineBreakInName:
+      return Tr(QT_TRANSLATE_NOOP("glyphdeck::TScanSkips",
+                                  "LINE BREAK IN NAME (a list file cannot hold it)"));
     case TWalkSkip::EntryBound:
       return Tr(QT_TRANSLATE_NOOP("glyphdeck::TScanSkips", "STOPPED AFTER %1 ENTRIES IN"),
                 limits.MaxEntries);

@@ -12,8 +12,8 @@ packages=(
   qt6-qpa-plugins qt6-translations-l10n iso-codes fontconfig fonts-dejavu-core fonts-ipafont-gothic xdg-utils
   # test
   python3 python3-fonttools libharfbuzz-bin fonts-noto-core fonts-noto-color-emoji fonts-urw-base35 fonts-inter-variable dbus-daemon shared-mime-info desktop-file-utils file appstream libglib2.0-bin adwaita-qt6
-  # benchmarks: a CJK collection face of over 20,000 glyphs
-  fonts-wqy-zenhei
+  # benchmarks: a CJK collection face of over 20,000 glyphs, another program drawing text
+  fonts-wqy-zenhei pango1.0-tools
 )
 
 missing=()

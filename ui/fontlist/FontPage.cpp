@@ -283,6 +283,12 @@ TFontFile* TFontPage::FocusedEntry() const {
   return &FFontFiles.Files(static_cast<std::size_t>(row));
 }
 
+std::optional<std::string> TFontPage::CurrentFile() const {
+  if (const TFontFile* entry = FocusedEntry())
+    return entry->FileName();
+  return std::nullopt;
+}
+
 void TFontPage::MenuOPENASISClick() {
   if (TFontFile* entry = FocusedEntry())
     entry->OpenAsIs();

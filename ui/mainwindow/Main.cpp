@@ -5,8 +5,10 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QStyle>
+#include <QTabBar>
 #include <QTime>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include "model/iAppFiles.h"
 #include "model/iFiles.h"
 #include "ui/fontlist/FontPage.h"
+#include "ui/glyph/GlyphPage.h"
 #include "ui/info/Info.h"
 #include "ui/kana/KanaPage.h"
 #include "ui/scan/AddFilesDialog.h"
@@ -58,6 +61,10 @@ TMainForm::TMainForm(IFontTable& fonts, IShell& shell, std::string settingsFolde
   FHints = new THintSwitch(*this);
   FForm->PnlMain->setFont(FormFont());
   FForm->Page->setFont(PageFont());
+  // The arrow keys and the tabs' mnemonics reach every page: the scroll buttons of a narrow
+  // window's tab bar take no focus.
+  for (QToolButton* scroll : FForm->Page->tabBar()->findChildren<QToolButton*>())
+    scroll->setFocusPolicy(Qt::NoFocus);
   FForm->Splitter1->setStretchFactor(0, 1);
   FForm->Splitter1->setStretchFactor(1, 0);
   CreateListMenu();
@@ -134,7 +141,10 @@ void TMainForm::SetUpPages() {
   FFontPage = PlacedIn(*FForm->TabFont, new TFontPage(session, FImageList, FForm->TabFont));
   FKanaPage = PlacedIn(*FForm->TabKana, new TKanaPage(session.Fonts(), FForm->TabKana));
   FStepPage = PlacedIn(*FForm->TabStep, new TStepPage(session, FImageList, FForm->TabStep));
-  FPages = {FFontPage, FKanaPage, FStepPage};
+  FGlyphPage =
+      PlacedIn(*FForm->TabGlyph,
+               new TGlyphPage([this] { return FFontPage->CurrentFile(); }, FForm->TabGlyph));
+  FPages = {FFontPage, FKanaPage, FStepPage, FGlyphPage};
   connect(FForm->MenuUninsAll, &QAction::triggered, FFontPage, &TFontPage::MenuUninsAllClick);
   connect(FForm->MenuClearAll, &QAction::triggered, FFontPage, &TFontPage::MenuClearAllClick);
   connect(FForm->MenuOpenAsIs, &QAction::triggered, FFontPage, &TFontPage::MenuOPENASISClick);

@@ -20,6 +20,7 @@ class MainForm;
 namespace glyphdeck {
 
 class TFontPage;
+class TGlyphPage;
 class THintSwitch;
 class TKanaPage;
 class TListSession;
@@ -123,6 +124,7 @@ class TMainForm : public QMainWindow {
   TFontPage* FFontPage = nullptr;
   TKanaPage* FKanaPage = nullptr;
   TStepPage* FStepPage = nullptr;
+  TGlyphPage* FGlyphPage = nullptr;
   std::vector<TPage*> FPages;  // in tab order
   int FShownPage = 0;          // the page that the next page change leaves
   bool FFramePlaced = false;

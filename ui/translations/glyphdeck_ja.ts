@@ -110,6 +110,17 @@
     </message>
 </context>
 <context>
+    <name>GlyphPage</name>
+    <message>
+        <source>Glyphs</source>
+        <translation>グリフ</translation>
+    </message>
+    <message>
+        <source>Glyph</source>
+        <translation>グリフの情報</translation>
+    </message>
+</context>
+<context>
     <name>InfoForm</name>
     <message>
         <source>OK</source>
@@ -236,6 +247,10 @@
     <message>
         <source>Add Folder...</source>
         <translation>フォルダを追加...</translation>
+    </message>
+    <message>
+        <source>&amp;GLYPH</source>
+        <translation>グリフ(&amp;G)</translation>
     </message>
 </context>
 <context>
@@ -566,6 +581,33 @@ Uninstall	[SHIFT]+[CTRL]+Click</source>
     </message>
 </context>
 <context>
+    <name>glyphdeck::TGlyphPage</name>
+    <message>
+        <source>No file: choose one on the FONT page.</source>
+        <translation>ファイルがありません: FONT ページで選んでください。</translation>
+    </message>
+    <message>
+        <source>%1: %2 glyphs, %3 characters</source>
+        <translation>%1: %2 グリフ、%3 文字</translation>
+    </message>
+    <message>
+        <source>glyph %1</source>
+        <translation>グリフ %1</translation>
+    </message>
+    <message>
+        <source>glyph %1 &quot;%2&quot;</source>
+        <translation>グリフ %1「%2」</translation>
+    </message>
+    <message>
+        <source>Outside every block %1</source>
+        <translation>どのブロックにも属さない文字 %1</translation>
+    </message>
+    <message>
+        <source>Glyphs without a character %1</source>
+        <translation>文字に割り当てのないグリフ %1</translation>
+    </message>
+</context>
+<context>
     <name>glyphdeck::TMainForm</name>
     <message>
         <source>These files could not be written:</source>
@@ -617,6 +659,10 @@ Uninstall	[SHIFT]+[CTRL]+Click</source>
     <message>
         <source>STOPPED AFTER %1 ENTRIES IN</source>
         <translation>%1 項目で停止しました:</translation>
+    </message>
+    <message>
+        <source>LINE BREAK IN NAME (a list file cannot hold it)</source>
+        <translation>名前に改行があります (リストファイルに書けません)</translation>
     </message>
     <message>
         <source>and %1 more</source>

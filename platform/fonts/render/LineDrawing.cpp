@@ -5,12 +5,8 @@
 #include <cmath>
 
 namespace glyphdeck::render {
-namespace {
 
-// Whether what the painter paints on has no transparency, so that glyphs rendered for
-// subpixels may cover its channels one by one, as Qt draws subpixel text onto opaque pixels
-// only. A widget paints onto its window's backing store, opaque unless the window is
-// translucent.
+// A widget paints onto its window's backing store, opaque unless the window is translucent.
 bool OntoOpaquePixels(const QPainter& painter) {
   const QPaintDevice* device = painter.device();
   switch (device == nullptr ? 0 : device->devType()) {
@@ -25,26 +21,29 @@ bool OntoOpaquePixels(const QPainter& painter) {
   }
 }
 
-}  // namespace
-
-void DrawLine(QPainter& painter, const QPointF& topLeft, const TDrawnLine& line, QRgb colour) {
-  const std::shared_ptr<const TLineImage> image =
-      LineImageFor(line, colour, OntoOpaquePixels(painter));
-  if (image->Image.isNull())
+void DrawLineImage(QPainter& painter, const QPoint& origin, const TLineImage& image) {
+  if (image.Image.isNull())
     return;
-  const QPoint at = QPoint(static_cast<int>(std::lround(topLeft.x())),
-                           static_cast<int>(std::lround(topLeft.y() + line.Result.Ascent))) +
-                    image->Offset;
-  if (image->Keep.isNull()) {
-    painter.drawImage(at, image->Image);
+  const QPoint at = origin + image.Offset;
+  if (image.Keep.isNull()) {
+    painter.drawImage(at, image.Image);
     return;
   }
   const QPainter::CompositionMode mode = painter.compositionMode();
   painter.setCompositionMode(QPainter::CompositionMode_Multiply);
-  painter.drawImage(at, image->Keep);
+  painter.drawImage(at, image.Keep);
   painter.setCompositionMode(QPainter::CompositionMode_Plus);
-  painter.drawImage(at, image->Image);
+  painter.drawImage(at, image.Image);
   painter.setCompositionMode(mode);
+}
+
+void DrawLine(QPainter& painter, const QPointF& topLeft, const TDrawnLine& line, QRgb colour) {
+  const std::shared_ptr<const TLineImage> image =
+      LineImageFor(line, colour, OntoOpaquePixels(painter));
+  DrawLineImage(painter,
+                QPoint(static_cast<int>(std::lround(topLeft.x())),
+                       static_cast<int>(std::lround(topLeft.y() + line.Result.Ascent))),
+                *image);
 }
 
 }  // namespace glyphdeck::render
