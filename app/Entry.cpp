@@ -29,6 +29,7 @@
 #include "ui/mainwindow/Main.h"
 #include "ui/session/ListSession.h"
 #include "ui/shared/DisplayText.h"
+#include "ui/shared/FormFonts.h"
 #include "ui/shared/MessageBoxes.h"
 
 namespace glyphdeck {
@@ -69,6 +70,7 @@ int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead,
                                 Activate(*window, activation);
                             });
   fontConfig.Wait();
+  UseInstalledApplicationFont();
   TSessionFontTable fonts;
   TDesktopShell shell([] { ShowInfoBox(QCoreApplication::translate("glyphdeck::Entry", "Hi!")); });
   TMainForm form(fonts, shell, settingsFolder, &listAhead);

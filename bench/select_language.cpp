@@ -68,12 +68,22 @@ void ClearSelection(QListView& view) {
   QCoreApplication::processEvents();
 }
 
-void WaitUntilIdle(TFontFactsIndex& facts) {
-  if (facts.Pending() == 0)
-    return;
+// Waits until the index knows every file: the window queues them only once it has painted,
+// so nothing may be pending yet when it is shown.
+void WaitUntilKnown(TFontFactsIndex& facts, const std::vector<std::string>& paths) {
+  std::size_t known = 0;
+  const auto allKnown = [&] {
+    while (known < paths.size() && facts.Facts(paths[known]) != nullptr)
+      ++known;
+    return known == paths.size();
+  };
   QEventLoop loop;
-  QObject::connect(&facts, &TFontFactsIndex::Idle, &loop, &QEventLoop::quit);
-  loop.exec();
+  QObject::connect(&facts, &TFontFactsIndex::Known, &loop, [&] {
+    if (allKnown())
+      loop.quit();
+  });
+  if (!allKnown())
+    loop.exec();
 }
 
 int SelectedCount(const QListView& view) {
@@ -102,7 +112,7 @@ TFigures Measure(const test::IsolatedEnvironment& isolation, int n, int& argc, c
     const auto start = Clock::now();
     TMainForm form(table, shell, folder);
     form.show();
-    WaitUntilIdle(form.Session().Facts());
+    WaitUntilKnown(form.Session().Facts(), paths);
     figures.ReadMs = MillisecondsSince(start);
     for (const std::string& path : paths) {
       const TFontFacts* facts = form.Session().Facts().Facts(path);

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds and runs the STEP page benchmark (step_page.cpp) with N (default 200) steps, with no
-# system fonts and then with SYSTEM_FONTS (default 4,000) generated system fonts, the session
-# folder on a tmpfs; against the floor (step_floor.cpp: plain Qt stepping through the same
-# files) in the same configuration. The line with the system fonts comes last; same_family
-# steps through 50 bold files of families the system has.
+# Builds and runs the STEP page benchmark (step_page.cpp) with N (default 200) steps, at each
+# number of generated system fonts in SYSTEM_FONTS (default "0 4000 16000", the largest last),
+# the session folder on a tmpfs; against the floor (step_floor.cpp: plain Qt stepping through
+# the same files) in the same configuration. same_family steps through 50 bold files of
+# families the system has.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/build_dir.sh"
 source "$(dirname "$0")/session_tmpfs.sh"
@@ -15,7 +15,7 @@ source bench/font_backend.sh
 source bench/system_fonts.sh
 # The value of one figure in a line.
 figure() { sed -n "s/.*\\b$1=\\([^ ]*\\).*/\\1/p" <<<"$2"; }
-for system in 0 "${SYSTEM_FONTS:-4000}"; do
+for system in ${SYSTEM_FONTS:-0 4000 16000}; do
   conf=()
   [ "$system" = 0 ] || conf=("$(system_fonts_conf "$system")" "$system")
   app=$("$build/bench/step_page" "$n" "${conf[@]}")

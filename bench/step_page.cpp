@@ -46,7 +46,7 @@ constexpr int kSameFamilySteps = 50;
 std::vector<test::TTestFont> MakeSameFamilyFonts(const std::string& folder) {
   std::vector<test::TTestFont> fonts;
   for (int i = 0; i < kSameFamilySteps; ++i) {
-    const std::string number = std::to_string(10000 + i).substr(1);
+    const std::string number = std::to_string(100000 + i).substr(1);
     fonts.push_back({folder + "/same-" + number + ".ttf", {"Glyph System " + number + "|Bold"}});
   }
   test::MakeFonts(fonts);

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # "Try As Is" benchmark (try_as_is.cpp) over N (default 1,000) installed files of distinct
-# families, pages of ROWS (default 40) rows, with no system fonts and then with SYSTEM_FONTS
-# (default 4,000) generated system fonts, the session folder on a tmpfs; against the floor
-# (try_as_is_floor.cpp) in the same configuration. The line with the system fonts comes last;
-# ratio is the larger of the cold and the warm ratio; uninstall_ms is the time "Uni" then takes
+# families, pages of ROWS (default 40) rows, at each number of generated system fonts in
+# SYSTEM_FONTS (default "0 4000 16000", the largest last), the session folder on a tmpfs;
+# against the floor (try_as_is_floor.cpp) in the same configuration. ratio is the larger of the cold and the warm ratio; uninstall_ms is the time "Uni" then takes
 # over every row, all of them drawn, and close_ms the time the window takes to close after it.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/build_dir.sh"
@@ -17,7 +16,7 @@ source bench/font_backend.sh
 source bench/system_fonts.sh
 # The value of one figure in a line.
 figure() { sed -n "s/.*\\b$1=\\([^ ]*\\).*/\\1/p" <<<"$2"; }
-for system in 0 "${SYSTEM_FONTS:-4000}"; do
+for system in ${SYSTEM_FONTS:-0 4000 16000}; do
   args=("$n" "$rows")
   [ "$system" = 0 ] || args+=("$(system_fonts_conf "$system")" "$system")
   app=$("$build/bench/try_as_is" "${args[@]}" | tail -n 1)

@@ -5,16 +5,25 @@
 #include <memory>
 
 namespace glyphdeck {
+namespace {
+
+using TPattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+
+// fontconfig's closest font for the request, as any program of the desktop would be given it.
+TPattern BestMatch(FcPattern& request) {
+  FcConfigSubstitute(nullptr, &request, FcMatchPattern);
+  FcDefaultSubstitute(&request);
+  FcResult result = FcResultNoMatch;
+  return {FcFontMatch(nullptr, &request, &result), &FcPatternDestroy};
+}
+
+}  // namespace
 
 std::string PreferredFamilyFor(const std::string& language) {
-  using TPattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
   const auto* tag = reinterpret_cast<const FcChar8*>(language.c_str());
   const TPattern request(FcPatternCreate(), &FcPatternDestroy);
   FcPatternAddString(request.get(), FC_LANG, tag);
-  FcConfigSubstitute(nullptr, request.get(), FcMatchPattern);
-  FcDefaultSubstitute(request.get());
-  FcResult result = FcResultNoMatch;
-  const TPattern match(FcFontMatch(nullptr, request.get(), &result), &FcPatternDestroy);
+  const TPattern match = BestMatch(*request);
   // The match is the closest font whatever it covers.
   FcLangSet* covered = nullptr;
   FcChar8* family = nullptr;
@@ -24,6 +33,24 @@ std::string PreferredFamilyFor(const std::string& language) {
     return {};
   }
   return reinterpret_cast<const char*>(family);
+}
+
+TFamilyChoice ChosenFamily(const std::string& requested) {
+  const auto* name = reinterpret_cast<const FcChar8*>(requested.c_str());
+  const TPattern request(FcPatternCreate(), &FcPatternDestroy);
+  FcPatternAddString(request.get(), FC_FAMILY, name);
+  const TPattern match = BestMatch(*request);
+  TFamilyChoice choice;
+  FcChar8* family = nullptr;
+  for (int i = 0;
+       match != nullptr && FcPatternGetString(match.get(), FC_FAMILY, i, &family) == FcResultMatch;
+       ++i) {
+    if (i == 0)
+      choice.Family = reinterpret_cast<const char*>(family);
+    if (FcStrCmpIgnoreCase(family, name) == 0)
+      choice.Named = true;
+  }
+  return choice;
 }
 
 }  // namespace glyphdeck

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "FontConfigFamilies.h"
 #include "SessionFontConfig.h"
 #include "platform/desktop/RuntimeFolder.h"
 
@@ -98,7 +99,7 @@ TSessionFontTable::~TSessionFontTable() {
 
 TSessionFamilies& TSessionFontTable::Families() {
   if (!FFamilies)
-    FFamilies.emplace(QtFontFamilies());
+    FFamilies.emplace(SystemFontFamilies());
   return *FFamilies;
 }
 
@@ -106,12 +107,15 @@ TAddedFonts TSessionFontTable::AddFontResource(const std::string& path) {
   const std::string fullPath = FullPath(path);
   if (const auto found = FAdded.find(fullPath); found != FAdded.end()) {
     ++found->second.Additions;
-    return {found->second.Qt.Faces, {}};
+    return {found->second.Faces, {}};
   }
   TCheckedFontFile file(fullPath);
   if (fullPath.empty() || !file.Usable())
     return {};
 
+  TFileFamilies read = FamiliesOfFile(file.Name());
+  if (read.Faces == 0)
+    return {};
   TSessionFamilies& families = Families();  // the session's families before this file's
   const std::string folderName = TSessionFontLinks::FolderName(fullPath);
   const std::string folder = FLinks.PathOf(folderName);
@@ -125,13 +129,12 @@ TAddedFonts TSessionFontTable::AddFontResource(const std::string& path) {
     FLinks.Remove(folderName);
     return {};
   }
-  const int faces = added.Faces;
-  std::vector<std::string> newFamilies = families.Add(added.Families);
+  std::vector<std::string> newFamilies = families.Add(read.Families);
   std::optional<QFont> face = FaceFont(added);
-  FAdded.emplace(fullPath,
-                 TAddedFile{std::move(file), std::move(added), std::move(face), 1, folderName});
+  FAdded.emplace(fullPath, TAddedFile{std::move(file), read.Faces, std::move(read.Families),
+                                      std::move(added), std::move(face), 1, folderName});
   FChangedFolders[folder] = true;
-  return {faces, std::move(newFamilies)};
+  return {read.Faces, std::move(newFamilies)};
 }
 
 void TSessionFontTable::RemoveFontResource(const std::string& path) {
@@ -143,7 +146,7 @@ void TSessionFontTable::RemoveFontResource(const std::string& path) {
 }
 
 void TSessionFontTable::Withdraw(const TAddedFile& added) {
-  const bool alone = Families().Remove(added.Qt.Families);
+  const bool alone = Families().Remove(added.Families);
   if (qGuiApp != nullptr) {
     JoinBatch();
     RemoveQtAppFont(added.Qt, alone, FDrawing);

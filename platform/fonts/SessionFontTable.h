@@ -91,6 +91,8 @@ class TSessionFontTable : public IFontTable {
  private:
   struct TAddedFile {
     TCheckedFontFile File;
+    int Faces;
+    QStringList Families;  // as fontconfig reads them (FontConfigFamilies.h)
     TQtAppFont Qt;
     std::optional<QFont> Face;  // what FaceFontOf gives
     int Additions;

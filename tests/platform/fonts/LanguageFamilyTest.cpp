@@ -1,6 +1,9 @@
-// The family preferred for a language, from the test's font configuration (one font, whose
-// letters and digits cover Swahili among others, but no Japanese).
+// The family preferred for a language and for a family asked for, from the test's font
+// configuration (one font, whose letters and digits cover Swahili among others, but no Japanese).
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
 
 #include "FontTestEnvironment.h"
 #include "platform/fonts/LanguageFamily.h"
@@ -11,6 +14,22 @@ namespace {
 TEST(LanguageFamilyTest, IsTheFontThatCoversTheLanguageAndNoneWhenNoFontDoes) {
   EXPECT_EQ(PreferredFamilyFor("sw"), kInstalledFamily);
   EXPECT_EQ(PreferredFamilyFor("ja"), "");
+}
+
+TEST(LanguageFamilyTest, AFamilyAskedForIsTheSystemsOwnOrTheFontInItsPlace) {
+  const struct {
+    std::string Requested;
+    bool Named;
+  } cases[] = {{kInstalledFamily, true}, {"sans-serif", false}, {"No Such Family", false}};
+  for (const auto& [requested, named] : cases) {
+    const TFamilyChoice choice = ChosenFamily(requested);
+    EXPECT_EQ(choice.Family, kInstalledFamily) << requested;
+    EXPECT_EQ(choice.Named, named) << requested;
+  }
+  std::string lower = kInstalledFamily;
+  for (char& c : lower)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  EXPECT_TRUE(ChosenFamily(lower).Named) << "without regard to case";
 }
 
 }  // namespace

@@ -68,15 +68,13 @@ TEST_F(KanaPageTest, OffersTheInstalledFamiliesOnEveryEntry) {
   ShowPage(kKanaPage);
   EXPECT_THAT(Families(), AllOf(Contains("Kana Offer"), Not(Contains("@Kana Offer"))));
   auto* fonts = Find<QComboBox>("ComboFonts");
-  // The form's family as the list spells it (a test machine may know only an alias).
-  const QString formFamily = FormFont().families().front();
-  EXPECT_EQ(fonts->currentText().compare(formFamily, Qt::CaseInsensitive), 0)
-      << "the form's family";
-  EXPECT_EQ(PreviewFont().family(), fonts->currentText());
+  // The form's family, which no font of this system has: none of the list's.
+  EXPECT_EQ(PreviewFont().family(), FormFont().families().front());
+  EXPECT_FALSE(Families().contains(FormFont().families().front())) << "a family fontconfig lists";
+  EXPECT_EQ(fonts->currentIndex(), -1);
   EXPECT_EQ(PreviewFont().pointSize(), 20);
 
-  // The entry above the form's family: families sort case-insensitively.
-  QTest::keyClick(fonts, Qt::Key_Up);
+  QTest::keyClick(fonts, Qt::Key_Down);
   ASSERT_EQ(fonts->currentText(), "Kana Offer");
   EXPECT_EQ(PreviewFont().family(), "Kana Offer");
   QTest::keyClick(Find<QSlider>("TrackSize01"), Qt::Key_PageUp);
