@@ -1,0 +1,52 @@
+// A font file as FreeType reads it: a duplicate of the caller's descriptor (or of a checked
+// opening of the path), read with pread so that nothing is mapped that a truncation could
+// turn into a fault, and the file's identity, which tells a file from another one that later
+// takes the same descriptor number or path.
+#pragma once
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <QString>
+#include <memory>
+#include <string>
+#include <sys/types.h>
+
+#include "SampleRenderer.h"
+
+namespace glyphdeck::render {
+
+struct TFileIdentity {
+  dev_t Device = 0;
+  ino_t Inode = 0;
+  off_t Size = 0;
+  long long ChangedNanoseconds = 0;
+  bool operator==(const TFileIdentity&) const = default;
+};
+
+// The identity of the file the reference names now; false when it names none.
+bool IdentityOf(const TFontFileRef& file, TFileIdentity& identity);
+
+// The key the caches know a file by.
+std::string FileKey(const TFontFileRef& file);
+
+class TFontFileStream {
+ public:
+  // Opens the file; Stream() is null and Reason() says why when it cannot.
+  explicit TFontFileStream(const TFontFileRef& file);
+  ~TFontFileStream();
+  TFontFileStream(const TFontFileStream&) = delete;
+  TFontFileStream& operator=(const TFontFileStream&) = delete;
+
+  FT_Stream Stream() { return FFd >= 0 ? &FStream : nullptr; }
+  const TFileIdentity& Identity() const { return FIdentity; }
+  const QString& Reason() const { return FReason; }
+
+ private:
+  int FFd = -1;
+  FT_StreamRec FStream{};
+  TFileIdentity FIdentity;
+  QString FReason;
+};
+
+}  // namespace glyphdeck::render
