@@ -101,9 +101,7 @@ int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead,
   form.show();
   if (onShown)
     onShown(form);
-  const int status = QApplication::exec();
-  fonts.StopDrawing();  // the window's files are taken back as it goes
-  return status;
+  return QApplication::exec();
 }
 
 // The missing ones on stderr. EXIT_FAILURE when names were given and none of them can be

@@ -16,7 +16,6 @@ system=${SYSTEM_FONTS:-4000}
 runs=${RUNS:-3}
 
 bash scripts/build.sh >/dev/null
-source bench/font_backend.sh
 source bench/system_fonts.sh
 conf=$(system_fonts_conf "$system")
 # Runs the program with its other lines on stderr; prints its last line.
@@ -44,4 +43,4 @@ awk -v n="$n" -v fonts="$system" -v base="$(median install_ms "${without[@]}")" 
   -v install="$(median install_ms "${with[@]}")" -v uninstall="$(median uninstall_ms "${with[@]}")" \
   -v scan="$(median fc_scan_ms "${with[@]}")" 'BEGIN {
     printf "install n=%d system_fonts=%d install_ms=%.1f uninstall_ms=%.1f fc_scan_ms=%.1f growth=%.2f ratio=%.2f\n",
-      n, fonts, install, uninstall, scan, install / base, install / scan }' | bench_named
+      n, fonts, install, uninstall, scan, install / base, install / scan }'

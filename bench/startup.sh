@@ -14,7 +14,6 @@ source "$(dirname "$0")/../scripts/build_dir.sh"
 source "$(dirname "$0")/session_tmpfs.sh"
 cd "$(dirname "$0")/.."
 bash scripts/build.sh >/dev/null
-source bench/font_backend.sh
 build=$BUILD_DIR
 entries=${ENTRIES:-30000}
 runs=${RUNS:-11}
@@ -87,7 +86,7 @@ measure() {
   awk -v n="$count" -v fonts="$system" -v a="$(median_ms "${glyphdeck_us[@]}")" \
     -v b="$(median_ms "${bare_qt_us[@]}")" 'BEGIN {
       printf "startup entries=%d system_fonts=%d glyphdeck_ms=%.1f bare_qt_ms=%.1f ratio=%.2f\n",
-        n, fonts, a, b, a / b }' | bench_named
+        n, fonts, a, b, a / b }'
 }
 
 for system in ${SYSTEM_FONTS:-0 4000 16000}; do

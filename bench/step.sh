@@ -11,7 +11,6 @@ cd "$(dirname "$0")/.."
 build=$BUILD_DIR
 n=${1:-200}
 bash scripts/build.sh >/dev/null
-source bench/font_backend.sh
 source bench/system_fonts.sh
 # The value of one figure in a line.
 figure() { sed -n "s/.*\\b$1=\\([^ ]*\\).*/\\1/p" <<<"$2"; }
@@ -27,5 +26,5 @@ for system in ${SYSTEM_FONTS:-0 4000 16000}; do
     -v p95="$(figure step_p95_ms "$line")" -v same="$(figure same_family_p95_ms "$line")" \
     -v floor="$(figure floor_median_ms "$floor")" 'BEGIN {
       printf "step n=%d system_fonts=%d step_median_ms=%.2f step_p95_ms=%.2f floor_median_ms=%.2f ratio=%.2f same_family_p95_ms=%.2f\n",
-        n, fonts, median, p95, floor, median / floor, same }' | bench_named
+        n, fonts, median, p95, floor, median / floor, same }'
 done

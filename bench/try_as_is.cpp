@@ -112,13 +112,11 @@ int main(int argc, char** argv) {
     QApplication::processEvents();  // the selection shown, as before the user's click
     const auto uninstalling = Clock::now();
     form.findChild<QAbstractButton*>(QStringLiteral("BtnUninst"))->click();
-    // What the click left for the event loop: the log lines, and on the public backend Qt's
-    // removals and the paint that rebuilds its database.
+    // What the click left for the event loop: the log lines and the repaints.
     QApplication::processEvents();
     view->viewport()->repaint();
     uninstallMs = MillisecondsSince(uninstalling);
     table.WaitForFontCaches();
-    table.StopDrawing();
     const auto closing = Clock::now();
     window.reset();
     closeMs = MillisecondsSince(closing);

@@ -12,7 +12,6 @@ build=$BUILD_DIR
 n=${1:-1000}
 rows=${ROWS:-40}
 bash scripts/build.sh >/dev/null
-source bench/font_backend.sh
 source bench/system_fonts.sh
 # The value of one figure in a line.
 figure() { sed -n "s/.*\\b$1=\\([^ ]*\\).*/\\1/p" <<<"$2"; }
@@ -27,5 +26,5 @@ for system in ${SYSTEM_FONTS:-0 4000 16000}; do
     -v closing="$(figure close_ms "$app")" -v uninstall="$(figure uninstall_ms "$app")" 'BEGIN {
       rc = cold / fcold; rw = warm / fwarm
       printf "try-as-is families=%d system_fonts=%d on_ms=%.1f page_cold_ms=%.2f page_warm_ms=%.2f floor_cold_ms=%.2f floor_warm_ms=%.2f ratio_cold=%.2f ratio_warm=%.2f ratio=%.2f close_ms=%.1f uninstall_ms=%.1f\n",
-        n, fonts, on, cold, warm, fcold, fwarm, rc, rw, (rc > rw ? rc : rw), closing, uninstall }' | bench_named
+        n, fonts, on, cold, warm, fcold, fwarm, rc, rw, (rc > rw ? rc : rw), closing, uninstall }'
 done

@@ -50,7 +50,6 @@ QStringList SystemFontFamilies() {
 TFileFamilies FamiliesOfFile(const QString& name) {
   const QByteArray file = name.toLocal8Bit();
   TFileFamilies read;
-  QStringList families;
   int count = 0;
   for (int face = 0; face == 0 || face < count; ++face) {
     FcPattern* pattern = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(file.constData()),
@@ -58,12 +57,15 @@ TFileFamilies FamiliesOfFile(const QString& name) {
     if (pattern == nullptr)
       break;
     ++read.Faces;
+    QStringList families;
     AddFamilies(pattern, families);
     FcPatternDestroy(pattern);
-  }
-  for (const QString& family : families) {
-    if (!read.Families.contains(family, Qt::CaseInsensitive))
-      read.Families.append(family);
+    for (const QString& family : families) {
+      if (!read.Families.contains(family, Qt::CaseInsensitive)) {
+        read.Families.append(family);
+        read.Face.push_back(face);
+      }
+    }
   }
   return read;
 }

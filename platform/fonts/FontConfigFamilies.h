@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace glyphdeck {
 
@@ -15,8 +16,9 @@ QStringList SystemFontFamilies();
 
 // What fontconfig reads of a font file (by a name the kernel opens, such as a checked file's).
 struct TFileFamilies {
-  int Faces = 0;         // 0 when fontconfig cannot read it
-  QStringList Families;  // each once, the first face's first family first
+  int Faces = 0;          // 0 when fontconfig cannot read it
+  QStringList Families;   // each once, the first face's first family first
+  std::vector<int> Face;  // for each family, the first face (from 0) that has it
 };
 TFileFamilies FamiliesOfFile(const QString& name);
 

@@ -2,14 +2,13 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <QGuiApplication>
 #include <filesystem>
-#include <stdexcept>
 #include <system_error>
 
 #include "FontConfigFamilies.h"
 #include "SessionFontConfig.h"
 #include "platform/desktop/RuntimeFolder.h"
+#include "platform/fonts/render/SampleRenderer.h"
 
 namespace glyphdeck {
 namespace {
@@ -25,20 +24,6 @@ std::string FullPath(const std::string& path) {
   return error ? std::string() : fullPath;
 }
 
-// The font that asks for the file's own faces, made once per addition rather than at every
-// paint of the file's row.
-std::optional<QFont> FaceFont(const TQtAppFont& added) {
-  if (added.FaceFamily.isEmpty())
-    return std::nullopt;
-  QFont font;
-  font.setFamilies({added.FaceFamily});
-  if (!added.FaceStyleName.isEmpty())
-    font.setStyleName(added.FaceStyleName);
-  font.setWeight(added.FaceWeight);
-  font.setStyle(added.FaceSlant);
-  return font;
-}
-
 // The tables that exist (one in the program; tests may make more).
 std::vector<const TSessionFontTable*>& Tables() {
   static std::vector<const TSessionFontTable*> tables;
@@ -47,9 +32,17 @@ std::vector<const TSessionFontTable*>& Tables() {
 
 }  // namespace
 
-std::optional<QFont> FaceFontOfAddedFile(const std::string& path) {
+std::optional<TAddedFace> AddedFaceOfFile(const std::string& path) {
   for (const TSessionFontTable* table : Tables()) {
-    if (std::optional<QFont> face = table->FaceFontOf(path))
+    if (std::optional<TAddedFace> face = table->FaceOfFile(path))
+      return face;
+  }
+  return std::nullopt;
+}
+
+std::optional<TAddedFace> AddedFaceOfFamily(const QString& family) {
+  for (const TSessionFontTable* table : Tables()) {
+    if (std::optional<TAddedFace> face = table->FaceOfFamily(family))
       return face;
   }
   return std::nullopt;
@@ -76,13 +69,10 @@ void RemoveLeftoverSessionFonts() {
 }
 
 TSessionFontTable::TSessionFontTable() : FLinks(SessionFontFolder()), FCache(FLinks.Folder()) {
-  if (qGuiApp == nullptr)
-    throw std::logic_error("TSessionFontTable needs a QGuiApplication");
   EnsureSessionFontConfig(FLinks.Folder());
-  // This program has its own additions as application fonts. Were its fontconfig
-  // configuration to reload by itself (which Qt lets it do when it lists the fonts again), it
-  // would read them from the session font folder as well, and go on listing a removed font
-  // until its next reload.
+  // This program draws its own additions from their descriptors. Were its fontconfig
+  // configuration to reload by itself, it would read them from the session font folder as
+  // well, and go on offering a removed font as a fallback until its next reload.
   FcConfigSetRescanInterval(FcConfigGetCurrent(), 0);
   ReserveKeptDescriptors();  // where the program has not done it at its start
   Tables().push_back(this);
@@ -90,7 +80,6 @@ TSessionFontTable::TSessionFontTable() : FLinks(SessionFontFolder()), FCache(FLi
 
 TSessionFontTable::~TSessionFontTable() {
   std::erase(Tables(), this);
-  FDrawing = false;  // nothing draws the table's fonts any more
   for (const auto& [path, added] : FAdded)
     Withdraw(added);
   FAdded.clear();
@@ -123,16 +112,9 @@ TAddedFonts TSessionFontTable::AddFontResource(const std::string& path) {
   const std::string link = FLinks.Add(fullPath, file.Name().toStdString());
   if (link.empty())
     return {};
-  JoinBatch();
-  TQtAppFont added = AddQtAppFont(file.Name());
-  if (added.Id < 0) {
-    FLinks.Remove(folderName);
-    return {};
-  }
   std::vector<std::string> newFamilies = families.Add(read.Families);
-  std::optional<QFont> face = FaceFont(added);
   FAdded.emplace(fullPath, TAddedFile{std::move(file), read.Faces, std::move(read.Families),
-                                      std::move(added), std::move(face), 1, folderName});
+                                      std::move(read.Face), 1, folderName});
   FChangedFolders[folder] = true;
   return {read.Faces, std::move(newFamilies)};
 }
@@ -146,11 +128,8 @@ void TSessionFontTable::RemoveFontResource(const std::string& path) {
 }
 
 void TSessionFontTable::Withdraw(const TAddedFile& added) {
-  const bool alone = Families().Remove(added.Families);
-  if (qGuiApp != nullptr) {
-    JoinBatch();
-    RemoveQtAppFont(added.Qt, alone, FDrawing);
-  }
+  Families().Remove(added.Families);
+  render::ForgetFontFile(render::TFontFileRef::FromDescriptor(added.File.Descriptor()));
   FLinks.Remove(added.Folder);
   FChangedFolders[FLinks.PathOf(added.Folder)] = false;
 }
@@ -164,20 +143,6 @@ void TSessionFontTable::BroadcastFontChange() {
   FChangedFolders.clear();
 }
 
-void TSessionFontTable::BeginBatch() {
-  ++FBatchDepth;
-}
-
-void TSessionFontTable::JoinBatch() {
-  if (FBatchDepth > 0 && FDrawing)
-    BeginQtAppFontBatch();
-}
-
-void TSessionFontTable::EndBatch() {
-  if (--FBatchDepth == 0)
-    EndQtAppFontBatch();
-}
-
 void TSessionFontTable::WaitForFontCaches() {
   FCache.Wait();
 }
@@ -186,9 +151,21 @@ std::vector<std::string> TSessionFontTable::ScreenFonts() {
   return Families().Names();
 }
 
-std::optional<QFont> TSessionFontTable::FaceFontOf(const std::string& path) const {
+std::optional<TAddedFace> TSessionFontTable::FaceOfFile(const std::string& path) const {
   const auto found = FAdded.find(FullPath(path));
-  return found != FAdded.end() ? found->second.Face : std::nullopt;
+  if (found == FAdded.end())
+    return std::nullopt;
+  return TAddedFace{found->second.File.Descriptor(), 0};
+}
+
+std::optional<TAddedFace> TSessionFontTable::FaceOfFamily(const QString& family) const {
+  for (const auto& [path, added] : FAdded) {
+    for (std::size_t i = 0; i < added.FamilyFaces.size(); ++i) {
+      if (added.Families[static_cast<qsizetype>(i)].compare(family, Qt::CaseInsensitive) == 0)
+        return TAddedFace{added.File.Descriptor(), added.FamilyFaces[i]};
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace glyphdeck

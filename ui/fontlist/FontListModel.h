@@ -6,7 +6,10 @@
 #include <QAbstractListModel>
 
 #include "model/iFontList.h"
+#include "platform/fonts/render/SampleRenderer.h"
 #include "ui/session/ListSession.h"
+
+Q_DECLARE_METATYPE(glyphdeck::render::TSampleFont)
 
 namespace glyphdeck {
 
@@ -15,8 +18,9 @@ class TFontListModel : public QAbstractListModel {
   enum TRole {
     // The entry's mark (int, -1 for none).
     MarkRole = Qt::UserRole,
-    // The font to draw the row in ("Try As Is" on, the entry installed; see PreviewFont): its
-    // file's own faces, or its family where the font table gives none; null otherwise.
+    // The face to draw the row in ("Try As Is" on, the entry installed; see PreviewFont), a
+    // render::TSampleFont whose size the view gives: its file's own face, or its family where
+    // the font table gives none; null otherwise.
     PreviewFontRole,
     // The hint's last line, the languages the file's faces cover, once they are known; null
     // before.
