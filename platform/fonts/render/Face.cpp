@@ -13,7 +13,7 @@ namespace glyphdeck::render {
 namespace {
 
 // A face's glyph images are dropped together beyond this many bytes.
-constexpr std::size_t kMostGlyphBytes = 4u << 20;
+constexpr std::size_t kMostGlyphBytes = 1u << 20;
 // A glyph image larger than this either way comes from a damaged file; it is drawn empty.
 constexpr unsigned kMostGlyphSide = 2048;
 

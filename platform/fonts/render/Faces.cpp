@@ -2,6 +2,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <tuple>
 
@@ -87,7 +89,7 @@ std::shared_ptr<TFace> FaceOfFile(const TFontFileRef& file, int faceIndex, doubl
   TFileIdentity now;
   if (!IdentityOf(file, now)) {
     OpenedFaces().Erase(key);
-    reason = QStringLiteral("the file is gone");
+    reason = QStringLiteral("cannot open the file: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
     return nullptr;
   }
   if (const TOpened* opened = OpenedFaces().Find(key); opened != nullptr && opened->Identity == now) {

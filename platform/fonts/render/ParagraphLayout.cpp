@@ -161,7 +161,16 @@ std::vector<std::pair<double, double>> TParagraphLayout::SelectionSpans(int line
     const double end = last < runEnd ? carets[static_cast<std::size_t>(last)] : RunEnd(run);
     spans.emplace_back(std::min(start, end), std::max(start, end));
   }
-  return spans;
+  // Runs of one direction that abut (a face's run beside a fallback face's) show as one.
+  std::sort(spans.begin(), spans.end());
+  std::vector<std::pair<double, double>> joined;
+  for (const auto& span : spans) {
+    if (!joined.empty() && span.first <= joined.back().second + 0.01)
+      joined.back().second = std::max(joined.back().second, span.second);
+    else
+      joined.push_back(span);
+  }
+  return joined;
 }
 
 void TParagraphLayout::Draw(QPainter& painter, const QPointF& topLeft) const {
