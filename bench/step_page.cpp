@@ -20,6 +20,7 @@
 
 #include "BenchFonts.h"
 #include "SessionFolder.h"
+#include "StepSamples.h"
 #include "Stopwatch.h"
 #include "model/iAppFiles.h"
 #include "model/iFiles.h"
@@ -29,6 +30,7 @@
 #include "tests/support/NullPlatform.h"
 #include "ui/mainwindow/Main.h"
 #include "ui/session/ListSession.h"
+#include "ui/shared/SampleEdit.h"
 
 namespace {
 
@@ -57,16 +59,17 @@ std::vector<test::TTestFont> MakeSameFamilyFonts(const std::string& folder) {
 
 int main(int argc, char** argv) {
   ReserveKeptDescriptors();  // as the program does before it makes threads
-  const int n = argc > 1 ? std::atoi(argv[1]) : 200;
-  const int systemFonts = argc > 3 ? std::atoi(argv[3]) : 0;
-  if (n < 1 || n > 999 || systemFonts < 0) {
-    std::fprintf(stderr, "usage: step_page [N (1 to 999) [SYSTEM_FONTS_CONF COUNT]]\n");
+  const int n = argc > 2 ? std::atoi(argv[1]) : 0;
+  const QString sample = argc > 2 ? bench::StepBenchSample(argv[2]) : QString();
+  const int systemFonts = argc > 4 ? std::atoi(argv[4]) : 0;
+  if (n < 1 || n > 999 || systemFonts < 0 || sample.isEmpty()) {
+    std::fprintf(stderr, "usage: step_page N (1 to 999) mixed|latin [SYSTEM_FONTS_CONF COUNT]\n");
     return 2;
   }
   test::IsolatedEnvironment isolation;
   bench::PrintSessionFolder();
   const std::vector<test::TTestFont> fonts =
-      bench::DrawingBenchFonts(isolation, argc > 3 ? argv[2] : nullptr, n);
+      bench::DrawingBenchFonts(isolation, argc > 4 ? argv[3] : nullptr, n);
 
   SetAppExePath(isolation.WorkDir() + "/bin/glyphdeck");
   const std::string settings = isolation.ConfigHome() + "/glyphdeck/";
@@ -93,7 +96,9 @@ int main(int argc, char** argv) {
     page->setCurrentIndex(kStepPage);
     form.repaint();
     auto* next = form.findChild<QAbstractButton*>(QStringLiteral("SbNext"));
-    sampleSize = form.findChild<QWidget*>(QStringLiteral("MemSample"))->size();
+    auto* memo = form.findChild<TSampleEdit*>(QStringLiteral("MemSample"));
+    memo->SetText(sample);
+    sampleSize = memo->viewport()->size();
     for (int i = 0; i < n; ++i) {
       const auto start = Clock::now();
       next->click();

@@ -13,8 +13,9 @@
 namespace glyphdeck::render {
 namespace {
 
-// Open faces kept; each holds a descriptor and FreeType's tables of the face.
-constexpr std::size_t kMostFaces = 64;
+// Open faces kept; each holds a descriptor and FreeType's tables of the face. Enough for the
+// rows of a few pages of "Try As Is" (40 a page), so that paging back draws from open faces.
+constexpr std::size_t kMostFaces = 256;
 
 struct TOpened {
   std::shared_ptr<TFace> Face;
@@ -62,7 +63,8 @@ const TMatchedFile& MatchFamily(const QString& family, bool bold, bool italic) {
   if (found != matched.end())
     return found->second;
   FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.toUtf8().constData()));
+  FcPatternAddString(pattern, FC_FAMILY,
+                     reinterpret_cast<const FcChar8*>(family.toUtf8().constData()));
   FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
@@ -89,10 +91,12 @@ std::shared_ptr<TFace> FaceOfFile(const TFontFileRef& file, int faceIndex, doubl
   TFileIdentity now;
   if (!IdentityOf(file, now)) {
     OpenedFaces().Erase(key);
-    reason = QStringLiteral("cannot open the file: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    reason = QStringLiteral("cannot open the file: %1")
+                 .arg(QString::fromLocal8Bit(std::strerror(errno)));
     return nullptr;
   }
-  if (const TOpened* opened = OpenedFaces().Find(key); opened != nullptr && opened->Identity == now) {
+  if (const TOpened* opened = OpenedFaces().Find(key);
+      opened != nullptr && opened->Identity == now) {
     reason = opened->Reason;
     return opened->Face;
   }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -22,25 +23,15 @@ unsigned long ReadAt(FT_Stream stream, unsigned long offset, unsigned char* buff
   // FreeType asks with a count of 0 only whether the offset is inside the file.
   if (count == 0)
     return offset > stream->size ? 1 : 0;
-  const int fd = static_cast<int>(stream->descriptor.value);
-  unsigned long done = 0;
-  while (done < count) {
-    const ssize_t read = ::pread(fd, buffer + done, count - done, static_cast<off_t>(offset + done));
-    if (read < 0 && errno == EINTR)
-      continue;
-    if (read <= 0)
-      break;
-    done += static_cast<unsigned long>(read);
-  }
-  return done;
+  return static_cast<TFontFileStream*>(stream->descriptor.pointer)->Read(offset, buffer, count);
 }
 
 }  // namespace
 
 bool IdentityOf(const TFontFileRef& file, TFileIdentity& identity) {
   struct stat status {};
-  const int result = file.Descriptor >= 0 ? ::fstat(file.Descriptor, &status)
-                                          : ::stat(file.Path.c_str(), &status);
+  const int result =
+      file.Descriptor >= 0 ? ::fstat(file.Descriptor, &status) : ::stat(file.Path.c_str(), &status);
   if (result != 0)
     return false;
   identity = IdentityFrom(status);
@@ -67,12 +58,13 @@ TFontFileStream::TFontFileStream(const TFontFileRef& file) {
   if (FFd < 0) {
     FReason = errno != 0 ? QStringLiteral("cannot open the file: %1")
                                .arg(QString::fromLocal8Bit(std::strerror(errno)))
-                         : QStringLiteral("not a font file: not a regular file, empty, or too "
-                                          "many faces");
+                         : QStringLiteral(
+                               "not a font file: not a regular file, empty, or too "
+                               "many faces");
     return;
   }
   FIdentity = IdentityFrom(status);
-  FStream.descriptor.value = FFd;
+  FStream.descriptor.pointer = this;
   FStream.size = static_cast<unsigned long>(status.st_size);
   FStream.read = &ReadAt;
 }
@@ -80,6 +72,38 @@ TFontFileStream::TFontFileStream(const TFontFileRef& file) {
 TFontFileStream::~TFontFileStream() {
   if (FFd >= 0)
     ::close(FFd);
+}
+
+unsigned long TFontFileStream::ReadFile(unsigned long offset, unsigned char* buffer,
+                                        unsigned long count) const {
+  unsigned long done = 0;
+  while (done < count) {
+    const ssize_t read =
+        ::pread(FFd, buffer + done, count - done, static_cast<off_t>(offset + done));
+    if (read < 0 && errno == EINTR)
+      continue;
+    if (read <= 0)
+      break;
+    done += static_cast<unsigned long>(read);
+  }
+  return done;
+}
+
+unsigned long TFontFileStream::Read(unsigned long offset, unsigned char* buffer,
+                                    unsigned long count) {
+  if (!FWindow)
+    FWindow = std::make_unique<std::array<unsigned char, 64 * 1024>>();
+  if (count > FWindow->size())
+    return ReadFile(offset, buffer, count);
+  if (offset < FWindowStart || offset + count > FWindowStart + FWindowLength) {
+    FWindowStart = offset;
+    FWindowLength = ReadFile(offset, FWindow->data(), FWindow->size());
+  }
+  const unsigned long available =
+      offset - FWindowStart < FWindowLength ? FWindowLength - (offset - FWindowStart) : 0;
+  const unsigned long copied = std::min(count, available);
+  std::memcpy(buffer, FWindow->data() + (offset - FWindowStart), copied);
+  return copied;
 }
 
 }  // namespace glyphdeck::render

@@ -1,16 +1,19 @@
 // A font file as FreeType reads it: a duplicate of the caller's descriptor (or of a checked
 // opening of the path), read with pread so that nothing is mapped that a truncation could
 // turn into a fault, and the file's identity, which tells a file from another one that later
-// takes the same descriptor number or path.
+// takes the same descriptor number or path. FreeType's reads are mostly small and near each
+// other (a table's fields, a character map's segments), so they are served from a window of
+// the file read ahead, which saves a system call for nearly every one.
 #pragma once
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <sys/types.h>
 #include <QString>
+#include <array>
 #include <memory>
 #include <string>
-#include <sys/types.h>
 
 #include "SampleRenderer.h"
 
@@ -39,12 +42,18 @@ class TFontFileStream {
   TFontFileStream& operator=(const TFontFileStream&) = delete;
 
   FT_Stream Stream() { return FFd >= 0 ? &FStream : nullptr; }
+  unsigned long Read(unsigned long offset, unsigned char* buffer, unsigned long count);
   const TFileIdentity& Identity() const { return FIdentity; }
   const QString& Reason() const { return FReason; }
 
  private:
+  unsigned long ReadFile(unsigned long offset, unsigned char* buffer, unsigned long count) const;
+
   int FFd = -1;
   FT_StreamRec FStream{};
+  unsigned long FWindowStart = 0;
+  unsigned long FWindowLength = 0;
+  std::unique_ptr<std::array<unsigned char, 64 * 1024>> FWindow;
   TFileIdentity FIdentity;
   QString FReason;
 };

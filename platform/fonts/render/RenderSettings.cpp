@@ -1,6 +1,7 @@
 #include "RenderSettings.h"
 
 #include <fontconfig/fcfreetype.h>
+#include FT_FONT_FORMATS_H
 
 namespace glyphdeck::render {
 namespace {
@@ -9,6 +10,27 @@ bool BoolOf(FcPattern* pattern, const char* object, bool otherwise) {
   FcBool value = otherwise ? FcTrue : FcFalse;
   FcPatternGetBool(pattern, object, 0, &value);
   return value == FcTrue;
+}
+
+// What the configuration's rules for fonts look at (family, style, weight, slant, format,
+// scalability) without fontconfig's query of the face, which walks its whole character map to
+// work out its languages: that would be most of the cost of opening a face.
+FcPattern* FontPatternOf(FT_Face face, int faceIndex) {
+  FcPattern* own = FcPatternCreate();
+  if (face->family_name != nullptr)
+    FcPatternAddString(own, FC_FAMILY, reinterpret_cast<const FcChar8*>(face->family_name));
+  if (face->style_name != nullptr)
+    FcPatternAddString(own, FC_STYLE, reinterpret_cast<const FcChar8*>(face->style_name));
+  FcPatternAddInteger(
+      own, FC_WEIGHT,
+      (face->style_flags & FT_STYLE_FLAG_BOLD) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(
+      own, FC_SLANT, (face->style_flags & FT_STYLE_FLAG_ITALIC) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddInteger(own, FC_INDEX, faceIndex);
+  FcPatternAddBool(own, FC_SCALABLE, FT_IS_SCALABLE(face) ? FcTrue : FcFalse);
+  if (const char* format = FT_Get_Font_Format(face))
+    FcPatternAddString(own, FC_FONTFORMAT, reinterpret_cast<const FcChar8*>(format));
+  return own;
 }
 
 }  // namespace
@@ -43,9 +65,7 @@ TRenderSettings RenderSettingsOf(FcPattern* prepared) {
 }
 
 TRenderSettings RenderSettingsFor(FT_Face face, int faceIndex, double pixelSize) {
-  FcBlanks* noBlanks = nullptr;
-  FcPattern* own = FcFreeTypeQueryFace(face, reinterpret_cast<const FcChar8*>(""), faceIndex,
-                                       noBlanks);
+  FcPattern* own = FontPatternOf(face, faceIndex);
   FcPattern* request = FcPatternCreate();
   FcChar8* family = nullptr;
   if (own != nullptr && FcPatternGetString(own, FC_FAMILY, 0, &family) == FcResultMatch)
