@@ -11,7 +11,7 @@ packages=(
   # run
   qt6-qpa-plugins qt6-translations-l10n fontconfig fonts-dejavu-core fonts-ipafont-gothic xdg-utils
   # test
-  python3 python3-fonttools libharfbuzz-bin fonts-noto-core fonts-noto-color-emoji fonts-urw-base35 dbus-daemon shared-mime-info desktop-file-utils appstream libglib2.0-bin adwaita-qt6
+  python3 python3-fonttools libharfbuzz-bin fonts-noto-core fonts-noto-color-emoji fonts-urw-base35 fonts-inter-variable dbus-daemon shared-mime-info desktop-file-utils appstream libglib2.0-bin adwaita-qt6
 )
 
 missing=()

@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const int face = size > 0 ? data[size - 1] % 3 : 0;
   const TSampleFont font = TSampleFont::OfFile(TFontFileRef::FromDescriptor(fd), face, 23);
-  const QString text = QString::fromUtf8("Ag fi \xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 \xE0\xA4\xA8\xE0\xA4\xAE");
+  const QString text =
+      QString::fromUtf8("Ag fi \xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 \xE0\xA4\xA8\xE0\xA4\xAE");
   RenderSample(font, text, 0xff000000);
   const TParagraphLayout layout(font, text + "\n" + text, 60);
   QImage image(80, 80, QImage::Format_ARGB32_Premultiplied);

@@ -16,6 +16,7 @@
 #include "ui/fontlist/FontPage.h"
 #include "ui/info/Info.h"
 #include "ui/kana/KanaPage.h"
+#include "ui/scan/AddFilesDialog.h"
 #include "ui/scan/ScanProgressView.h"
 #include "ui/session/ListSession.h"
 #include "ui/shared/CommandPictures.h"
@@ -96,6 +97,8 @@ void TMainForm::ConnectMenus() {
   connect(FForm->MenuShowHint, &QAction::triggered, this, &TMainForm::MenuShowHintClick);
   connect(FForm->MenuTryAsIs, &QAction::triggered, this, &TMainForm::MenuTryAsIsClick);
   connect(FForm->MenuFont, &QMenu::aboutToShow, this, &TMainForm::MenuFontClick);
+  connect(FForm->MenuAddFiles, &QAction::triggered, this, &TMainForm::MenuAddFilesClick);
+  connect(FForm->MenuAddFolder, &QAction::triggered, this, &TMainForm::MenuAddFolderClick);
   connect(FForm->MenuJunkClash, &QAction::triggered, this, &TMainForm::MenuJunkClashClick);
   connect(FForm->MenuInfo, &QAction::triggered, this, &TMainForm::MenuInfoClick);
   connect(FForm->MenuExit, &QAction::triggered, this, &TMainForm::MenuExitClick);
@@ -211,6 +214,14 @@ void TMainForm::MenuFontClick() {
   const bool hasRows = FFontPage->RowCount() > 0;
   FForm->MenuUninsAll->setEnabled(hasRows);
   FForm->MenuClearAll->setEnabled(hasRows && !FSession->Scanning());
+}
+
+void TMainForm::MenuAddFilesClick() {
+  ChooseFontFiles(this, [this](TDroppedNames chosen) { FSession->AddDropped(std::move(chosen)); });
+}
+
+void TMainForm::MenuAddFolderClick() {
+  ChooseFontFolder(this, [this](TDroppedNames chosen) { FSession->AddDropped(std::move(chosen)); });
 }
 
 void TMainForm::MenuJunkClashClick() {

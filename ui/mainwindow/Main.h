@@ -103,6 +103,8 @@ class TMainForm : public QMainWindow {
   void MenuShowHintClick();
   void MenuTryAsIsClick();
   void MenuFontClick();
+  void MenuAddFilesClick();
+  void MenuAddFolderClick();
   void MenuJunkClashClick();
   void MenuInfoClick();
   void MenuExitClick();

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>AddFilesDialog</name>
+    <message>
+        <source>Add Files</source>
+        <translation>ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Font files (%1)</source>
+        <translation>フォントファイル (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>フォルダを追加</translation>
+    </message>
+</context>
+<context>
     <name>FactsWaitForm</name>
     <message>
         <source>Select by Language</source>
@@ -209,6 +228,14 @@
     <message>
         <source>Select by Language...</source>
         <translation>言語で選択...</translation>
+    </message>
+    <message>
+        <source>Add Files...</source>
+        <translation>ファイルを追加...</translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <translation>フォルダを追加...</translation>
     </message>
 </context>
 <context>

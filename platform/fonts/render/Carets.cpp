@@ -21,7 +21,8 @@ std::vector<double> CaretsOf(const TShapedLine& line) {
       const double right = left + glyph.Advance;
       auto [extent, made] = clusters.try_emplace(glyph.Cluster, left, right);
       if (!made)
-        extent->second = {std::min(extent->second.first, left), std::max(extent->second.second, right)};
+        extent->second = {std::min(extent->second.first, left),
+                          std::max(extent->second.second, right)};
     }
     const int runEnd = run.Text.Start + run.Text.Length;
     for (auto cluster = clusters.begin(); cluster != clusters.end(); ++cluster) {

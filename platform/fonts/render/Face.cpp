@@ -19,15 +19,14 @@ constexpr unsigned kMostGlyphSide = 2048;
 
 QString FreeTypeError(const char* what, FT_Error error) {
   const char* text = FT_Error_String(error);
-  return QStringLiteral("%1: %2").arg(QLatin1String(what),
-                                      text != nullptr ? QString::fromLatin1(text)
-                                                      : QStringLiteral("error %1").arg(error));
+  return QStringLiteral("%1: %2").arg(
+      QLatin1String(what),
+      text != nullptr ? QString::fromLatin1(text) : QStringLiteral("error %1").arg(error));
 }
 
 void SetAxes(FT_Face face, const std::vector<TAxisValue>& axes) {
   FT_MM_Var* variations = nullptr;
-  if (axes.empty() || !FT_HAS_MULTIPLE_MASTERS(face) ||
-      FT_Get_MM_Var(face, &variations) != 0) {
+  if (axes.empty() || !FT_HAS_MULTIPLE_MASTERS(face) || FT_Get_MM_Var(face, &variations) != 0) {
     return;
   }
   std::vector<FT_Fixed> coordinates(variations->num_axis);
@@ -35,7 +34,8 @@ void SetAxes(FT_Face face, const std::vector<TAxisValue>& axes) {
   for (FT_UInt i = 0; i < variations->num_axis; ++i) {
     for (const TAxisValue& axis : axes) {
       if (axis.Tag.size() == 4 &&
-          variations->axis[i].tag == FT_MAKE_TAG(axis.Tag[0], axis.Tag[1], axis.Tag[2], axis.Tag[3])) {
+          variations->axis[i].tag ==
+              FT_MAKE_TAG(axis.Tag[0], axis.Tag[1], axis.Tag[2], axis.Tag[3])) {
         coordinates[i] = std::clamp(static_cast<FT_Fixed>(std::lround(axis.Value * 65536.0)),
                                     variations->axis[i].minimum, variations->axis[i].maximum);
       }
@@ -75,7 +75,8 @@ QImage ImageOf(const FT_Bitmap& bitmap) {
     if (colour) {
       // FreeType's BGRA is premultiplied, in the byte order of ARGB32 on little-endian.
       for (int x = 0; x < width; ++x)
-        reinterpret_cast<QRgb*>(out)[x] = qRgba(row[4 * x + 2], row[4 * x + 1], row[4 * x], row[4 * x + 3]);
+        reinterpret_cast<QRgb*>(out)[x] =
+            qRgba(row[4 * x + 2], row[4 * x + 1], row[4 * x], row[4 * x + 3]);
     } else if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
       for (int x = 0; x < width; ++x)
         out[x] = (row[x / 8] & (0x80 >> (x % 8))) != 0 ? 255 : 0;
@@ -177,7 +178,8 @@ TGlyphImage TFace::Rasterise(unsigned glyph) {
   if (FScale != 1 && !image.Image.isNull()) {
     const int width = std::max(1, static_cast<int>(std::lround(image.Image.width() * FScale)));
     const int height = std::max(1, static_cast<int>(std::lround(image.Image.height() * FScale)));
-    image.Image = image.Image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.Image =
+        image.Image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     image.Left = static_cast<int>(std::lround(image.Left * FScale));
     image.Top = static_cast<int>(std::lround(image.Top * FScale));
   }

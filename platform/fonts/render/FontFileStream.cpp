@@ -69,6 +69,57 @@ TFontFileStream::TFontFileStream(const TFontFileRef& file) {
   FStream.read = &ReadAt;
 }
 
+unsigned long TFontFileStream::ReadDirect(unsigned long offset, unsigned char* buffer,
+                                          unsigned long count) const {
+  unsigned long done = 0;
+  while (done < count) {
+    const ssize_t read =
+        ::pread(FFd, buffer + done, count - done, static_cast<off_t>(offset + done));
+    if (read < 0 && errno == EINTR)
+      continue;
+    if (read <= 0)
+      break;
+    done += static_cast<unsigned long>(read);
+  }
+  return done;
+}
+
+const TFontFileStream::TBlock* TFontFileStream::BlockAt(unsigned long offset) {
+  const unsigned long start = offset - offset % kBlockSize;
+  TBlock* oldest = nullptr;
+  for (std::unique_ptr<TBlock>& block : FBlocks) {
+    if (!block)
+      block = std::make_unique_for_overwrite<TBlock>();
+    if (block->Size > 0 && block->Offset == start) {
+      block->Used = ++FUses;
+      return block.get();
+    }
+    if (oldest == nullptr || block->Used < oldest->Used)
+      oldest = block.get();
+  }
+  oldest->Offset = start;
+  oldest->Size = ReadDirect(start, oldest->Bytes.data(), kBlockSize);
+  oldest->Used = ++FUses;
+  return oldest;
+}
+
+unsigned long TFontFileStream::Read(unsigned long offset, unsigned char* buffer,
+                                    unsigned long count) {
+  if (count >= kBlockSize)
+    return ReadDirect(offset, buffer, count);
+  unsigned long done = 0;
+  while (done < count) {
+    const TBlock* block = BlockAt(offset + done);
+    const unsigned long inside = offset + done - block->Offset;
+    if (block->Size <= inside)
+      break;
+    const unsigned long piece = std::min(count - done, block->Size - inside);
+    std::memcpy(buffer + done, block->Bytes.data() + inside, piece);
+    done += piece;
+  }
+  return done;
+}
+
 TFontFileStream::~TFontFileStream() {
   if (FFd >= 0)
     ::close(FFd);

@@ -1,9 +1,8 @@
 // A font file as FreeType reads it: a duplicate of the caller's descriptor (or of a checked
 // opening of the path), read with pread so that nothing is mapped that a truncation could
 // turn into a fault, and the file's identity, which tells a file from another one that later
-// takes the same descriptor number or path. FreeType's reads are mostly small and near each
-// other (a table's fields, a character map's segments), so they are served from a window of
-// the file read ahead, which saves a system call for nearly every one.
+// takes the same descriptor number or path. FreeType reads a face's tables in many small
+// pieces (about 80 reads to open one), so small reads come from a few blocks kept.
 #pragma once
 
 #include <ft2build.h>
@@ -42,18 +41,26 @@ class TFontFileStream {
   TFontFileStream& operator=(const TFontFileStream&) = delete;
 
   FT_Stream Stream() { return FFd >= 0 ? &FStream : nullptr; }
+  // What FreeType's reads call: count bytes at the offset into the buffer.
   unsigned long Read(unsigned long offset, unsigned char* buffer, unsigned long count);
   const TFileIdentity& Identity() const { return FIdentity; }
   const QString& Reason() const { return FReason; }
 
  private:
-  unsigned long ReadFile(unsigned long offset, unsigned char* buffer, unsigned long count) const;
+  static constexpr unsigned long kBlockSize = 4 * 1024;
+  struct TBlock {
+    unsigned long Offset = 0;
+    unsigned long Size = 0;  // 0 while it holds nothing
+    unsigned Used = 0;
+    std::array<unsigned char, kBlockSize> Bytes;
+  };
+  const TBlock* BlockAt(unsigned long offset);
+  unsigned long ReadDirect(unsigned long offset, unsigned char* buffer, unsigned long count) const;
 
   int FFd = -1;
   FT_StreamRec FStream{};
-  unsigned long FWindowStart = 0;
-  unsigned long FWindowLength = 0;
-  std::unique_ptr<std::array<unsigned char, 64 * 1024>> FWindow;
+  std::array<std::unique_ptr<TBlock>, 8> FBlocks;
+  unsigned FUses = 0;
   TFileIdentity FIdentity;
   QString FReason;
 };

@@ -10,7 +10,7 @@
 namespace glyphdeck::render {
 
 struct TLineImage {
-  QImage Image;  // premultiplied ARGB32; null when nothing shows
+  QImage Image;   // premultiplied ARGB32; null when nothing shows
   QPoint Offset;  // its top left from the line's left end on the baseline
 };
 

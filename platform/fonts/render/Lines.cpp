@@ -17,14 +17,18 @@ constexpr std::size_t kMostImageBytes = 32u << 20;
 constexpr std::size_t kLineCost = 16;
 
 QString FontKey(const TSampleFont& font) {
-  QStringList parts{QString::fromStdString(FileKey(font.File)), QString::number(font.FaceIndex),
-                    font.Family, QString::number(int{font.Bold} * 2 + int{font.Italic}),
+  QStringList parts{QString::fromStdString(FileKey(font.File)),
+                    QString::number(font.FaceIndex),
+                    font.Family,
+                    QString::number(int{font.Bold} * 2 + int{font.Italic}),
                     QString::number(font.PixelSize, 'g', 17),
                     QString::fromStdString(font.Language)};
   for (const TFontFeature& feature : font.Features)
-    parts << QString::fromStdString(feature.Tag) + QLatin1Char('=') + QString::number(feature.Value);
+    parts << QString::fromStdString(feature.Tag) + QLatin1Char('=') +
+                 QString::number(feature.Value);
   for (const TAxisValue& axis : font.Axes)
-    parts << QString::fromStdString(axis.Tag) + QLatin1Char('=') + QString::number(axis.Value, 'g', 9);
+    parts << QString::fromStdString(axis.Tag) + QLatin1Char('=') +
+                 QString::number(axis.Value, 'g', 9);
   return parts.join(QChar(u'\x1f'));
 }
 
@@ -63,23 +67,23 @@ TCaches& Caches() {
   return caches;
 }
 
-// A line's text as a key: the font's key and the text.
-QString LineKey(const TSampleFont& font, const QString& text) {
-  return FontKey(font) + QChar(u'\x1e') + text;
+// A line's text as a key: the font's key, the direction and the text.
+QString LineKey(const TSampleFont& font, const QString& text, TDirection direction) {
+  return FontKey(font) + QChar(u'\x1e') + QString::number(static_cast<int>(direction)) + text;
 }
 
 }  // namespace
 
-TDrawnLine LineFor(const TSampleFont& font, const QString& text) {
+TDrawnLine LineFor(const TSampleFont& font, const QString& text, TDirection direction) {
   TDrawnLine line;
   line.Face = FaceOf(font, line.Result.Reason);
   if (!line.Face)
     return line;
   TCaches& caches = Caches();
-  const QString key = LineKey(font, text);
+  const QString key = LineKey(font, text, direction);
   const std::shared_ptr<const TShapedLine>* cached = caches.Shaped.Find(key);
   if (cached == nullptr || (*cached)->Face != line.Face) {
-    auto shaped = std::make_shared<const TShapedLine>(ShapeLine(line.Face, font, text));
+    auto shaped = std::make_shared<const TShapedLine>(ShapeLine(line.Face, font, text, direction));
     cached = &caches.Shaped.Put(key, shaped, shaped->GlyphCount() + kLineCost);
   }
   line.Shaped = *cached;
@@ -104,7 +108,8 @@ void ForgetLines(const TFontFileRef& file) {
   const std::string forgotten = FileKey(file);
   TCaches& caches = Caches();
   caches.Shaped.EraseIf([&](const auto&, const auto& line) { return Draws(*line, forgotten); });
-  caches.Images.EraseIf([&](const auto&, const TKeptImage& kept) { return Draws(*kept.Line, forgotten); });
+  caches.Images.EraseIf(
+      [&](const auto&, const TKeptImage& kept) { return Draws(*kept.Line, forgotten); });
 }
 
 }  // namespace glyphdeck::render

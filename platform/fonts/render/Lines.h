@@ -19,7 +19,8 @@ struct TDrawnLine {
   TSampleResult Result;
 };
 
-TDrawnLine LineFor(const TSampleFont& font, const QString& text);
+TDrawnLine LineFor(const TSampleFont& font, const QString& text,
+                   TDirection direction = TDirection::FromText);
 
 // The line's image in the colour; null when nothing shows.
 std::shared_ptr<const TLineImage> LineImageFor(const TDrawnLine& line, QRgb colour);

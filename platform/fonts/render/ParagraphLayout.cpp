@@ -35,11 +35,24 @@ int WithoutHardBreak(const QString& text, int start, int end) {
   return end - start;
 }
 
+// The direction of the paragraph that starts at the position (the text up to a hard break).
+TDirection ParagraphDirection(const QString& text, int start) {
+  int end = start;
+  while (end < text.size() && !IsHardBreak(text[end]))
+    ++end;
+  return DirectionOf(text, start, end - start);
+}
+
+TDirection LineDirection(const TParagraphLayout::TLine& line) {
+  return line.RightToLeft ? TDirection::RightToLeft : TDirection::LeftToRight;
+}
+
 // The width of text[start, start + length) without the spaces it ends in.
-double VisibleWidth(const TSampleFont& font, const QString& text, int start, int length) {
+double VisibleWidth(const TSampleFont& font, const QString& text, int start, int length,
+                    TDirection direction) {
   while (length > 0 && text[start + length - 1].isSpace())
     --length;
-  return LineFor(font, text.mid(start, length)).Result.Width;
+  return LineFor(font, text.mid(start, length), direction).Result.Width;
 }
 
 }  // namespace
@@ -52,14 +65,16 @@ struct TParagraphLayout::TData {
   std::vector<QString> Texts;
   std::vector<std::vector<double>> Carets;
 
-  void AddLine(const QString& text, int start, int length) {
+  void AddLine(const QString& text, int start, int length, TDirection direction) {
     const double top = static_cast<double>(Lines.size()) * LineHeight;
     const QString lineText = text.mid(start, length);
-    const TDrawnLine drawn = LineFor(Font, lineText);
-    const double width = Result.Drawn ? VisibleWidth(Font, text, start, length) : 0;
-    Lines.push_back({start, length, top, top + Result.Ascent, width});
+    const TDrawnLine drawn = LineFor(Font, lineText, direction);
+    const double width = Result.Drawn ? VisibleWidth(Font, text, start, length, direction) : 0;
+    Lines.push_back(
+        {start, length, top, top + Result.Ascent, width, direction == TDirection::RightToLeft});
     Texts.push_back(lineText);
-    Carets.push_back(drawn.Shaped ? CaretsOf(*drawn.Shaped) : std::vector<double>(lineText.size() + 1, 0.0));
+    Carets.push_back(drawn.Shaped ? CaretsOf(*drawn.Shaped)
+                                  : std::vector<double>(lineText.size() + 1, 0.0));
   }
 };
 
@@ -71,35 +86,41 @@ TParagraphLayout::TParagraphLayout(const TSampleFont& font, const QString& text,
   data->LineHeight = std::ceil(data->Result.Height());
   int start = 0;
   int lastFit = 0;
+  TDirection direction = ParagraphDirection(text, 0);
   for (const TBreak& at : LineBreaksOf(text, font.Language)) {
     const int length = WithoutHardBreak(text, start, at.Position);
     if (width > 0 && lastFit > start && data->Result.Drawn &&
-        VisibleWidth(font, text, start, length) > width) {
-      data->AddLine(text, start, lastFit - start);
+        VisibleWidth(font, text, start, length, direction) > width) {
+      data->AddLine(text, start, lastFit - start, direction);
       start = lastFit;
     }
     lastFit = at.Position;
     if (at.Hard) {
-      data->AddLine(text, start, WithoutHardBreak(text, start, at.Position));
+      data->AddLine(text, start, WithoutHardBreak(text, start, at.Position), direction);
       start = at.Position;
+      direction = ParagraphDirection(text, start);
     }
   }
   if (start < text.size() || data->Lines.empty() ||
       data->Lines.back().Start + data->Lines.back().Length < start)
-    data->AddLine(text, start, static_cast<int>(text.size()) - start);
+    data->AddLine(text, start, static_cast<int>(text.size()) - start, direction);
   data->Result.Width = 0;
   for (const TLine& line : data->Lines)
     data->Result.Width = std::max(data->Result.Width, line.Width);
   FData = std::move(data);
 }
 
-const TSampleResult& TParagraphLayout::Result() const { return FData->Result; }
+const TSampleResult& TParagraphLayout::Result() const {
+  return FData->Result;
+}
 
 const std::vector<TParagraphLayout::TLine>& TParagraphLayout::Lines() const {
   return FData->Lines;
 }
 
-double TParagraphLayout::LineHeight() const { return FData->LineHeight; }
+double TParagraphLayout::LineHeight() const {
+  return FData->LineHeight;
+}
 
 double TParagraphLayout::Height() const {
   return FData->LineHeight * static_cast<double>(FData->Lines.size());
@@ -121,9 +142,10 @@ double TParagraphLayout::CaretX(int position) const {
 
 int TParagraphLayout::PositionAt(const QPointF& point) const {
   const int count = static_cast<int>(FData->Lines.size());
-  const int index = FData->LineHeight > 0
-                        ? std::clamp(static_cast<int>(std::floor(point.y() / FData->LineHeight)), 0, count - 1)
-                        : 0;
+  const int index =
+      FData->LineHeight > 0
+          ? std::clamp(static_cast<int>(std::floor(point.y() / FData->LineHeight)), 0, count - 1)
+          : 0;
   const TLine& line = FData->Lines[static_cast<std::size_t>(index)];
   const std::vector<double>& carets = FData->Carets[static_cast<std::size_t>(index)];
   const QString& text = FData->Texts[static_cast<std::size_t>(index)];
@@ -141,13 +163,14 @@ int TParagraphLayout::PositionAt(const QPointF& point) const {
 }
 
 std::vector<std::pair<double, double>> TParagraphLayout::SelectionSpans(int lineIndex, int from,
-                                                                         int to) const {
+                                                                        int to) const {
   std::vector<std::pair<double, double>> spans;
   if (lineIndex < 0 || lineIndex >= static_cast<int>(FData->Lines.size()))
     return spans;
   const TLine& line = FData->Lines[static_cast<std::size_t>(lineIndex)];
   const std::lock_guard lock(RendererLock());
-  const TDrawnLine drawn = LineFor(FData->Font, FData->Texts[static_cast<std::size_t>(lineIndex)]);
+  const TDrawnLine drawn =
+      LineFor(FData->Font, FData->Texts[static_cast<std::size_t>(lineIndex)], LineDirection(line));
   if (!drawn.Shaped)
     return spans;
   const std::vector<double>& carets = FData->Carets[static_cast<std::size_t>(lineIndex)];
@@ -178,7 +201,7 @@ void TParagraphLayout::Draw(QPainter& painter, const QPointF& topLeft) const {
   const QRgb colour = painter.pen().color().rgba();
   for (std::size_t i = 0; i < FData->Lines.size(); ++i) {
     // Taken again, so that nothing of a forgotten file is drawn from the layout.
-    const TDrawnLine drawn = LineFor(FData->Font, FData->Texts[i]);
+    const TDrawnLine drawn = LineFor(FData->Font, FData->Texts[i], LineDirection(FData->Lines[i]));
     if (drawn.Result.Drawn)
       DrawLine(painter, topLeft + QPointF(0, FData->Lines[i].Top), drawn, colour);
   }

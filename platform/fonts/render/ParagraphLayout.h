@@ -37,6 +37,9 @@ class TParagraphLayout {
     double Top = 0;
     double Baseline = 0;
     double Width = 0;  // without the trailing spaces
+    // The direction of its paragraph (the text up to a hard break), from the paragraph's
+    // first strong character; a view may align such a line to the right.
+    bool RightToLeft = false;
   };
 
   // Lays out the text in lines no wider than the width (a word wider than that has a line of

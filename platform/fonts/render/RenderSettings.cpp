@@ -1,7 +1,11 @@
 #include "RenderSettings.h"
 
-#include <fontconfig/fcfreetype.h>
 #include FT_FONT_FORMATS_H
+
+#include <map>
+#include <memory>
+
+#include "ConfigChange.h"
 
 namespace glyphdeck::render {
 namespace {
@@ -12,25 +16,27 @@ bool BoolOf(FcPattern* pattern, const char* object, bool otherwise) {
   return value == FcTrue;
 }
 
-// What the configuration's rules for fonts look at (family, style, weight, slant, format,
-// scalability) without fontconfig's query of the face, which walks its whole character map to
-// work out its languages: that would be most of the cost of opening a face.
-FcPattern* FontPatternOf(FT_Face face, int faceIndex) {
-  FcPattern* own = FcPatternCreate();
-  if (face->family_name != nullptr)
-    FcPatternAddString(own, FC_FAMILY, reinterpret_cast<const FcChar8*>(face->family_name));
-  if (face->style_name != nullptr)
-    FcPatternAddString(own, FC_STYLE, reinterpret_cast<const FcChar8*>(face->style_name));
-  FcPatternAddInteger(
-      own, FC_WEIGHT,
-      (face->style_flags & FT_STYLE_FLAG_BOLD) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(
-      own, FC_SLANT, (face->style_flags & FT_STYLE_FLAG_ITALIC) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-  FcPatternAddInteger(own, FC_INDEX, faceIndex);
-  FcPatternAddBool(own, FC_SCALABLE, FT_IS_SCALABLE(face) ? FcTrue : FcFalse);
-  if (const char* format = FT_Get_Font_Format(face))
-    FcPatternAddString(own, FC_FONTFORMAT, reinterpret_cast<const FcChar8*>(format));
-  return own;
+// A request for text at the size with the configuration's rules for requests applied (the
+// desktop's antialiasing, hinting and subpixel choices), made once per size and
+// configuration: the rules cost about a tenth of a millisecond, more than opening a face.
+// The face's own rules, which may name its family, are applied to each face.
+FcPattern* RequestAt(double pixelSize) {
+  static TConfigWatch config;
+  static std::map<double, std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>> requests;
+  if (config.Changed())
+    requests.clear();
+  auto found = requests.find(pixelSize);
+  if (found == requests.end()) {
+    FcPattern* request = FcPatternCreate();
+    FcPatternAddDouble(request, FC_PIXEL_SIZE, pixelSize);
+    FcConfigSubstitute(nullptr, request, FcMatchPattern);
+    FcDefaultSubstitute(request);
+    found = requests
+                .emplace(pixelSize, std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>(
+                                        request, &FcPatternDestroy))
+                .first;
+  }
+  return found->second.get();
 }
 
 }  // namespace
@@ -65,26 +71,28 @@ TRenderSettings RenderSettingsOf(FcPattern* prepared) {
 }
 
 TRenderSettings RenderSettingsFor(FT_Face face, int faceIndex, double pixelSize) {
-  FcPattern* own = FontPatternOf(face, faceIndex);
-  FcPattern* request = FcPatternCreate();
-  FcChar8* family = nullptr;
-  if (own != nullptr && FcPatternGetString(own, FC_FAMILY, 0, &family) == FcResultMatch)
-    FcPatternAddString(request, FC_FAMILY, family);
-  FcPatternAddDouble(request, FC_PIXEL_SIZE, pixelSize);
-  FcConfigSubstitute(nullptr, request, FcMatchPattern);
-  FcDefaultSubstitute(request);
+  // What rules that target a font test: its names, size, format and kind of glyphs. Asking
+  // fontconfig to read the face itself would also count every character it has, which costs
+  // more than opening the face.
+  FcPattern* own = FcPatternCreate();
+  if (face->family_name != nullptr)
+    FcPatternAddString(own, FC_FAMILY, reinterpret_cast<const FcChar8*>(face->family_name));
+  if (face->style_name != nullptr)
+    FcPatternAddString(own, FC_STYLE, reinterpret_cast<const FcChar8*>(face->style_name));
+  if (const char* format = FT_Get_Font_Format(face); format != nullptr)
+    FcPatternAddString(own, FC_FONTFORMAT, reinterpret_cast<const FcChar8*>(format));
+  FcPatternAddInteger(own, FC_INDEX, faceIndex);
+  FcPatternAddBool(own, FC_SCALABLE, FT_IS_SCALABLE(face) ? FcTrue : FcFalse);
+  FcPatternAddBool(own, FC_OUTLINE, FT_IS_SCALABLE(face) ? FcTrue : FcFalse);
+  FcPatternAddBool(own, FC_COLOR, FT_HAS_COLOR(face) ? FcTrue : FcFalse);
+  FcPatternAddDouble(own, FC_PIXEL_SIZE, pixelSize);
   TRenderSettings settings;
-  if (own != nullptr) {
-    FcPattern* prepared = FcFontRenderPrepare(nullptr, request, own);
-    if (prepared != nullptr) {
-      settings = RenderSettingsOf(prepared);
-      FcPatternDestroy(prepared);
-    }
-    FcPatternDestroy(own);
-  } else {
-    settings = RenderSettingsOf(request);
+  FcPattern* request = RequestAt(pixelSize);
+  if (FcPattern* prepared = FcFontRenderPrepare(nullptr, request, own); prepared != nullptr) {
+    settings = RenderSettingsOf(prepared);
+    FcPatternDestroy(prepared);
   }
-  FcPatternDestroy(request);
+  FcPatternDestroy(own);
   return settings;
 }
 

@@ -19,11 +19,13 @@ struct TRenderSettings {
 
   // For FT_Load_Glyph; with FT_LOAD_COLOR for a face with colour glyphs.
   FT_Int32 LoadFlags(FT_Face face) const;
-  FT_Render_Mode RenderMode() const { return Antialias ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO; }
+  FT_Render_Mode RenderMode() const {
+    return Antialias ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO;
+  }
 };
 
 // What fontconfig's configuration says for the face at the pixel size: its rules for a request
-// of the face's family and size, and those for the face itself.
+// of the size, and those for the face itself (its family, style, format and size).
 TRenderSettings RenderSettingsFor(FT_Face face, int faceIndex, double pixelSize);
 
 // The same read from a pattern that fontconfig matched and prepared for rendering.

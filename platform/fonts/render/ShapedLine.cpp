@@ -4,6 +4,7 @@
 #include <unicode/utf16.h>
 
 #include <algorithm>
+#include <map>
 #include <unordered_map>
 
 #include "Faces.h"
@@ -42,19 +43,27 @@ class TLineFaces {
   }
 
  private:
-  std::shared_ptr<TFace> Fallback(char32_t character) const {
+  std::shared_ptr<TFace> Fallback(char32_t character) {
     const TFallbackFace& fallback = FallbackFaceFor(character, FFont.Language);
     if (fallback.Path.empty())
       return FFace;
-    QString reason;
-    std::shared_ptr<TFace> face = FaceOfFile(TFontFileRef::FromPath(fallback.Path),
-                                             fallback.Index, FFont.PixelSize, {}, reason);
-    return face && face->HasCharacter(character) ? face : FFace;
+    // Many characters come from one fallback face.
+    auto opened = FOpened.find({fallback.Path, fallback.Index});
+    if (opened == FOpened.end()) {
+      QString reason;
+      opened = FOpened
+                   .emplace(std::make_pair(fallback.Path, fallback.Index),
+                            FaceOfFile(TFontFileRef::FromPath(fallback.Path), fallback.Index,
+                                       FFont.PixelSize, {}, reason))
+                   .first;
+    }
+    return opened->second && opened->second->HasCharacter(character) ? opened->second : FFace;
   }
 
   std::shared_ptr<TFace> FFace;
   const TSampleFont& FFont;
   std::unordered_map<char32_t, std::shared_ptr<TFace>> FChosen;
+  std::map<std::pair<std::string, int>, std::shared_ptr<TFace>> FOpened;
 };
 
 }  // namespace
@@ -67,11 +76,11 @@ std::size_t TShapedLine::GlyphCount() const {
 }
 
 TShapedLine ShapeLine(const std::shared_ptr<TFace>& face, const TSampleFont& font,
-                      const QString& text) {
+                      const QString& text, TDirection direction) {
   TShapedLine line{face, text, {}, 0};
   TLineFaces faces(face, font);
   const auto* units = reinterpret_cast<const UChar*>(text.utf16());
-  for (const TTextRun& run : TextRunsOf(text, 0, static_cast<int>(text.size()))) {
+  for (const TTextRun& run : TextRunsOf(text, 0, static_cast<int>(text.size()), direction)) {
     std::vector<TGlyphRun> pieces;
     std::shared_ptr<TFace> current;
     int pieceStart = run.Start;
@@ -84,14 +93,16 @@ TShapedLine ShapeLine(const std::shared_ptr<TFace>& face, const TSampleFont& fon
         continue;
       const std::shared_ptr<TFace>& chosen = faces.For(static_cast<char32_t>(character));
       if (current && chosen != current) {
-        pieces.push_back(ShapeRun(current, text, {pieceStart, at - pieceStart, run.RightToLeft, run.Script},
+        pieces.push_back(ShapeRun(current, text,
+                                  {pieceStart, at - pieceStart, run.RightToLeft, run.Script},
                                   font.Language, font.Features));
         pieceStart = at;
       }
       current = chosen;
     }
     if (current)
-      pieces.push_back(ShapeRun(current, text, {pieceStart, end - pieceStart, run.RightToLeft, run.Script},
+      pieces.push_back(ShapeRun(current, text,
+                                {pieceStart, end - pieceStart, run.RightToLeft, run.Script},
                                 font.Language, font.Features));
     if (run.RightToLeft)
       std::reverse(pieces.begin(), pieces.end());

@@ -21,6 +21,6 @@ struct TShapedLine {
 };
 
 TShapedLine ShapeLine(const std::shared_ptr<TFace>& face, const TSampleFont& font,
-                      const QString& text);
+                      const QString& text, TDirection direction = TDirection::FromText);
 
 }  // namespace glyphdeck::render

@@ -25,8 +25,7 @@ TGlyphRun ShapeRun(const std::shared_ptr<TFace>& face, const QString& text, cons
   hb_buffer_add_utf16(buffer.get(), reinterpret_cast<const uint16_t*>(text.utf16()),
                       static_cast<int>(text.size()), static_cast<unsigned>(run.Start), run.Length);
   hb_buffer_set_direction(buffer.get(), run.RightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
-  hb_buffer_set_script(buffer.get(),
-                       hb_script_from_string(uscript_getShortName(run.Script), -1));
+  hb_buffer_set_script(buffer.get(), hb_script_from_string(uscript_getShortName(run.Script), -1));
   hb_buffer_set_language(buffer.get(), language.empty()
                                            ? hb_language_get_default()
                                            : hb_language_from_string(language.c_str(), -1));

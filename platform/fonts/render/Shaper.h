@@ -15,8 +15,8 @@ namespace glyphdeck::render {
 
 struct TShapedGlyph {
   unsigned Glyph = 0;
-  double X = 0;  // the glyph's origin from the run's left edge
-  double Y = 0;  // and above the baseline
+  double X = 0;    // the glyph's origin from the run's left edge
+  double Y = 0;    // and above the baseline
   double Pen = 0;  // the pen's position before it, from the run's left edge
   double Advance = 0;
   int Cluster = 0;  // the UTF-16 index of the text it draws

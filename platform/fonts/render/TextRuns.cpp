@@ -44,7 +44,14 @@ std::vector<TTextRun> ScriptRuns(const QString& text, int start, int end, bool r
 
 }  // namespace
 
-std::vector<TTextRun> TextRunsOf(const QString& text, int start, int length) {
+TDirection DirectionOf(const QString& text, int start, int length) {
+  return ubidi_getBaseDirection(reinterpret_cast<const UChar*>(text.utf16()) + start, length) ==
+                 UBIDI_RTL
+             ? TDirection::RightToLeft
+             : TDirection::LeftToRight;
+}
+
+std::vector<TTextRun> TextRunsOf(const QString& text, int start, int length, TDirection direction) {
   std::vector<TTextRun> runs;
   if (length <= 0)
     return runs;
@@ -52,7 +59,10 @@ std::vector<TTextRun> TextRunsOf(const QString& text, int start, int length) {
   TBidi bidi(ubidi_openSized(length, 0, &error), &ubidi_close);
   if (U_SUCCESS(error))
     ubidi_setPara(bidi.get(), reinterpret_cast<const UChar*>(text.utf16()) + start, length,
-                  UBIDI_DEFAULT_LTR, nullptr, &error);
+                  direction == TDirection::FromText      ? UBIDI_DEFAULT_LTR
+                  : direction == TDirection::RightToLeft ? 1
+                                                         : 0,
+                  nullptr, &error);
   const int count = U_SUCCESS(error) ? ubidi_countRuns(bidi.get(), &error) : 0;
   if (U_FAILURE(error) || count <= 0)
     return ScriptRuns(text, start, start + length, false);

@@ -1,6 +1,6 @@
 // A line of text cut into runs of one direction and one script, in visual order, by ICU's
-// bidi algorithm (the line's direction from its first strong character) and script property
-// (common and inherited characters join the run they are in).
+// bidi algorithm and script property (common and inherited characters join the run they are
+// in).
 #pragma once
 
 #include <unicode/uscript.h>
@@ -17,6 +17,15 @@ struct TTextRun {
   UScriptCode Script = USCRIPT_COMMON;
 };
 
-std::vector<TTextRun> TextRunsOf(const QString& text, int start, int length);
+// The direction a line is laid out in: its first strong character's, or a given one (its
+// paragraph's, for each line of a paragraph).
+enum class TDirection { FromText, LeftToRight, RightToLeft };
+
+// The direction of the first strong character of text[start, start + length), left to right
+// when it has none.
+TDirection DirectionOf(const QString& text, int start, int length);
+
+std::vector<TTextRun> TextRunsOf(const QString& text, int start, int length,
+                                 TDirection direction = TDirection::FromText);
 
 }  // namespace glyphdeck::render

@@ -49,9 +49,9 @@ std::string TextFile(const QString& text) {
 // hb-shape's glyphs at 64 times the size, so that its whole units are 1/64 pixel and nothing
 // is rounded to whole pixels.
 std::vector<TPlacedGlyph> HarfBuzzGlyphs(const std::string& font, const QString& text) {
-  const std::string json =
-      Output("hb-shape --no-glyph-names --output-format=json --font-size=" +
-             std::to_string(kPixelSize * 64) + " --text-file='" + TextFile(text) + "' '" + font + "'");
+  const std::string json = Output("hb-shape --no-glyph-names --output-format=json --font-size=" +
+                                  std::to_string(kPixelSize * 64) + " --text-file='" +
+                                  TextFile(text) + "' '" + font + "'");
   std::vector<TPlacedGlyph> glyphs;
   double pen = 0;
   for (const QJsonValue& value : QJsonDocument::fromJson(QByteArray::fromStdString(json)).array()) {

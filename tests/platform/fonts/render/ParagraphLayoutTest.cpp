@@ -75,6 +75,23 @@ TEST(ParagraphLayoutTest, PositionsAndXMapToEachOtherOnEveryLine) {
     EXPECT_LT(from, to);
 }
 
+// Each line of a paragraph takes the paragraph's direction, also one that starts with a word
+// of the other direction.
+TEST(ParagraphLayoutTest, LinesFollowTheirParagraphsDirection) {
+  const QString text = QString::fromUtf8("aaaaaaaa مرحبا bb\nمرحبا bb");
+  const TParagraphLayout layout(BoxFont(), text, 50);
+  ASSERT_EQ(layout.Lines().size(), 3u);
+  const TParagraphLayout::TLine& wrapped = layout.Lines()[1];
+  EXPECT_EQ(text.mid(wrapped.Start, wrapped.Length), QString::fromUtf8("مرحبا bb"));
+  EXPECT_FALSE(wrapped.RightToLeft);
+  EXPECT_TRUE(layout.Lines()[2].RightToLeft);
+  // Left to right, the Arabic word comes first; right to left, it comes last.
+  const int latin = static_cast<int>(text.indexOf("bb", wrapped.Start));
+  EXPECT_LT(layout.CaretX(wrapped.Start + 1), layout.CaretX(latin));
+  const int second = layout.Lines()[2].Start;
+  EXPECT_GT(layout.CaretX(second + 1), layout.CaretX(second + 7));
+}
+
 TEST(ParagraphLayoutTest, DrawsEachLineBelowTheOneBefore) {
   const QString text = QStringLiteral("ab\ncd");
   const TParagraphLayout layout(BoxFont(), text, 0);

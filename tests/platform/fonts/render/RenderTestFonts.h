@@ -9,11 +9,13 @@
 namespace glyphdeck::test {
 
 inline const std::string kNotoSans = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
-inline const std::string kNotoSansArabic = "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf";
+inline const std::string kNotoSansArabic =
+    "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf";
 inline const std::string kNotoSansDevanagari =
     "/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf";
 inline const std::string kIpaGothic = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
 inline const std::string kNotoColorEmoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+inline const std::string kInterVariable = "/usr/share/fonts/truetype/inter-vf/Inter.var.ttf";
 inline const std::string kUrwType1 = "/usr/share/fonts/type1/urw-base35/C059-Roman.t1";
 
 // A family of the test's system fonts (regular; TestFonts.h), whose bold face is only a file.

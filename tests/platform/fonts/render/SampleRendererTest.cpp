@@ -59,8 +59,8 @@ TEST(SampleRendererTest, EveryFormatDrawsItsGlyphs) {
       {"CBDT bitmaps", kNotoColorEmoji, 0, QString::fromUtf8("\xF0\x9F\x8D\x8E"), true},
   };
   for (const TFormatCase& format : cases) {
-    const render::TRenderedSample sample = RenderSample(FileFont(format.Path, 40, format.Face),
-                                                        format.Text, kBlack);
+    const render::TRenderedSample sample =
+        RenderSample(FileFont(format.Path, 40, format.Face), format.Text, kBlack);
     EXPECT_TRUE(sample.Result.Drawn) << format.Name << ": " << sample.Result.Reason.toStdString();
     EXPECT_GT(sample.Result.Width, 10) << format.Name;
     EXPECT_GT(sample.Result.Ascent, 0) << format.Name;
@@ -127,7 +127,8 @@ TEST(SampleRendererTest, DamagedFilesNeverCrash) {
     const std::string path = work + "/copy-" + std::to_string(i) + ".ttc";
     WriteFile(path, copies[i]);
     for (int face : {0, 1}) {
-      drawn += RenderSample(FileFont(path, 30, face), QString::fromUtf8("Ab あ"), kBlack).Result.Drawn;
+      drawn +=
+          RenderSample(FileFont(path, 30, face), QString::fromUtf8("Ab あ"), kBlack).Result.Drawn;
       const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
       const TSampleFont byDescriptor =
           TSampleFont::OfFile(TFontFileRef::FromDescriptor(fd), face, 30);
@@ -161,6 +162,23 @@ TEST(SampleRendererTest, ACharacterTheFaceLacksIsDrawnInAFallbackFace) {
   const QImage kana = sample.Image.copy(62, 0, sample.Image.width() - 62, sample.Image.height());
   EXPECT_GT(InkOf(kana).Pixels, 100);
   EXPECT_LT(InkOf(kana).Pixels, kana.width() * kana.height() / 2);  // strokes, not a box
+}
+
+TEST(SampleRendererTest, FeaturesAndAxisValuesAskedForChangeTheSample) {
+  TSampleFont plain = FileFont(kNotoSans);
+  TSampleFont smallCaps = plain;
+  smallCaps.Features = {{"smcp", 1}};
+  EXPECT_LT(render::MeasureSample(smallCaps, "abc").Width,
+            render::MeasureSample(plain, "abc").Width - 5);
+
+  TSampleFont thin = FileFont(kInterVariable);
+  thin.Axes = {{"wght", 100}};
+  TSampleFont black = thin;
+  black.Axes = {{"wght", 900}};
+  const render::TRenderedSample light = RenderSample(thin, "Weight", kBlack);
+  const render::TRenderedSample heavy = RenderSample(black, "Weight", kBlack);
+  EXPECT_GT(heavy.Result.Width, light.Result.Width + 10);
+  EXPECT_GT(InkOf(heavy.Image).Pixels, 2 * InkOf(light.Image).Pixels);
 }
 
 int DescriptorsOf(const std::string& path) {
