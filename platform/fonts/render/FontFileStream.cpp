@@ -125,36 +125,4 @@ TFontFileStream::~TFontFileStream() {
     ::close(FFd);
 }
 
-unsigned long TFontFileStream::ReadFile(unsigned long offset, unsigned char* buffer,
-                                        unsigned long count) const {
-  unsigned long done = 0;
-  while (done < count) {
-    const ssize_t read =
-        ::pread(FFd, buffer + done, count - done, static_cast<off_t>(offset + done));
-    if (read < 0 && errno == EINTR)
-      continue;
-    if (read <= 0)
-      break;
-    done += static_cast<unsigned long>(read);
-  }
-  return done;
-}
-
-unsigned long TFontFileStream::Read(unsigned long offset, unsigned char* buffer,
-                                    unsigned long count) {
-  if (!FWindow)
-    FWindow = std::make_unique<std::array<unsigned char, 64 * 1024>>();
-  if (count > FWindow->size())
-    return ReadFile(offset, buffer, count);
-  if (offset < FWindowStart || offset + count > FWindowStart + FWindowLength) {
-    FWindowStart = offset;
-    FWindowLength = ReadFile(offset, FWindow->data(), FWindow->size());
-  }
-  const unsigned long available =
-      offset - FWindowStart < FWindowLength ? FWindowLength - (offset - FWindowStart) : 0;
-  const unsigned long copied = std::min(count, available);
-  std::memcpy(buffer, FWindow->data() + (offset - FWindowStart), copied);
-  return copied;
-}
-
 }  // namespace glyphdeck::render
