@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "Stopwatch.h"
-#include "gather/iFontFacts.h"
+#include "gather/iFontFactsIndex.h"
 #include "model/iExtensions.h"
 #include "model/iText.h"
 #include "tests/support/IsolatedEnvironment.h"

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "Stopwatch.h"
-#include "gather/iFontFacts.h"
+#include "gather/iFontFactsIndex.h"
 #include "model/iFiles.h"
 #include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/NullPlatform.h"
@@ -118,7 +118,7 @@ TFigures Measure(const test::IsolatedEnvironment& isolation, int n, int& argc, c
       const TFontFacts* facts = form.Session().Facts().Facts(path);
       if (facts == nullptr)
         std::abort();
-      languages[path] = facts->Languages;
+      languages[path] = facts->Languages.Codes();
     }
 
     auto* view = form.findChild<QListView*>("LB");

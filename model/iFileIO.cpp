@@ -10,7 +10,6 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -166,10 +165,20 @@ bool IsRegularFile(std::string_view path) {
          ::stat(std::string(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-TFileResult CreateFolder(const std::string& folder) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  return error ? TFileResult::Failed(error.value()) : TFileResult{};
+TFileResult CreateFolder(const std::string& folder, TFolderAccess access) {
+  const mode_t mode = access == TFolderAccess::OwnerOnly ? 0700 : 0777;
+  // Each folder on the way, the top one first; one that exists answers EEXIST.
+  for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
+    const std::string part = folder.substr(0, end);
+    if (::mkdir(part.c_str(), mode) != 0 && errno != EEXIST)
+      return TFileResult::Failed(errno);
+    if (end == std::string::npos)
+      break;
+  }
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0)
+    return TFileResult::Failed(errno);
+  return S_ISDIR(st.st_mode) ? TFileResult{} : TFileResult::Failed(ENOTDIR);
 }
 
 TFileResult WriteFileAtomically(const std::string& path, std::string_view bytes,
@@ -179,8 +188,13 @@ TFileResult WriteFileAtomically(const std::string& path, std::string_view bytes,
   if (TFileResult found = FinalTarget(path, target); !found)
     return found;
   struct stat old {};
-  const mode_t mode = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? old.st_mode & 0777
-                                                                                : CreationMode();
+  mode_t mode = CreationMode();
+  if (::stat(target.c_str(), &old) == 0) {
+    // Renamed over, a device or a FIFO would be gone for everyone who uses it.
+    if (!S_ISREG(old.st_mode))
+      return {false, NotARegularFile(old.st_mode)};
+    mode = old.st_mode & 0777;
+  }
   const std::string folder(FolderPart(target));
   std::string temp = folder + "." + std::string(FileNamePart(target)) + std::string(kTempMarker) +
                      std::string(kTempRandomLength, 'X');

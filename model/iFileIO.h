@@ -35,7 +35,8 @@ enum class TDurability { Flushed, ForThisRun };
 // Writes the bytes to a temporary file beside the file, flushes it to disk (unless it is for
 // this run only) and renames it over the file, so the file is always either the old or the
 // new one. A symbolic link is written through: its final target is replaced and the link
-// stays. The old file's permission bits are kept; a new file gets those the umask leaves.
+// stays. A final target that is not a regular file (a device, a FIFO, a folder) is refused and
+// left as it is. The old file's permission bits are kept; a new file gets those the umask leaves.
 TFileResult WriteFileAtomically(const std::string& path, std::string_view bytes,
                                 TDurability durability = TDurability::Flushed);
 
@@ -43,8 +44,13 @@ TFileResult WriteFileAtomically(const std::string& path, std::string_view bytes,
 // whoever opens it, so nothing else counts as an existing file.
 bool IsRegularFile(std::string_view path);
 
-// Creates the folder and the folders above it where they are missing.
-TFileResult CreateFolder(const std::string& folder);
+// Who may enter the folders CreateFolder makes: everyone the umask lets, or the user alone
+// (the base directory rules' mode for the folders a program makes in the user's XDG folders).
+enum class TFolderAccess { Shared, OwnerOnly };
+
+// Creates the folder and the folders above it where they are missing. Folders that exist
+// keep their mode.
+TFileResult CreateFolder(const std::string& folder, TFolderAccess access = TFolderAccess::Shared);
 
 // Removes in the folder the temporary files that writes cut short by a crash or a kill left:
 // only regular files of the user's own that carry WriteFileAtomically's naming. For a

@@ -5,20 +5,29 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace glyphdeck {
 namespace {
 
-// A collection's header tells its number of faces before anything reads them.
-bool ClaimsTooManyFaces(int fd) {
-  std::array<unsigned char, 12> header{};
-  if (::pread(fd, header.data(), header.size(), 0) != static_cast<ssize_t>(header.size()))
+std::uint32_t BigEndian32(const unsigned char* bytes) {
+  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
+         std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+// The header tells a collection's number of faces, and the size a compressed font unpacks to
+// (WOFF's and WOFF2's totalSfntSize), before anything reads them.
+bool ClaimsTooMuch(int fd) {
+  std::array<unsigned char, 20> header{};
+  const ssize_t got = ::pread(fd, header.data(), header.size(), 0);
+  if (got < 12)
     return false;
-  if (header[0] != 't' || header[1] != 't' || header[2] != 'c' || header[3] != 'f')
-    return false;
-  const std::uint32_t faces = std::uint32_t{header[8]} << 24 | std::uint32_t{header[9]} << 16 |
-                              std::uint32_t{header[10]} << 8 | header[11];
-  return faces > static_cast<std::uint32_t>(kMostFontFaces);
+  const std::string_view tag(reinterpret_cast<const char*>(header.data()), 4);
+  if (tag == "ttcf")
+    return BigEndian32(&header[8]) > static_cast<std::uint32_t>(kMostFontFaces);
+  if ((tag == "wOFF" || tag == "wOF2") && got == static_cast<ssize_t>(header.size()))
+    return BigEndian32(&header[16]) > kMostUnpackedFontBytes;
+  return false;
 }
 
 }  // namespace
@@ -28,7 +37,7 @@ int OpenCheckedFontFile(const std::string& path, struct stat& status) {
   if (fd < 0)
     return -1;
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size == 0 ||
-      ClaimsTooManyFaces(fd)) {
+      ClaimsTooMuch(fd)) {
     ::close(fd);
     return -1;
   }

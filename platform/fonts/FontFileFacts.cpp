@@ -131,7 +131,7 @@ bool TFontFileFactsReader::Read(const std::string& path, TFontFacts& facts,
     }
     FT_Done_Face(face);
   }
-  facts.Languages.assign(languages.begin(), languages.end());
+  facts.Languages = TLanguageSet(std::vector<std::string>(languages.begin(), languages.end()));
   return true;
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/iFontFacts.h"
+#include "model/iFontFactsCache.h"
 
 struct FT_LibraryRec_;
 

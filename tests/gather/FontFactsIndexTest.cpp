@@ -4,13 +4,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <map>
 
-#include "gather/iFontFacts.h"
+#include "gather/iFontFactsIndex.h"
 #include "model/iFileIO.h"
+#include "model/iText.h"
 #include "tests/support/GatherTestSupport.h"
 #include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/TestFonts.h"
@@ -89,6 +93,7 @@ class FontFactsIndexTest : public testing::Test {
 
   std::string Folder;
   std::string CacheFile;
+  TLanguageSets Sets;
 };
 
 TEST_F(FontFactsIndexTest, ReadsEveryFacesFamiliesAndLanguagesAndDamagedFilesCoverNothing) {
@@ -179,7 +184,7 @@ TEST_F(FontFactsIndexTest, ADamagedCacheFileIsReadAsFarAsItGoesAndWrittenAnew) {
   std::string text;
   bool missing = false;
   ASSERT_TRUE(ReadWholeFile(CacheFile, text, missing, kFontFactsCacheLimit));
-  const TFontFactsCache cache = ParseFontFactsCache(text);
+  const TFontFactsCache cache = ParseFontFactsCache(text, Sets);
   for (const std::string& path : Fonts())
     EXPECT_TRUE(cache.contains(path)) << path;
 }
@@ -203,10 +208,111 @@ TEST_F(FontFactsIndexTest, DestructionStopsTheWorkersAndKeepsWhatWasRead) {
   std::string text;
   bool missing = false;
   ASSERT_TRUE(ReadWholeFile(CacheFile, text, missing, kFontFactsCacheLimit));
-  for (const auto& [path, entry] : ParseFontFactsCache(text)) {
+  for (const auto& [path, entry] : ParseFontFactsCache(text, Sets)) {
     EXPECT_TRUE(std::find(paths.begin(), paths.end(), path) != paths.end()) << path;
     EXPECT_THAT(entry.Facts->Languages, Contains("th")) << path;
   }
+}
+
+// The cache file is written as the list files are: through a link to a cache file, but never
+// over a file of another kind or another format, which a link may lead to.
+TEST_F(FontFactsIndexTest, TheCacheIsWrittenOnlyOverACacheFile) {
+  namespace fs = std::filesystem;
+  const std::string elsewhere = Path("elsewhere/");
+  fs::create_directories(elsewhere);
+  fs::create_directories(FolderPart(CacheFile));
+  const std::string notes = "my notes, kept where the link leads\n";
+  struct TCase {
+    const char* Name;
+    std::function<bool()> Make;  // false: not possible here
+    std::function<bool()> Unchanged;
+  };
+  const auto isFifo = [&] { return fs::is_fifo(elsewhere + "fifo"); };
+  const auto notesKept = [&](const std::string& path) {
+    std::string text;
+    bool missing = false;
+    return ReadWholeFile(path, text, missing) && text == notes;
+  };
+  const TCase cases[] = {
+      {"a link to a file of the user's",
+       [&] {
+         WriteFile(elsewhere + "notes.txt", notes);
+         fs::create_symlink(elsewhere + "notes.txt", CacheFile);
+         return true;
+       },
+       [&] { return notesKept(elsewhere + "notes.txt") && fs::is_symlink(CacheFile); }},
+      {"a file of another format",
+       [&] {
+         WriteFile(CacheFile, notes);
+         return true;
+       },
+       [&] { return notesKept(CacheFile); }},
+      {"a link to a FIFO",
+       [&] {
+         fs::create_symlink(elsewhere + "fifo", CacheFile);
+         return ::mkfifo((elsewhere + "fifo").c_str(), 0600) == 0;
+       },
+       isFifo},
+      {"a link to a device",
+       [&] {
+         fs::create_symlink(elsewhere + "null", CacheFile);
+         return ::mknod((elsewhere + "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+       },
+       [&] { return fs::is_character_file(elsewhere + "null"); }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    fs::remove_all(elsewhere);
+    fs::create_directories(elsewhere);
+    ::unlink(CacheFile.c_str());
+    if (!c.Make())
+      continue;  // a device node needs root
+    {
+      TWatchedIndex watched(CacheFile);
+      ASSERT_TRUE(watched.RunToIdle(Fonts()));
+      EXPECT_THAT(watched.Facts(Path("thai.ttf")).Languages, Contains("th"));
+    }
+    EXPECT_TRUE(c.Unchanged());
+  }
+
+  // A link to a cache file is written through, and stays a link.
+  ::unlink(CacheFile.c_str());
+  WriteFile(elsewhere + "font-facts.cache", "glyphdeck font facts 1\n");
+  fs::create_symlink(elsewhere + "font-facts.cache", CacheFile);
+  {
+    TWatchedIndex watched(CacheFile);
+    ASSERT_TRUE(watched.RunToIdle(Fonts()));
+  }
+  EXPECT_TRUE(fs::is_symlink(CacheFile));
+  std::string text;
+  bool missing = false;
+  ASSERT_TRUE(ReadWholeFile(elsewhere + "font-facts.cache", text, missing));
+  EXPECT_TRUE(ParseFontFactsCache(text, Sets).contains(Path("thai.ttf")));
+}
+
+// A write cut short by a kill leaves its temporary file; the next run removes it. The folders
+// the cache makes are the user's alone.
+TEST_F(FontFactsIndexTest, TheCacheFolderIsPrivateAndKeepsNoLeftoverOfAKilledWrite) {
+  const std::string cacheHome = Path("cache-home");
+  const std::string cacheFile = cacheHome + "/glyphdeck/font-facts.cache";
+  {
+    TWatchedIndex watched(cacheFile);
+    ASSERT_TRUE(watched.RunToIdle(Fonts()));
+  }
+  for (const std::string& folder : {cacheHome, cacheHome + "/glyphdeck"}) {
+    struct stat status {};
+    ASSERT_EQ(::stat(folder.c_str(), &status), 0) << folder;
+    EXPECT_EQ(status.st_mode & 0777, 0700u) << folder;
+  }
+
+  const std::string leftover = cacheHome + "/glyphdeck/.font-facts.cache.glyphdeck-save-Ab12Cd";
+  const std::string other = cacheHome + "/glyphdeck/other-file";
+  WriteFile(leftover, std::string(4096, 'x'));
+  WriteFile(other, "kept");
+  TWatchedIndex again(cacheFile);
+  ASSERT_TRUE(again.RunToIdle({Path("latin.ttf")}));
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+  EXPECT_TRUE(std::filesystem::exists(other));
 }
 
 TEST(KnownLanguagesTest, AreFontconfigsCodesSorted) {

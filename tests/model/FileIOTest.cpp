@@ -98,6 +98,19 @@ TEST(FileIO, TheSizeBoundHoldsForAFileThatDoesNotTellItsSize) {
   EXPECT_FALSE(bytes.empty());
 }
 
+// Renamed over, a FIFO or a device that a link leads to would be gone for everyone.
+TEST(FileIO, AWriteThroughALinkLeavesAFileOfAnotherKindAlone) {
+  const std::string dir = test::Isolation().WorkDir() + "/fifo-write/";
+  std::filesystem::create_directories(dir);
+  ASSERT_EQ(::mkfifo((dir + "pipe").c_str(), 0600), 0);
+  std::filesystem::create_symlink("pipe", dir + "list.dat");
+  const TFileResult result = WriteFileAtomically(dir + "list.dat", "-1\t/a.ttf\r\n");
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.Reason, "Not a regular file: a named pipe");
+  EXPECT_TRUE(std::filesystem::is_fifo(dir + "pipe"));
+  EXPECT_EQ(Names(dir), (std::set<std::string>{"list.dat", "pipe"}));
+}
+
 TEST(FileIO, CreateFolderMakesTheMissingFoldersAndReportsFailure) {
   const std::string folder = test::Isolation().WorkDir() + "/a/b/c/";
   EXPECT_TRUE(CreateFolder(folder));

@@ -1,9 +1,12 @@
-// The cache file of what font files' faces cover: its text read back, its bound, and damaged
-// texts.
+// The cache file of what font files' faces cover: its text read back, its bounds, and damaged
+// or crafted texts.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
-#include "model/iFontFacts.h"
+#include <cstdio>
+
+#include "model/iFontFactsCache.h"
 
 namespace glyphdeck {
 namespace {
@@ -18,8 +21,21 @@ TCachedFacts Entry(std::int64_t size, bool readable, std::vector<std::string> fa
   auto facts = std::make_shared<TFontFacts>();
   facts->Readable = readable;
   facts->Families = std::move(families);
-  facts->Languages = std::move(languages);
+  facts->Languages = TLanguageSet(std::move(languages));
   return {{size, size * 1'000'000'007}, std::move(facts), recent};
+}
+
+std::string Text(const TFontFactsCache& cache, std::size_t limit = kFontFactsCacheLimit,
+                 std::size_t memoryLimit = kFontFactsCacheMemoryLimit) {
+  std::vector<TCachedFactsOf> entries;
+  for (const auto& [path, entry] : cache)
+    entries.emplace_back(&path, &entry);
+  return FontFactsCacheText(entries, limit, memoryLimit);
+}
+
+TFontFactsCache Parse(std::string_view text, std::size_t memoryLimit = kFontFactsCacheMemoryLimit) {
+  TLanguageSets sets;
+  return ParseFontFactsCache(text, sets, memoryLimit);
 }
 
 void ExpectSame(const TFontFactsCache& read, const TFontFactsCache& written) {
@@ -45,8 +61,8 @@ TEST(FontFactsCacheTest, EveryEntryReadsBackAsWritten) {
       {"/fonts/damaged.ttf", Entry(17, false, {}, {})},
       {"/fonts/no-languages.otf", Entry(5, true, {"Symbols"}, {})},
   };
-  ExpectSame(ParseFontFactsCache(FontFactsCacheText(cache)), cache);
-  ExpectSame(ParseFontFactsCache(FontFactsCacheText({})), {});
+  ExpectSame(Parse(Text(cache)), cache);
+  ExpectSame(Parse(Text(TFontFactsCache())), {});
 }
 
 TEST(FontFactsCacheTest, TheBoundKeepsWholeEntriesAndThisRunsFirst) {
@@ -56,19 +72,19 @@ TEST(FontFactsCacheTest, TheBoundKeepsWholeEntriesAndThisRunsFirst) {
   for (int i = 0; i < 10; ++i)
     cache.emplace("/recent/" + std::to_string(i) + ".ttf",
                   Entry(i + 1, true, {"Recent"}, {"en"}, true));
-  const std::size_t everything = FontFactsCacheText(cache).size();
+  const std::size_t everything = Text(cache).size();
   const std::size_t limit = everything / 4;
 
-  const std::string text = FontFactsCacheText(cache, limit);
+  const std::string text = Text(cache, limit);
   EXPECT_LE(text.size(), limit);
-  const TFontFactsCache read = ParseFontFactsCache(text);
+  const TFontFactsCache read = Parse(text);
   EXPECT_GT(read.size(), 10u);
   EXPECT_LT(read.size(), cache.size());
   for (int i = 0; i < 10; ++i)
     EXPECT_TRUE(read.contains("/recent/" + std::to_string(i) + ".ttf")) << i;
   for (const auto& [path, entry] : read)
     EXPECT_EQ(entry.Facts->Families, cache.at(path).Facts->Families) << path;
-  EXPECT_EQ(ParseFontFactsCache(FontFactsCacheText(cache, 10)).size(), 0u);
+  EXPECT_EQ(Parse(Text(cache, 10)).size(), 0u);
 }
 
 TEST(FontFactsCacheTest, ADamagedTextKeepsTheEntriesBeforeTheDamage) {
@@ -95,16 +111,94 @@ TEST(FontFactsCacheTest, ADamagedTextKeepsTheEntriesBeforeTheDamage) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Damage);
-    const TFontFactsCache read = ParseFontFactsCache(header + c.Text);
+    const TFontFactsCache read = Parse(header + c.Text);
     EXPECT_THAT(read, UnorderedElementsAre(Key("/a.ttf")));
     EXPECT_THAT(read.at("/a.ttf").Facts->Languages, ElementsAre("en", "fr"));
   }
 }
 
+// What the heap has grown by since it held before (glibc's count, which a sanitizer's
+// allocator leaves as it is).
+std::size_t HeapGrowth(std::size_t before) {
+  const std::size_t now = mallinfo2().uordblks;
+  return now > before ? now - before : 0;
+}
+
+std::string Codes(int count) {
+  std::string codes;
+  for (int i = 0; i < count; ++i) {
+    char code[8];
+    std::snprintf(code, sizeof code, " x%05d", i);
+    codes += code;
+  }
+  return codes;
+}
+
+// A file's language set is read once and shared by every entry that names it: a cache of a
+// few hundred kilobytes once held gigabytes, a copy of its set for every entry.
+TEST(FontFactsCacheTest, EntriesShareTheirLanguageSetsAsTheFileDoes) {
+  std::string text = "glyphdeck font facts 1\nL" + Codes(3000) + "\n";
+  for (int i = 0; i < 2000; ++i) {
+    const std::string path = "/" + std::to_string(100000 + i) + ".ttf";
+    text += "F 1 1 1 0 " + std::to_string(path.size()) + "\n" + path + "\n";
+  }
+  ASSERT_LT(text.size(), 100u << 10);
+  const std::size_t before = mallinfo2().uordblks;
+  const TFontFactsCache read = Parse(text);
+  EXPECT_LT(HeapGrowth(before), 4u << 20);
+  ASSERT_EQ(read.size(), 2000u);
+  const TLanguageSet& first = read.at("/100000.ttf").Facts->Languages;
+  EXPECT_EQ(first.size(), 3000u);
+  for (const auto& [path, entry] : read)
+    EXPECT_TRUE(entry.Facts->Languages.SharesCodesWith(first)) << path;
+
+  // Written back, the set is still written once.
+  std::vector<TCachedFactsOf> entries;
+  for (const auto& [path, entry] : read)
+    entries.emplace_back(&path, &entry);
+  EXPECT_LT(FontFactsCacheText(entries).size(), text.size() + 100);
+}
+
+// Texts made to cost much memory for their size are read up to the memory bound, which the
+// writer keeps too, so that what it writes reads back whole.
+TEST(FontFactsCacheTest, WhatATextCanMakeTheReaderHoldIsBounded) {
+  constexpr std::size_t kBound = 4u << 20;
+  const std::string header = "glyphdeck font facts 1\nL en\nF 1 1 1 0 6 5\n/a.ttfPlain\n";
+  std::string emptyNames;  // 100,000 names of no bytes an entry: 3 MiB for 200 KB
+  for (int i = 0; i < 3; ++i) {
+    emptyNames += "F 1 1 1 0 6";
+    for (int n = 0; n < 100000; ++n)
+      emptyNames += " 0";
+    emptyNames += "\n/" + std::to_string(i) + ".ttf\n";
+  }
+  std::string sets;  // sets of made-up languages, each named once
+  for (int i = 10; i < 50; ++i)
+    sets += "L" + Codes(4000 + i) + "\nF 1 1 1 " + std::to_string(i - 9) + " 7\n/" +
+            std::to_string(i) + ".ttf\n";
+  for (const std::string& crafted : {emptyNames, sets}) {
+    SCOPED_TRACE(crafted.substr(0, 20));
+    const std::size_t before = mallinfo2().uordblks;
+    const TFontFactsCache read = Parse(header + crafted, kBound);
+    EXPECT_LT(HeapGrowth(before), 2 * kBound);
+    EXPECT_TRUE(read.contains("/a.ttf"));
+    EXPECT_GT(read.size(), 1u);
+    EXPECT_LT(read.size(), 1 + crafted.size() / 1000);
+  }
+
+  TFontFactsCache cache;
+  for (int i = 0; i < 1000; ++i)
+    cache.emplace("/" + std::to_string(i) + ".ttf",
+                  Entry(1, true, std::vector<std::string>(200, ""), {"en"}));
+  const std::string text = Text(cache, kFontFactsCacheLimit, kBound);
+  const std::size_t written = Parse(text).size();
+  EXPECT_LT(written, cache.size());
+  EXPECT_EQ(Parse(text, kBound).size(), written);
+}
+
 TEST(FontFactsCacheTest, AnotherFormatGivesNothing) {
   for (const std::string& text : {std::string(), std::string("glyphdeck font facts 2\nL en\n"),
                                   std::string("\x89PNG\r\n\x1a\n"), std::string(4096, 'F')})
-    EXPECT_THAT(ParseFontFactsCache(text), IsEmpty());
+    EXPECT_THAT(Parse(text), IsEmpty());
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "gather/iFontFacts.h"
+#include "gather/iFontFactsIndex.h"
 #include "platform/fonts/FontPreview.h"
 #include "ui/shared/DisplayText.h"
 

@@ -9,7 +9,7 @@
 #include "FontListView.h"
 #include "FontRowDelegate.h"
 #include "MarkPopup.h"
-#include "gather/iFontFacts.h"
+#include "gather/iFontFactsIndex.h"
 #include "model/iPlatform.h"
 #include "ui/scan/iDragDrop.h"
 #include "ui/select/FactsWait.h"

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <functional>
 
-#include "gather/iFontFacts.h"
+#include "gather/iFontFactsIndex.h"
 
 class QWidget;
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "model/iFont.h"
-#include "model/iFontFacts.h"
+#include "model/iFontFactsCache.h"
 
 namespace glyphdeck {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "gather/iFontFacts.h"
+#include "gather/iFontFactsIndex.h"
 #include "gather/iScanQueue.h"
 #include "model/iAppFiles.h"
 #include "model/iExtensions.h"
@@ -83,7 +83,7 @@ void TListSession::QueueListFacts() {
   paths.reserve(FFontFiles->Count());
   for (std::size_t i = 0; i < FFontFiles->Count(); ++i)
     paths.push_back(FFontFiles->Files(i).FileName());
-  FFacts->Queue(paths);
+  FFacts->Queue(std::move(paths));
 }
 
 TFileResult TListSession::SaveListFile() {

@@ -17,6 +17,7 @@
 #include "FontTestEnvironment.h"
 #include "model/iFont.h"
 #include "platform/fonts/CheckedFontFile.h"
+#include "platform/fonts/FontFileCheck.h"
 #include "platform/fonts/FontPreview.h"
 #include "platform/fonts/SessionFontLinks.h"
 #include "platform/fonts/SessionFontTable.h"
@@ -149,6 +150,70 @@ TEST(UnsafeFontFilesTest, ACollectionOfTooManyFacesIsRefusedBeforeAnythingReadsT
   TFontFile pair(Work("pair.ttc"), table, shell);  // the same construction, a sane count
   EXPECT_TRUE(pair.Install());
   EXPECT_EQ(pair.AddCount(), 2);
+}
+
+std::string BigEndian(std::uint32_t value, int bytes = 4) {
+  std::string out;
+  for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8)
+    out += static_cast<char>(value >> shift);
+  return out;
+}
+
+// The TrueType font as a WOFF whose tables are stored as they are (which the format allows),
+// its header claiming the unpacked size given, or the true one.
+std::string WoffOf(const std::string& font, std::uint32_t claimedSize = 0) {
+  const auto read = [&font](std::size_t at) {
+    std::uint32_t value = 0;
+    for (int b = 0; b < 4; ++b)
+      value = value << 8 | static_cast<unsigned char>(font[at + b]);
+    return value;
+  };
+  const int tables =
+      (static_cast<unsigned char>(font[4]) << 8) | static_cast<unsigned char>(font[5]);
+  std::string directory;
+  std::string data;
+  const std::uint32_t start = 44 + 20 * static_cast<std::uint32_t>(tables);
+  std::uint32_t unpacked = 12 + 16 * static_cast<std::uint32_t>(tables);
+  for (int i = 0; i < tables; ++i) {
+    const std::size_t entry = 12 + 16 * static_cast<std::size_t>(i);
+    const std::uint32_t checksum = read(entry + 4), offset = read(entry + 8),
+                        length = read(entry + 12);
+    directory += font.substr(entry, 4) +
+                 BigEndian(start + static_cast<std::uint32_t>(data.size())) + BigEndian(length) +
+                 BigEndian(length) + BigEndian(checksum);
+    data += font.substr(offset, length);
+    data.resize((data.size() + 3) & ~std::size_t{3}, '\0');
+    unpacked += (length + 3) & ~std::uint32_t{3};
+  }
+  const std::uint32_t total = start + static_cast<std::uint32_t>(data.size());
+  return "wOFF" + font.substr(0, 4) + BigEndian(total) + BigEndian(tables, 2) + BigEndian(0, 2) +
+         BigEndian(claimedSize != 0 ? claimedSize : unpacked) + BigEndian(1, 2) + BigEndian(0, 2) +
+         std::string(20, '\0') + directory + data;
+}
+
+// FreeType unpacks a compressed font whole, for every face it opens: one that claims to
+// unpack past the bound is refused before anything reads it, WOFF and WOFF2 alike.
+TEST(UnsafeFontFilesTest, ACompressedFontThatUnpacksPastTheBoundIsRefusedUnread) {
+  MakeFont(Work("plain.ttf"), {"Glyph Packed"});
+  const std::string font = ReadFile(Work("plain.ttf"));
+  WriteFile(Work("packed.woff"), WoffOf(font));
+  WriteFile(Work("huge.woff"), WoffOf(font, kMostUnpackedFontBytes + 1));
+  std::string woff2 = WoffOf(font, kMostUnpackedFontBytes + 1);
+  woff2.replace(0, 4, "wOF2");
+  WriteFile(Work("huge.woff2"), woff2);
+  struct stat status {};
+  for (const char* name : {"huge.woff", "huge.woff2"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(OpenCheckedFontFile(Work(name), status), -1);
+  }
+  TSessionFontTable table;
+  NullShell shell;
+  TFontFile huge(Work("huge.woff"), table, shell);
+  EXPECT_FALSE(huge.Install());
+  EXPECT_THAT(SessionFolderEntries(), IsEmpty());
+  TFontFile packed(Work("packed.woff"), table, shell);  // the same construction, its true size
+  EXPECT_TRUE(packed.Install());
+  EXPECT_EQ(packed.FontName(), "Glyph Packed");
 }
 
 TEST(UnsafeFontFilesTest, ALinkPlantedForAPerFontFolderIsNeverFollowed) {

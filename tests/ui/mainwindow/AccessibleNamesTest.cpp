@@ -13,7 +13,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "gather/iFontFacts.h"
+#include "gather/iFontFactsIndex.h"
 #include "tests/ui/support/MainWindowTest.h"
 #include "ui/info/Info.h"
 #include "ui/scan/ScanFile.h"

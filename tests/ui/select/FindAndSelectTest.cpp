@@ -15,7 +15,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "gather/iFontFacts.h"
+#include "gather/iFontFactsIndex.h"
 #include "tests/support/TestFonts.h"
 #include "tests/ui/support/MainWindowTest.h"
 #include "ui/fontlist/FontListModel.h"

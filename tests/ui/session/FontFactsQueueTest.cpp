@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 
-#include "gather/iFontFacts.h"
+#include "gather/iFontFactsIndex.h"
 #include "model/iFileIO.h"
 #include "tests/support/TestFonts.h"
 #include "tests/ui/support/MainWindowTest.h"

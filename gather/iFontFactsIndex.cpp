@@ -1,4 +1,4 @@
-#include "iFontFacts.h"
+#include "iFontFactsIndex.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -57,11 +57,15 @@ TFontFactsIndex::~TFontFactsIndex() {
   WriteCache();
 }
 
-void TFontFactsIndex::Queue(const std::vector<std::string>& paths) {
+void TFontFactsIndex::Queue(std::vector<std::string> paths) {
   std::vector<TEntry*> added;
-  for (const std::string& path : paths)
-    if (const auto [entry, isNew] = FEntries.try_emplace(path); isNew)
-      added.push_back(&*entry);
+  {
+    std::lock_guard lock(FLock);  // a worker writing the cache walks the entries
+    for (std::string& path : paths)
+      if (const auto [entry, isNew] = FEntries.try_emplace(std::move(path)); isNew)
+        added.push_back(&*entry);
+    FTodo.insert(FTodo.end(), added.begin(), added.end());
+  }
   if (added.empty())
     return;
   // Made with the first files, so that an index nobody asks yet costs no threads.
@@ -71,16 +75,14 @@ void TFontFactsIndex::Queue(const std::vector<std::string>& paths) {
   }
   FPending += added.size();
   FRunTotal += added.size();
-  {
-    std::lock_guard lock(FLock);
-    FTodo.insert(FTodo.end(), added.begin(), added.end());
-  }
   FWake.notify_all();
 }
 
 const TFontFacts* TFontFactsIndex::Facts(const std::string& path) const {
   const auto entry = FEntries.find(path);
-  return entry != FEntries.end() ? entry->second.get() : nullptr;
+  if (entry == FEntries.end() || !entry->second.Known)
+    return nullptr;
+  return entry->second.Facts != nullptr ? entry->second.Facts.get() : NoFacts().get();
 }
 
 void TFontFactsIndex::Work(std::stop_token stop) {
@@ -107,7 +109,7 @@ void TFontFactsIndex::Work(std::stop_token stop) {
       if (stop.stop_requested())
         return;
       if (facts == nullptr)
-        facts = Read(entry->first, reader);
+        facts = Read(*entry, reader);
     }
     bool post = false;
     bool runEnded = false;
@@ -130,13 +132,18 @@ void TFontFactsIndex::Work(std::stop_token stop) {
 }
 
 void TFontFactsIndex::LoadCache() {
+  RemoveInterruptedWrites(std::string(FolderPart(FCacheFile)));
   std::string text;
   bool missing = false;
-  if (!ReadWholeFile(FCacheFile, text, missing, kFontFactsCacheLimit))
-    return;
-  TFontFactsCache cache = ParseFontFactsCache(text);
+  TFileResult read = ReadWholeFile(FCacheFile, text, missing, kFontFactsCacheLimit);
+  if (read && !missing && !IsFontFactsCacheText(text))
+    read = {false, "not a font facts cache"};
+  TLanguageSets sets;
+  TFontFactsCache cache = ParseFontFactsCache(read ? text : std::string_view(), sets);
   std::lock_guard lock(FLock);
+  FKeptFile.Loaded(FCacheFile, read);
   FCache = std::move(cache);
+  FLanguageSets = std::move(sets);  // before any worker reads a file
 }
 
 void TFontFactsIndex::LookUp(std::vector<TFound>& files) {
@@ -153,23 +160,38 @@ void TFontFactsIndex::LookUp(std::vector<TFound>& files) {
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (!stamps[i])
       continue;
+    // The entry takes the cached facts; stale ones go, the file is read again.
     const auto cached = FCache.find(files[i].first->first);
-    if (cached != FCache.end() && cached->second.Stamp == *stamps[i]) {
-      cached->second.Recent = true;
+    if (cached == FCache.end())
+      continue;
+    if (cached->second.Stamp == *stamps[i]) {
+      TRecord& record = files[i].first->second;
+      record.Stamp = *stamps[i];
+      record.Facts = cached->second.Facts;
+      record.Recent = true;
       files[i].second = cached->second.Facts;
     }
+    FCache.erase(cached);
   }
 }
 
-std::shared_ptr<const TFontFacts> TFontFactsIndex::Read(const std::string& path,
+std::shared_ptr<const TFontFacts> TFontFactsIndex::Read(TEntry& entry,
                                                         const TFontFileFactsReader& reader) {
-  auto facts = std::make_shared<TFontFacts>();
+  TFontFacts read;
   TFileStamp stamp;
-  if (reader.Read(path, *facts, stamp)) {
-    std::lock_guard lock(FLock);
-    FCache.insert_or_assign(path, TCachedFacts{stamp, facts, true});
-    ++FCacheChanges;
+  if (!reader.Read(entry.first, read, stamp))
+    return NoFacts();
+  const bool nothing = !read.Readable && read.Families.empty() && read.Languages.empty();
+  std::lock_guard lock(FLock);
+  std::shared_ptr<const TFontFacts> facts = NoFacts();
+  if (!nothing) {
+    read.Languages = FLanguageSets.Share(read.Languages);
+    facts = std::make_shared<const TFontFacts>(std::move(read));
   }
+  entry.second.Stamp = stamp;
+  entry.second.Facts = facts;
+  entry.second.Recent = true;
+  ++FCacheChanges;
   return facts;
 }
 
@@ -179,13 +201,21 @@ void TFontFactsIndex::WriteCache() {
   std::uint64_t changes = 0;
   {
     std::lock_guard lock(FLock);
-    if (FCacheChanges == FCacheWritten)
+    if (FCacheChanges == FCacheWritten || !FKeptFile.MayWrite(FCacheFile))
       return;
     changes = FCacheChanges;
-    text = FontFactsCacheText(FCache);
+    std::vector<TCachedFactsOf> entries;
+    entries.reserve(FEntries.size() + FCache.size());
+    for (const auto& [path, record] : FEntries)
+      if (record.Facts != nullptr)
+        entries.emplace_back(&path, &record);
+    for (const auto& [path, cached] : FCache)
+      entries.emplace_back(&path, &cached);
+    text = FontFactsCacheText(entries);
   }
   // The cache is rebuilt from the fonts when it is lost, so it is not worth a flush to disk.
-  if (CreateFolder(std::string(FolderPart(FCacheFile))) &&
+  // Its folder is the user's alone, as the base directory rules ask.
+  if (CreateFolder(std::string(FolderPart(FCacheFile)), TFolderAccess::OwnerOnly) &&
       WriteFileAtomically(FCacheFile, text, TDurability::ForThisRun)) {
     std::lock_guard lock(FLock);
     FCacheWritten = changes;
@@ -210,8 +240,8 @@ void TFontFactsIndex::Deliver() {
   }
   std::vector<std::string> paths;
   paths.reserve(found.size());
-  for (auto& [entry, facts] : found) {
-    entry->second = std::move(facts);
+  for (const auto& [entry, facts] : found) {
+    entry->second.Known = true;
     paths.push_back(entry->first);
   }
   if (paths.empty())

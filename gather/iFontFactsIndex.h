@@ -16,7 +16,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "model/iFontFacts.h"
+#include "model/iFileIO.h"
+#include "model/iFontFactsCache.h"
 
 namespace glyphdeck {
 
@@ -27,7 +28,8 @@ std::vector<std::string> KnownLanguages();  // fontconfig's FcGetLangs, sorted
 
 // The facts of queued files: a file whose path, size and modification time the cache file
 // knows is not read again. The cache file is read by the first worker and written when a run
-// of queued files has ended (nothing pending) and at the destruction, never per file.
+// of queued files has ended (nothing pending) and at the destruction, never per file; a file
+// at its name that is not a cache file is left as it is.
 class TFontFactsIndex : public QObject {
   Q_OBJECT
 
@@ -38,7 +40,7 @@ class TFontFactsIndex : public QObject {
   TFontFactsIndex& operator=(const TFontFactsIndex&) = delete;
 
   // Queues files (the list's FileName bytes) whose facts are not known yet; repeats are ignored.
-  void Queue(const std::vector<std::string>& paths);
+  void Queue(std::vector<std::string> paths);
   // The facts when known, else nullptr. Valid until the next Queue or until the event loop runs.
   const TFontFacts* Facts(const std::string& path) const;
   // Files queued and not read yet.
@@ -50,10 +52,16 @@ class TFontFactsIndex : public QObject {
   void Idle();                                         // nothing pending any more
 
  private:
-  // A queued file: its path, and its facts once known. The workers read the path through a
-  // pointer to the entry, which stays where it is while entries are added, and never what it
-  // points at.
-  using TEntry = std::pair<const std::string, std::shared_ptr<const TFontFacts>>;
+  // What the index holds of a queued file, its path kept once: the facts with the stamp of the
+  // file they were read from, set by a worker under FLock (Facts is null until then and for a
+  // file that was not there to read), and whether the index's thread has taken them (then no
+  // worker changes them any more).
+  struct TRecord : TCachedFacts {
+    bool Known = false;  // the index's thread only
+  };
+  // The workers reach an entry through a pointer to it, which stays where it is while entries
+  // are added, and read its path without the lock.
+  using TEntry = std::pair<const std::string, TRecord>;
   using TFound = std::pair<TEntry*, std::shared_ptr<const TFontFacts>>;
 
   // The workers' part.
@@ -61,9 +69,8 @@ class TFontFactsIndex : public QObject {
   void LoadCache();
   // Sets the facts of the files that the cache knows by their path, size and modification time.
   void LookUp(std::vector<TFound>& files);
-  // Reads the file and keeps its facts in the cache.
-  std::shared_ptr<const TFontFacts> Read(const std::string& path,
-                                         const TFontFileFactsReader& reader);
+  // Reads the entry's file and keeps its facts in the entry.
+  std::shared_ptr<const TFontFacts> Read(TEntry& entry, const TFontFileFactsReader& reader);
   void WriteCache();
   // On the index's thread: takes what the workers found, at once when the last delivery was
   // a while ago, else once FDeliveryTimer ends.
@@ -72,8 +79,9 @@ class TFontFactsIndex : public QObject {
 
   const std::string FCacheFile;
 
+  // Changed by the index's thread only, under FLock; read by it without.
+  std::unordered_map<std::string, TRecord> FEntries;
   // The index's thread only.
-  std::unordered_map<std::string, std::shared_ptr<const TFontFacts>> FEntries;
   std::size_t FPending = 0;
   std::size_t FRunDone = 0;
   std::size_t FRunTotal = 0;
@@ -88,7 +96,10 @@ class TFontFactsIndex : public QObject {
   std::size_t FBusy = 0;  // workers reading a file
   std::vector<TFound> FFound;
   bool FDeliveryPosted = false;
+  // The cache file's entries that no queued file has taken yet, written back as they are.
   TFontFactsCache FCache;
+  TLanguageSets FLanguageSets;
+  TKeptFile FKeptFile;  // a file at the cache's name that is not a cache file
   std::uint64_t FCacheChanges = 0;
   std::uint64_t FCacheWritten = 0;
 
