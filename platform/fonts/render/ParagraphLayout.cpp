@@ -55,6 +55,41 @@ double VisibleWidth(const TSampleFont& font, const QString& text, int start, int
   return LineFor(font, text.mid(start, length), direction).Result.Width;
 }
 
+// The widths of a paragraph's pieces where lines may break, from one shaping of the whole
+// paragraph (its carets), rather than a shaping of each piece: a piece's width is the distance
+// between its carets, which differs from the piece shaped alone only by what shaping carries
+// across the break (kerning, a ligature). The lines chosen are then shaped as lines.
+class TParagraphWidths {
+ public:
+  TParagraphWidths(const TSampleFont& font, const QString& text, int start, TDirection direction)
+      : FStart(start) {
+    int end = start;
+    while (end < text.size() && !IsHardBreak(text[end]))
+      ++end;
+    FText = text.mid(start, end - start);
+    const TDrawnLine whole = LineFor(font, FText, direction);
+    if (whole.Shaped)
+      FCarets = CaretsOf(*whole.Shaped);
+  }
+
+  // The width of text[start, start + length) without the spaces it ends in.
+  double Of(int start, int length) const {
+    const int from = start - FStart;
+    int to = std::min(from + length, static_cast<int>(FText.size()));
+    while (to > from && FText[to - 1].isSpace())
+      --to;
+    if (FCarets.empty() || from < 0 || to <= from)
+      return 0;
+    return std::abs(FCarets[static_cast<std::size_t>(to)] -
+                    FCarets[static_cast<std::size_t>(from)]);
+  }
+
+ private:
+  int FStart;
+  QString FText;
+  std::vector<double> FCarets;
+};
+
 }  // namespace
 
 struct TParagraphLayout::TData {
@@ -87,10 +122,10 @@ TParagraphLayout::TParagraphLayout(const TSampleFont& font, const QString& text,
   int start = 0;
   int lastFit = 0;
   TDirection direction = ParagraphDirection(text, 0);
+  TParagraphWidths widths(font, text, 0, direction);
   for (const TBreak& at : LineBreaksOf(text, font.Language)) {
     const int length = WithoutHardBreak(text, start, at.Position);
-    if (width > 0 && lastFit > start && data->Result.Drawn &&
-        VisibleWidth(font, text, start, length, direction) > width) {
+    if (width > 0 && lastFit > start && data->Result.Drawn && widths.Of(start, length) > width) {
       data->AddLine(text, start, lastFit - start, direction);
       start = lastFit;
     }
@@ -99,6 +134,7 @@ TParagraphLayout::TParagraphLayout(const TSampleFont& font, const QString& text,
       data->AddLine(text, start, WithoutHardBreak(text, start, at.Position), direction);
       start = at.Position;
       direction = ParagraphDirection(text, start);
+      widths = TParagraphWidths(font, text, start, direction);
     }
   }
   if (start < text.size() || data->Lines.empty() ||
