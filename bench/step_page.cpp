@@ -1,16 +1,19 @@
-// Presses "Nxt" on the STEP page n times over a list of n generated fonts, the window painted
-// after each step (each step releases the previous font, installs the next and draws the
-// sample in it), then over a list of 50 bold files of families the system has (when it has
-// the generated system fonts), and in the same run times n bare TFontFile::Install/Uninstall
-// pairs of the same files (and, for reference, the same pairs with the window painted after
-// each). Prints the sample's size for the floor (step_floor.cpp). Runs in a private home and font
-// configuration like the tests; the configuration holds the machine's fonts, which draw the
-// sample's Japanese, and the system fonts of the fontconfig file given (see system_fonts.sh).
+// Presses "Nxt" on the STEP page n times over a list of n generated fonts, each step timed up
+// to the end of the event loop's next pass, which paints what the step changed (each step
+// releases the previous font, installs the next and draws the sample in it); then over a list
+// of 50 bold files of families the system has (when it has the generated system fonts); and in
+// the same run times n bare TFontFile::Install/Uninstall pairs of the same files (and, for
+// reference, the same pairs with the window painted after each). The sample is the page's own
+// text (mixed) or its English paragraphs alone (latin), typed into the memo. Prints the
+// sample's size for the floor (step_floor.cpp). Runs in a private home and font configuration
+// like the tests; the configuration holds the machine's fonts, which draw the sample's
+// Japanese, and the system fonts of the fontconfig file given (see system_fonts.sh).
 //
-//   step_page [N [SYSTEM_FONTS_CONF COUNT]]
+//   step_page N SAMPLE [SYSTEM_FONTS_CONF COUNT]   (SAMPLE: mixed or latin)
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QTabWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +57,19 @@ std::vector<test::TTestFont> MakeSameFamilyFonts(const std::string& folder) {
   test::MakeFonts(fonts);
   return fonts;
 }
+
+// Counts the paints of a widget.
+class TPaintCount : public QObject {
+ public:
+  explicit TPaintCount(QWidget& widget) { widget.installEventFilter(this); }
+  int Count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    Count += event->type() == QEvent::Paint;
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -99,13 +115,19 @@ int main(int argc, char** argv) {
     auto* memo = form.findChild<TSampleEdit*>(QStringLiteral("MemSample"));
     memo->SetText(sample);
     sampleSize = memo->viewport()->size();
+    TPaintCount painted(*memo->viewport());
     for (int i = 0; i < n; ++i) {
       const auto start = Clock::now();
+      const int paints = painted.Count;
       next->click();
-      QCoreApplication::sendPostedEvents();  // what the event loop does before it paints
       clickTimes.push_back(MillisecondsSince(start));
-      form.repaint();
+      // The event loop's next pass: what the step left for it, the paints of what changed.
+      QCoreApplication::sendPostedEvents();
       stepTimes.push_back(MillisecondsSince(start));
+      if (painted.Count == paints) {
+        std::fprintf(stderr, "step %d did not paint the sample\n", i);
+        return 1;
+      }
       // What any paint of the window costs, the fonts unchanged.
       const auto again = Clock::now();
       form.repaint();
@@ -120,7 +142,6 @@ int main(int argc, char** argv) {
         const auto start = Clock::now();
         next->click();
         QCoreApplication::sendPostedEvents();
-        form.repaint();
         sameFamilyTimes.push_back(MillisecondsSince(start));
       }
       page->setCurrentIndex(kFontPage);
