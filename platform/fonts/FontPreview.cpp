@@ -24,7 +24,7 @@ render::TSampleFont FamilyFont(const QString& family, double pixelSize) {
   // A system family stays the system's where a file of the session has it too (a bold face
   // of it, say); fontconfig here knows the system's fonts only.
   const std::optional<TAddedFace> face = AddedFaceOfFamily(family);
-  if (face && !ChosenFamily(family.toStdString()).Named) {
+  if (face && !SystemHasFamily(family.toStdString())) {
     render::TSampleFont font = render::TSampleFont::OfFile(
         render::TFontFileRef::FromDescriptor(face->Descriptor), face->Face, pixelSize);
     font.Family = family;  // what the widgets show it as

@@ -35,22 +35,26 @@ std::string PreferredFamilyFor(const std::string& language) {
   return reinterpret_cast<const char*>(family);
 }
 
-TFamilyChoice ChosenFamily(const std::string& requested) {
-  const auto* name = reinterpret_cast<const FcChar8*>(requested.c_str());
+bool SystemHasFamily(const std::string& family) {
   const TPattern request(FcPatternCreate(), &FcPatternDestroy);
-  FcPatternAddString(request.get(), FC_FAMILY, name);
+  FcPatternAddString(request.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+  FcFontSet* fonts = FcFontList(nullptr, request.get(), objects);
+  const bool found = fonts != nullptr && fonts->nfont > 0;
+  if (fonts != nullptr)
+    FcFontSetDestroy(fonts);
+  FcObjectSetDestroy(objects);
+  return found;
+}
+
+std::string MatchedFamily(const std::string& requested) {
+  const TPattern request(FcPatternCreate(), &FcPatternDestroy);
+  FcPatternAddString(request.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(requested.c_str()));
   const TPattern match = BestMatch(*request);
-  TFamilyChoice choice;
   FcChar8* family = nullptr;
-  for (int i = 0;
-       match != nullptr && FcPatternGetString(match.get(), FC_FAMILY, i, &family) == FcResultMatch;
-       ++i) {
-    if (i == 0)
-      choice.Family = reinterpret_cast<const char*>(family);
-    if (FcStrCmpIgnoreCase(family, name) == 0)
-      choice.Named = true;
-  }
-  return choice;
+  if (match == nullptr || FcPatternGetString(match.get(), FC_FAMILY, 0, &family) != FcResultMatch)
+    return {};
+  return reinterpret_cast<const char*>(family);
 }
 
 }  // namespace glyphdeck

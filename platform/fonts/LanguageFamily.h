@@ -10,11 +10,12 @@ namespace glyphdeck {
 // as "ja" or "zh-cn"), when that font covers the language; empty otherwise.
 std::string PreferredFamilyFor(const std::string& language);
 
-// The font that fontconfig picks for a family asked for ("sans-serif", "IPAGothic").
-struct TFamilyChoice {
-  std::string Family;  // its first family (UTF-8); empty when the system has no font at all
-  bool Named = false;  // it is of the family asked for (without regard to case), not in its place
-};
-TFamilyChoice ChosenFamily(const std::string& requested);
+// Whether a font of the system has the family (UTF-8, compared without regard to case): a
+// listing of fontconfig's fonts, cheaper than a match, which scores every font.
+bool SystemHasFamily(const std::string& family);
+
+// The first family (UTF-8) of the font that fontconfig picks for a family asked for
+// ("sans-serif", "Sans Serif", "IPAGothic"); empty when the system has no font at all.
+std::string MatchedFamily(const std::string& requested);
 
 }  // namespace glyphdeck

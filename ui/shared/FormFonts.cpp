@@ -12,10 +12,10 @@ namespace {
 // request.
 QString InstalledFamily(const QStringList& wanted, const QString& fallback) {
   for (const QString& family : wanted) {
-    if (ChosenFamily(family.toStdString()).Named)
+    if (SystemHasFamily(family.toStdString()))
       return family;
   }
-  const std::string chosen = ChosenFamily(fallback.toStdString()).Family;
+  const std::string chosen = MatchedFamily(fallback.toStdString());
   return chosen.empty() ? fallback : QString::fromStdString(chosen);  // no font at all
 }
 
@@ -23,7 +23,8 @@ QString InstalledFamily(const QStringList& wanted, const QString& fallback) {
 
 void UseInstalledApplicationFont() {
   QFont font = QApplication::font();
-  font.setFamilies({InstalledFamily({}, font.families().value(0, font.family()))});
+  const QString family = font.families().value(0, font.family());
+  font.setFamilies({InstalledFamily({family}, family)});
   QApplication::setFont(font);
 }
 
@@ -40,8 +41,8 @@ QFont FormFont() {
 }
 
 QFont PageFont() {
-  static const QString family =
-      InstalledFamily({QStringLiteral("Arial")}, QApplication::font().family());
+  static const QString family = InstalledFamily(
+      {QStringLiteral("Arial"), QApplication::font().family()}, QApplication::font().family());
   QFont font;
   font.setFamilies({family});
   font.setBold(true);

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Carets.h"
 #include "FreeTypeLibrary.h"
@@ -235,7 +236,17 @@ std::vector<std::pair<double, double>> TParagraphLayout::SelectionSpans(int line
 void TParagraphLayout::Draw(QPainter& painter, const QPointF& topLeft) const {
   const std::lock_guard lock(RendererLock());
   const QRgb colour = painter.pen().color().rgba();
+  // Only the lines on the device: a memo shows a few of its lines at a time.
+  const QPaintDevice* device = painter.device();
+  const double deviceHeight = device != nullptr ? device->height() * device->devicePixelRatioF()
+                                                : std::numeric_limits<double>::max();
+  const QTransform& toDevice = painter.deviceTransform();
   for (std::size_t i = 0; i < FData->Lines.size(); ++i) {
+    const double top = toDevice.map(topLeft + QPointF(0, FData->Lines[i].Top)).y();
+    const double bottom =
+        toDevice.map(topLeft + QPointF(0, FData->Lines[i].Top + FData->LineHeight)).y();
+    if (std::max(top, bottom) < 0 || std::min(top, bottom) > deviceHeight)
+      continue;
     // Taken again, so that nothing of a forgotten file is drawn from the layout.
     const TDrawnLine drawn = LineFor(FData->Font, FData->Texts[i], LineDirection(FData->Lines[i]));
     if (drawn.Result.Drawn)

@@ -82,8 +82,7 @@ double AdvanceIn(const QString& family) {
 }
 
 bool DrawnInItsFamily(const std::string& family) {
-  const bool known =
-      ChosenFamily(family).Named || AddedFaceOfFamily(QString::fromStdString(family));
+  const bool known = SystemHasFamily(family) || AddedFaceOfFamily(QString::fromStdString(family));
   return known && AdvanceIn(QString::fromStdString(family)) == 60.0;
 }
 

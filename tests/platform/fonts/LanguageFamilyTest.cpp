@@ -19,17 +19,16 @@ TEST(LanguageFamilyTest, IsTheFontThatCoversTheLanguageAndNoneWhenNoFontDoes) {
 TEST(LanguageFamilyTest, AFamilyAskedForIsTheSystemsOwnOrTheFontInItsPlace) {
   const struct {
     std::string Requested;
-    bool Named;
+    bool Installed;
   } cases[] = {{kInstalledFamily, true}, {"sans-serif", false}, {"No Such Family", false}};
-  for (const auto& [requested, named] : cases) {
-    const TFamilyChoice choice = ChosenFamily(requested);
-    EXPECT_EQ(choice.Family, kInstalledFamily) << requested;
-    EXPECT_EQ(choice.Named, named) << requested;
+  for (const auto& [requested, installed] : cases) {
+    EXPECT_EQ(MatchedFamily(requested), kInstalledFamily) << requested;
+    EXPECT_EQ(SystemHasFamily(requested), installed) << requested;
   }
   std::string lower = kInstalledFamily;
   for (char& c : lower)
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  EXPECT_TRUE(ChosenFamily(lower).Named) << "without regard to case";
+  EXPECT_TRUE(SystemHasFamily(lower)) << "without regard to case";
 }
 
 }  // namespace
