@@ -236,11 +236,12 @@ std::vector<std::pair<double, double>> TParagraphLayout::SelectionSpans(int line
 void TParagraphLayout::Draw(QPainter& painter, const QPointF& topLeft) const {
   const std::lock_guard lock(RendererLock());
   const QRgb colour = painter.pen().color().rgba();
-  // Only the lines on the device: a memo shows a few of its lines at a time.
+  // Only the lines on the device (in its own coordinates, which a widget's painter has apart
+  // from where the widget lies in its window): a memo shows a few of its lines at a time.
   const QPaintDevice* device = painter.device();
   const double deviceHeight = device != nullptr ? device->height() * device->devicePixelRatioF()
                                                 : std::numeric_limits<double>::max();
-  const QTransform& toDevice = painter.deviceTransform();
+  const QTransform toDevice = painter.combinedTransform();
   for (std::size_t i = 0; i < FData->Lines.size(); ++i) {
     const double top = toDevice.map(topLeft + QPointF(0, FData->Lines[i].Top)).y();
     const double bottom =

@@ -342,6 +342,12 @@ TEST_F(StepPageTest, TheSampleIsEditedAsAMemo) {
   for (int i = 0; i < 200; ++i)
     lines += QStringLiteral("line\n");
   sample.SetText(lines);
+  // As the window shows it, the memo below the page's other controls.
+  const QImage window = sample.window()->grab().toImage();
+  const QWidget& viewport = *sample.viewport();
+  const QPoint at = viewport.mapTo(sample.window(), QPoint(0, viewport.height() * 3 / 4));
+  const QImage lowest = window.copy(QRect(at, QSize(viewport.width(), viewport.height() / 4)));
+  EXPECT_GT(TallestDarkRun(lowest), 0) << "lines drawn down to the memo's bottom";
   QTest::keyClick(&sample, Qt::Key_End, Qt::ControlModifier);
   EXPECT_EQ(sample.verticalScrollBar()->value(), sample.verticalScrollBar()->maximum())
       << "scrolled to the caret";
