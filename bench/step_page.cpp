@@ -33,6 +33,7 @@
 #include "tests/support/NullPlatform.h"
 #include "ui/mainwindow/Main.h"
 #include "ui/session/ListSession.h"
+#include "ui/shared/FormFonts.h"
 #include "ui/shared/SampleEdit.h"
 
 namespace {
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
 
   RemoveLeftoverSessionFonts();
   QApplication app(argc, argv);
+  UseInstalledApplicationFont();  // as the program does before it makes the window
   std::vector<double> stepTimes, clickTimes, repaintTimes, floorTimes, paintedPairTimes,
       sameFamilyTimes;
   QSize sampleSize;

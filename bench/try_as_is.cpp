@@ -35,6 +35,7 @@
 #include "ui/fontlist/FontRowDelegate.h"
 #include "ui/mainwindow/Main.h"
 #include "ui/session/ListSession.h"
+#include "ui/shared/FormFonts.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
 
   RemoveLeftoverSessionFonts();
   QApplication app(argc, argv);
+  UseInstalledApplicationFont();  // as the program does before it makes the window
   double onMs = 0, uninstallMs = 0, closeMs = 0, cjkUninstallMs = 0, cjkBlockMs = 0;
   std::vector<double> coldTimes, warmTimes, plainTimes;
   {
