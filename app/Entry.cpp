@@ -17,6 +17,7 @@
 #include "platform/desktop/ActivationToken.h"
 #include "platform/desktop/AppFolders.h"
 #include "platform/desktop/ApplicationBus.h"
+#include "platform/desktop/ChildProcess.h"
 #include "platform/desktop/DesktopShell.h"
 #include "platform/desktop/ExePath.h"
 #include "platform/desktop/SingleInstance.h"
@@ -52,8 +53,8 @@ void Activate(TMainForm& form, const TActivation& activation) {
 }
 
 int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead,
-                  TFontConfigPreload& fontConfig, const TNamedPaths& named,
-                  const TWindowShownEvent& onShown) {
+                  TFontConfigPreload& fontConfig, TTerminationSignals& terminations,
+                  const TNamedPaths& named, const TWindowShownEvent& onShown) {
   // Later starts and the desktop's launchers bring the window forward and hand it their
   // files, from the event loop, which begins once the window is there: the name is had while
   // fontconfig still loads. This start's files go to the window from the event loop too, as
@@ -86,18 +87,12 @@ int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead,
   // The program ends with the main window, whatever else is open then.
   QObject::connect(&form, &TMainForm::Closed, &QCoreApplication::quit);
   // A logout, Ctrl+C or a closed terminal closes the windows as the user would, the main
-  // window's shutdown included. The main window first: it ends a running scan, whose dialog
-  // refuses every other close. A window that cannot answer still takes the session's fonts
-  // and the include with it; the list and the settings stay as last saved.
-  TTerminationSignals terminations(
-      [&form](int) {
-        form.close();
-        QApplication::closeAllWindows();
-      },
-      [] {
-        RemoveSessionFontConfig();
-        RemoveLeftoverSessionFonts();
-      });
+  // window's shutdown included, with no box that no one may answer. The main window first: it
+  // ends a running scan, whose dialog refuses every other close.
+  const auto closeOnSignal = terminations.CloseOnSignal([&form](int) {
+    form.CloseWithoutBoxes();
+    QApplication::closeAllWindows();
+  });
   form.show();
   if (onShown)
     onShown(form);
@@ -111,6 +106,13 @@ int ReportNamed(const std::vector<std::string>& names, const TNamedPaths& named)
     std::fprintf(stderr, "%s: %s: %s\n", AppBaseName().c_str(), missing.Path.c_str(),
                  missing.Reason.c_str());
   return !names.empty() && named.Found.empty() ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+// The box of a start that cannot go on: what happened in the user's language, then the reason
+// as the system gives it (also on stderr).
+QString RefusedStart(const std::string& reason) {
+  return QCoreApplication::translate("glyphdeck::Entry", "The program cannot start.") +
+         QStringLiteral("\n\n") + DisplayText(reason);
 }
 
 }  // namespace
@@ -128,7 +130,8 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
     case TCommandLine::TAction::Run:
       break;
   }
-  ReserveKeptDescriptors();  // before the first thread
+  KeepStartingProcessState();  // for the programs it starts, before the start changes it
+  ReserveKeptDescriptors();    // before the first thread
   SetAppExePath(ExecutablePath());
   const TNamedPaths named = NamedPaths(line.Names);
   const int namedStatus = ReportNamed(line.Names, named);
@@ -140,6 +143,8 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
   // The application sets the user's locale as it is made. Set before the first thread, the
   // locale's files are mapped while no other thread's growing memory holds up each mapping.
   std::setlocale(LC_ALL, "");
+  // Blocked in every thread from here on, and taken by a thread of their own.
+  TTerminationSignals terminations;
   // The list is read while the application and the window are made. A list file is replaced
   // whole, so a running instance's writing does no harm.
   TListFileReader listAhead(CheckedListFile(settingsFolder));
@@ -165,11 +170,17 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
     // No safe folder for the session's fonts, or no lock that says this run is alone.
     std::fprintf(stderr, "%s: %s\n", AppBaseName().c_str(), instance.FailureReason().c_str());
     TApplication application(qtArgc, qtArgv);
-    ShowErrorBox(DisplayText(instance.FailureReason()));
+    ShowErrorBox(RefusedStart(instance.FailureReason()));
     return EXIT_FAILURE;
   }
 
   const auto removeInclude = qScopeGuard(RemoveSessionFontConfig);
+  // A run that a signal cannot close (a thread stuck) still takes the session's fonts and the
+  // include with it; the list and the settings stay as last saved.
+  terminations.SetCleanUp([] {
+    RemoveSessionFontConfig();
+    RemoveLeftoverSessionFonts();
+  });
   // Before the application exists, so that nothing reads the font list of an ended run.
   std::string startError;
   try {
@@ -182,14 +193,15 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
   PreloadWindowPlugins();  // while fontconfig loads
   if (startError.empty()) {
     try {
-      const int status = RunMainWindow(settingsFolder, listAhead, fontConfig, named, onShown);
+      const int status =
+          RunMainWindow(settingsFolder, listAhead, fontConfig, terminations, named, onShown);
       return status != EXIT_SUCCESS ? status : namedStatus;
     } catch (const std::exception& error) {
       startError = error.what();
     }
   }
   fontConfig.Wait();
-  ShowErrorBox(DisplayText(startError));
+  ShowErrorBox(RefusedStart(startError));
   return EXIT_FAILURE;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "model/iListFileFormat.h"
+
 namespace glyphdeck::bench {
 
 void AddSystemFonts(const test::IsolatedEnvironment& isolation, const std::string& fontconfigFile) {
@@ -44,7 +46,7 @@ std::vector<test::TTestFont> DrawingBenchFonts(const test::IsolatedEnvironment& 
 std::string ListFileText(const std::vector<test::TTestFont>& fonts) {
   std::string list;
   for (const auto& font : fonts)
-    list += "-1\t" + font.Path + "\r\n";
+    list += ListFileFormat::FormatLine(NoMark, font.Path);
   return list;
 }
 

@@ -60,7 +60,7 @@ TEST(ScanTest, DroppedFilesComeFirstThenEachFolderInWalkOrder) {
   EXPECT_THAT(found, ElementsAreArray(expected));
 }
 
-TEST(ScanTest, FindsRegularFilesWhoseExtensionIsAListedOneOrItsLeadingPiece) {
+TEST(ScanTest, FindsRegularFilesWhoseExtensionIsAListedOne) {
   const std::string root = FreshFolder();
   for (const char* name :
        {"UPPER.TTF", "lower.ttf", "piece.tt", "dot.", ".hidden.otf", "readme.txt", "noext",
@@ -72,8 +72,7 @@ TEST(ScanTest, FindsRegularFilesWhoseExtensionIsAListedOneOrItsLeadingPiece) {
   fs::create_symlink(root + "/gone", root + "/dead.ttf");
 
   EXPECT_THAT(RunScan({{}, {root}}),
-              UnorderedElementsAre(root + "/UPPER.TTF", root + "/lower.ttf", root + "/piece.tt",
-                                   root + "/dot.", root + "/.hidden.otf",
+              UnorderedElementsAre(root + "/UPPER.TTF", root + "/lower.ttf", root + "/.hidden.otf",
                                    root + "/fonts.ttf/inner.pfb", root + "/link.ttf"));
 }
 

@@ -41,8 +41,9 @@ TRenderedSample RenderSample(const TSampleFont& font, const QString& text, QRgb 
 
 void ForgetFontFile(const TFontFileRef& file) {
   const std::lock_guard lock(RendererLock());
-  ForgetLines(file);
-  ForgetFaces(file);
+  const TForgottenFile forgotten(file);
+  ForgetLines(forgotten);
+  ForgetFaces(forgotten);
 }
 
 }  // namespace glyphdeck::render
