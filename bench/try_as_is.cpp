@@ -33,7 +33,7 @@
 #include "platform/fonts/SessionFontKeeper.h"
 #include "platform/fonts/SessionFontTable.h"
 #include "tests/support/NullPlatform.h"
-#include "ui/fontlist/FontRowDelegate.h"
+#include "ui/fontlist/FontListModel.h"
 #include "ui/mainwindow/Main.h"
 #include "ui/session/ListSession.h"
 #include "ui/shared/FormFonts.h"
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     auto* view = form.findChild<QListView*>(QStringLiteral("LB"));
     form.resize(form.width(),
-                form.height() + rows * TFontRowDelegate::RowHeight - view->viewport()->height());
+                form.height() + rows * TFontListModel::PlainRowHeight - view->viewport()->height());
     QApplication::processEvents();
     for (std::size_t i = 0; i < form.Session().FontFiles().Count(); ++i)
       form.Session().FontFiles().Files(i).Install();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "ListHint.h"
@@ -21,12 +22,16 @@ QString AccessibleRowText(int row, const TFontFile& entry) {
   const QString state =
       entry.Installed() ? QCoreApplication::translate("glyphdeck::TFontListModel", "installed")
                         : QCoreApplication::translate("glyphdeck::TFontListModel", "not installed");
-  const QString mark =
-      entry.Mark() == NoMark
-          ? QCoreApplication::translate("glyphdeck::TFontListModel", "no mark")
-          : QCoreApplication::translate("glyphdeck::TFontListModel", "mark %1")
-                .arg(MarkColourCaption(entry.Mark()));
+  const QString mark = entry.Mark() == NoMark
+                           ? QCoreApplication::translate("glyphdeck::TFontListModel", "no mark")
+                           : QCoreApplication::translate("glyphdeck::TFontListModel", "mark %1")
+                                 .arg(MarkColourCaption(entry.Mark()));
   return number + u' ' + name + QStringLiteral(", ") + state + QStringLiteral(", ") + mark;
+}
+
+// Tall enough for most faces' ascent and descent at the size.
+int RowHeightFor(int pixelSize) {
+  return std::max(TFontListModel::PlainRowHeight, pixelSize * 3 / 2 + 4);
 }
 
 }  // namespace
@@ -35,7 +40,9 @@ TFontListModel::TFontListModel(const TListSession& session, QObject* parent)
     : QAbstractListModel(parent),
       FSession(session),
       FList(session.FontFiles()),
-      FRowCount(static_cast<int>(FList.Count())) {
+      FRowCount(static_cast<int>(FList.Count())),
+      FSamples(std::make_unique<TListSamples>()) {
+  connect(FSamples.get(), &TListSamples::Ready, this, &TFontListModel::AllRowsChanged);
   connect(&session, &TListSession::ListLoaded, this, &TFontListModel::ListLoaded);
   connect(&session, &TListSession::RowsInserted, this, &TFontListModel::RowsInserted);
   connect(&session, &TListSession::RowsRemoving, this, &TFontListModel::RowsRemoving);
@@ -78,12 +85,44 @@ QVariant TFontListModel::data(const QModelIndex& index, int role) const {
       if (std::optional<render::TSampleFont> font = PreviewFont(entry, 0))
         return QVariant::fromValue(std::move(*font));
       return {};
+    case SampleRole:
+      return SampleOf(entry);
+    case RowHeightRole:
+      return FSamplesShown ? RowHeightFor(FSamplePixelSize) : PlainRowHeight;
     default:
       return {};
   }
 }
 
+QVariant TFontListModel::SampleOf(const TFontFile& entry) const {
+  if (!FSamplesShown)
+    return {};
+  const QString text = FSampleText.isEmpty() ? DisplayText(entry.ShortName()) : FSampleText;
+  const TListSample* sample = FSamples->Sample({entry.FileName(), text, FSamplePixelSize});
+  return sample != nullptr ? QVariant::fromValue(*sample) : QVariant();
+}
+
+void TFontListModel::ShowSamples(bool shown, const QString& text, int pixelSize) {
+  if (shown == FSamplesShown && text == FSampleText && pixelSize == FSamplePixelSize)
+    return;
+  emit layoutAboutToBeChanged();
+  FSamplesShown = shown;
+  FSampleText = text;
+  FSamplePixelSize = pixelSize;
+  emit layoutChanged();
+}
+
+void TFontListModel::ForgetSamples(const TRowRanges& rows) {
+  std::unordered_set<std::string> files;
+  for (const TRowRange& run : rows) {
+    for (int row = run.First; row <= run.Last; ++row)
+      files.insert(FList.Files(static_cast<std::size_t>(row)).FileName());
+  }
+  FSamples->Forget(files);
+}
+
 void TFontListModel::ListLoaded() {
+  FSamples->ForgetAll();
   beginResetModel();
   FRowCount = static_cast<int>(FList.Count());
   endResetModel();
@@ -98,6 +137,7 @@ void TFontListModel::RowsInserted(int first, int last) {
 // One removal of rows each would cost every run of them a pass over the selection and the
 // persistent indexes.
 void TFontListModel::RowsRemoving(const TRowRanges& rows) {
+  ForgetSamples(rows);
   if (rows.size() == 1)
     beginRemoveRows({}, rows.front().First, rows.front().Last);
   else
@@ -134,6 +174,7 @@ void TFontListModel::RowsRemoved(const TRowRanges& rows) {
 }
 
 void TFontListModel::RowsChanged(int first, int last) {
+  ForgetSamples({{first, last}});
   emit dataChanged(index(first), index(last));
 }
 

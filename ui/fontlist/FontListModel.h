@@ -8,6 +8,9 @@
 
 #include <QAbstractListModel>
 
+#include <memory>
+
+#include "ListSamples.h"
 #include "model/iFontList.h"
 #include "platform/fonts/render/SampleRenderer.h"
 #include "ui/session/ListSession.h"
@@ -27,7 +30,14 @@ class TFontListModel : public QAbstractListModel {
     PreviewFontRole,
     // The hint as its lines (TListHint); ToolTipRole is its plain text.
     HintRole,
+    // While samples are shown: the row's TListSample once it is ready, null until then (and
+    // while samples are hidden).
+    SampleRole,
+    // The height of every row (int): the list's, or more to fit the samples' size.
+    RowHeightRole,
   };
+
+  static constexpr int PlainRowHeight = 18;
 
   explicit TFontListModel(const TListSession& session, QObject* parent = nullptr);
 
@@ -41,6 +51,12 @@ class TFontListModel : public QAbstractListModel {
   // name, whether it is installed and the mark, in words.
   QVariant data(const QModelIndex& index, int role) const override;
 
+  // Each row shows its file's sample of the text (empty: the file's own name) at the pixel
+  // size, or none.
+  void ShowSamples(bool shown, const QString& text, int pixelSize);
+  bool SamplesShown() const { return FSamplesShown; }
+  const TListSamples& Samples() const { return *FSamples; }
+
  private:
   void ListLoaded();
   void RowsInserted(int first, int last);
@@ -51,10 +67,16 @@ class TFontListModel : public QAbstractListModel {
   void Reordered();
   // Every row may show something else ("Try As Is").
   void AllRowsChanged();
+  QVariant SampleOf(const TFontFile& entry) const;
+  void ForgetSamples(const TRowRanges& rows);
 
   const TListSession& FSession;
   const TFontFileList& FList;
   int FRowCount = 0;
+  bool FSamplesShown = false;
+  QString FSampleText;
+  int FSamplePixelSize = 0;
+  std::unique_ptr<TListSamples> FSamples;
 };
 
 }  // namespace glyphdeck

@@ -11,6 +11,7 @@
 #include "FontListView.h"
 #include "FontRowDelegate.h"
 #include "MarkPopup.h"
+#include "SampleBar.h"
 #include "SelectedRows.h"
 #include "gather/iFontFactsIndex.h"
 #include "model/iPlatform.h"
@@ -44,6 +45,11 @@ TFontPage::TFontPage(TListSession& session, const TImageList& pictures, QWidget*
   LB->setItemDelegate(new TFontRowDelegate(pictures, LB));
   FListModel = std::make_unique<TFontListModel>(session);
   LB->setModel(FListModel.get());
+  FSampleBar = new TSampleBar(this);
+  FSampleBar->setFont(PageFont());
+  FSampleBar->hide();
+  FForm->FontPageLayout->insertWidget(FForm->FontPageLayout->indexOf(LB), FSampleBar);
+  connect(FSampleBar, &TSampleBar::Changed, this, &TFontPage::SamplesChanged);
 
   FForm->Pnl00->setFont(PageFont());
   const std::pair<QAbstractButton*, TCommandPicture> buttons[] = {
@@ -108,12 +114,30 @@ TFontPage::~TFontPage() {
   LB->setModel(nullptr);
 }
 
+namespace {
+constexpr char kListSamples[] = "ListSamples";
+}  // namespace
+
 void TFontPage::ReadSettings(const TIniFile& ini) {
   FPopupMark->ReadCaptions(ini);
+  FSampleBar->SetText(DisplayText(ini.ReadString(kListSamples, "Text", "")));
+  FSampleBar->SetPixelSize(
+      ini.ReadInteger(kListSamples, "PixelSize", TSampleBar::DefaultPixelSize));
 }
 
 void TFontPage::WriteSettings(TIniFile& ini) const {
   FPopupMark->WriteCaptions(ini);
+  ini.WriteString(kListSamples, "Text", Utf8Bytes(FSampleBar->Text()));
+  ini.WriteInteger(kListSamples, "PixelSize", FSampleBar->PixelSize());
+}
+
+void TFontPage::ShowSamples(bool shown) {
+  FSampleBar->setVisible(shown);
+  SamplesChanged();
+}
+
+void TFontPage::SamplesChanged() {
+  FListModel->ShowSamples(!FSampleBar->isHidden(), FSampleBar->Text(), FSampleBar->PixelSize());
 }
 
 int TFontPage::RowCount() const {

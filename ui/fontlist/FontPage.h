@@ -29,6 +29,7 @@ class TFontListView;
 class TImageList;
 class TListSession;
 class TMarkPopup;
+class TSampleBar;
 class TSelectLanguageForm;
 class TShellDrop;
 
@@ -39,7 +40,7 @@ class TFontPage : public TPage {
   TFontPage(TListSession& session, const TImageList& pictures, QWidget* parent);
   ~TFontPage() override;
 
-  // The mark pop-up's captions.
+  // The mark pop-up's captions and the samples' text and size.
   void ReadSettings(const TIniFile& ini);
   void WriteSettings(TIniFile& ini) const;
 
@@ -49,6 +50,9 @@ class TFontPage : public TPage {
   void ForEachItem(TItemAction action, std::int32_t value);
   // Selects exactly the rows for which the action gives true, in one step.
   void SelectWhere(TItemAction action, std::int32_t value);
+
+  // Misc > "Show Samples": the sample bar above the list and each row's sample.
+  void ShowSamples(bool shown);
 
   int RowCount() const;
   // Counted from the selection's ranges, each once.
@@ -97,6 +101,8 @@ class TFontPage : public TPage {
   void FindAsTyped();
   void SelectLanguageChosen();
 
+  void SamplesChanged();
+
   // The entry of the focus row, when there is one.
   TFontFile* FocusedEntry() const;
 
@@ -108,6 +114,7 @@ class TFontPage : public TPage {
   TMarkPopup* FPopupMark;
   std::unique_ptr<TShellDrop> FShellDrop;
   TFindBar* FFindBar;
+  TSampleBar* FSampleBar;
   bool FFindSelects = false;                     // the selection is the one the Find bar made
   TSelectLanguageForm* FLanguageForm = nullptr;  // made when first opened
   std::unique_ptr<TFactsWait> FFactsWait;

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <cmath>
+#include <optional>
 
 #include "FontListModel.h"
 #include "platform/fonts/render/SampleRenderer.h"
@@ -17,6 +19,8 @@ const QColor kSelectedRow(255, 202, 240);
 const QColor kPlainRow(255, 251, 240);
 constexpr int kPictureX = 5;
 constexpr int kTextX = TImageList::Size + 10;
+constexpr int kSampleGap = 12;
+const QColor kReason(128, 128, 128);
 
 QColor BackgroundOf(const QStyleOptionViewItem& option) {
   if (option.state & QStyle::State_HasFocus)
@@ -27,22 +31,45 @@ QColor BackgroundOf(const QStyleOptionViewItem& option) {
 }
 
 // The whole row, number and square included, in the entry's own face (the file as it is, bold
-// or slanted as the file is) at the list's size, where the view shows one; false where it
-// shows none or the face draws nothing (a file that cannot be read any more). Its baseline is
-// the list font's, so that rows of faces with other ascents line up and keep their descenders.
-bool DrawnInOwnFace(QPainter& painter, const QPoint& baseline, const QModelIndex& index,
-                    const QFont& listFont, const QString& text) {
+// or slanted as the file is) at the list's size, where the view shows one; its width, or none
+// where the view shows none or the face draws nothing (a file that cannot be read any more).
+// Its baseline is the list font's, so that rows of faces with other ascents line up and keep
+// their descenders.
+std::optional<double> DrawnInOwnFace(QPainter& painter, const QPoint& baseline,
+                                     const QModelIndex& index, const QFont& listFont,
+                                     const QString& text) {
   const QVariant preview = index.data(TFontListModel::PreviewFontRole);
   if (!preview.isValid())
-    return false;
+    return std::nullopt;
   auto font = preview.value<render::TSampleFont>();
   font.PixelSize =
       listFont.pixelSize() > 0 ? listFont.pixelSize() : QFontInfo(listFont).pixelSize();
   const render::TSampleResult measured = render::MeasureSample(font, text);
-  return measured.Drawn &&
-         render::DrawSample(painter, QPointF(baseline.x(), baseline.y() - measured.Ascent), font,
-                            text)
-             .Drawn;
+  if (!measured.Drawn ||
+      !render::DrawSample(painter, QPointF(baseline.x(), baseline.y() - measured.Ascent), font,
+                          text)
+           .Drawn)
+    return std::nullopt;
+  return measured.Width;
+}
+
+// The row's sample after its text, centred in the row; the reason in grey where the file
+// draws none; nothing until it is ready.
+void DrawSampleOf(QPainter& painter, const QRect& row, int x, int baseline,
+                  const QModelIndex& index, const QFont& listFont) {
+  const QVariant value = index.data(TFontListModel::SampleRole);
+  if (!value.isValid())
+    return;
+  const auto sample = value.value<TListSample>();
+  if (sample.Image.isNull()) {
+    painter.setFont(listFont);
+    painter.setPen(kReason);
+    painter.drawText(QPoint(x, baseline), sample.Reason);
+    painter.setPen(Qt::black);
+    return;
+  }
+  painter.drawImage(QPoint(x, row.top() + (row.height() - sample.Image.height()) / 2),
+                    sample.Image);
 }
 
 }  // namespace
@@ -66,10 +93,14 @@ void TFontRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   const QPoint baseline(row.left() + kTextX,
                         row.top() + (row.height() - metrics.height()) / 2 + metrics.ascent());
   painter->setPen(Qt::black);
-  if (!DrawnInOwnFace(*painter, baseline, index, option.font, text)) {
+  std::optional<double> width = DrawnInOwnFace(*painter, baseline, index, option.font, text);
+  if (!width) {
     painter->setFont(option.font);
     painter->drawText(baseline, text);
+    width = metrics.horizontalAdvance(text);
   }
+  DrawSampleOf(*painter, row, baseline.x() + static_cast<int>(std::ceil(*width)) + kSampleGap,
+               baseline.y(), index, option.font);
 
   if (const int mark = index.data(TFontListModel::MarkRole).toInt(); mark >= 0) {
     painter->drawPixmap(row.left() + kPictureX, row.top() + (row.height() - TImageList::Size) / 2,
@@ -86,8 +117,9 @@ void TFontRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   painter->restore();
 }
 
-QSize TFontRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
-  return {1, RowHeight};
+QSize TFontRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
+  const QVariant height = index.data(TFontListModel::RowHeightRole);
+  return {1, height.isValid() ? height.toInt() : TFontListModel::PlainRowHeight};
 }
 
 }  // namespace glyphdeck

@@ -146,6 +146,7 @@ void TMainForm::SetUpPages() {
                new TGlyphPage([this] { return FFontPage->CurrentFile(); }, FForm->TabGlyph));
   FPages = {FFontPage, FKanaPage, FStepPage, FGlyphPage};
   connect(FForm->MenuUninsAll, &QAction::triggered, FFontPage, &TFontPage::MenuUninsAllClick);
+  connect(FForm->MenuShowSamples, &QAction::triggered, FFontPage, &TFontPage::ShowSamples);
   connect(FForm->MenuClearAll, &QAction::triggered, FFontPage, &TFontPage::MenuClearAllClick);
   connect(FForm->MenuOpenAsIs, &QAction::triggered, FFontPage, &TFontPage::MenuOPENASISClick);
   connect(FForm->MenuProperty, &QAction::triggered, FFontPage, &TFontPage::MenuPROPERTYClick);

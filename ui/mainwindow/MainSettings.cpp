@@ -69,6 +69,7 @@ void TMainForm::LoadSettings() {
   FHints->SetEnabled(FForm->MenuShowHint->isChecked());
   ReadChecked(ini, FForm->MenuTryAsIs, false);
   FSession->SetTryAsIs(FForm->MenuTryAsIs->isChecked());
+  ReadChecked(ini, FForm->MenuShowSamples, false);
 
   const std::string_view checked = glyphdeck::CheckedListItem(ini);
   const QList<QAction*> lists = FForm->ListGroup->actions();
@@ -79,6 +80,7 @@ void TMainForm::LoadSettings() {
       item->setChecked(true);
   }
   FFontPage->ReadSettings(ini);
+  FFontPage->ShowSamples(FForm->MenuShowSamples->isChecked());
 }
 
 void TMainForm::KeepFrameOnScreen() {
@@ -115,6 +117,7 @@ void TMainForm::WriteSettings() {
   ini.WriteInteger(kMainForm, "Height", height());
   WriteChecked(ini, FForm->MenuShowHint);
   WriteChecked(ini, FForm->MenuTryAsIs);
+  WriteChecked(ini, FForm->MenuShowSamples);
   for (const QAction* item : FForm->ListGroup->actions()) {
     WriteCaption(ini, item);
     WriteChecked(ini, item);

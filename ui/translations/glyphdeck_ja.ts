@@ -252,6 +252,10 @@
         <source>&amp;GLYPH</source>
         <translation>グリフ(&amp;G)</translation>
     </message>
+    <message>
+        <source>Show Samples</source>
+        <translation>見本を表示</translation>
+    </message>
 </context>
 <context>
     <name>ScanFileForm</name>
@@ -623,6 +627,25 @@ Uninstall	[SHIFT]+[CTRL]+Click</source>
     <message>
         <source>Mark Clear</source>
         <translation>マークを消す</translation>
+    </message>
+</context>
+<context>
+    <name>glyphdeck::TSampleBar</name>
+    <message>
+        <source>Each file&apos;s name</source>
+        <translation>各ファイルの名前</translation>
+    </message>
+    <message>
+        <source>Sample text</source>
+        <translation>見本の文章</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Sample size</source>
+        <translation>見本の大きさ</translation>
     </message>
 </context>
 <context>

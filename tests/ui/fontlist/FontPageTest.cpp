@@ -11,9 +11,11 @@
 #include <QCursor>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -30,6 +32,7 @@
 #include "model/iListFileFormat.h"
 #include "tests/support/TestFonts.h"
 #include "tests/ui/support/MainWindowTest.h"
+#include "ui/fontlist/FontListModel.h"
 #include "ui/fontlist/FontPage.h"
 
 namespace glyphdeck::test {
@@ -663,6 +666,121 @@ TEST_F(FontPageTest, ButtonsStandInARowWithTheirCaptionsAndHints) {
     }
     previous = button;
   }
+}
+
+// Misc > "Show Samples": the sample bar above the list and, after each row's name, its file's
+// sample, rendered on a worker thread.
+class ListSamplesTest : public FontPageTest {
+ protected:
+  bool SampleReady(int row) const {
+    return LB()->model()->index(row, 0).data(TFontListModel::SampleRole).isValid();
+  }
+  // The pixels of the row from x = left on (and to x = right where it is given) that pass.
+  int PixelsOf(int row, int left, const std::function<bool(QRgb)>& passes, int right = 0) const {
+    QRect rect = RowRect(row);
+    rect.setLeft(left);
+    if (right > 0)
+      rect.setRight(right - 1);
+    const QImage image = LB()->viewport()->grab(rect).toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x)
+        count += passes(image.pixel(x, y));
+    }
+    return count;
+  }
+  static bool Dark(QRgb pixel) { return qGray(pixel) < 128; }
+  // The grey of a reason; the rows' backgrounds are never grey.
+  static bool Grey(QRgb pixel) {
+    return qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel) && qGray(pixel) > 96 &&
+           qGray(pixel) < 176;
+  }
+  int NameEnd(int row) const { return 26 + LB()->fontMetrics().horizontalAdvance(RowText(row)); }
+  QLineEdit* SampleText() const { return Find<QLineEdit>("SampleText"); }
+  QSpinBox* SampleSize() const { return Find<QSpinBox>("SampleSize"); }
+};
+
+TEST_F(ListSamplesTest, ARowShowsItsFilesSampleInItsFaceAndADamagedFileItsReason) {
+  StartWith({{"box.ttf", -1}, {"damaged.ttf", -1}}, {"box.ttf"});
+  ASSERT_FALSE(SampleText()->isVisible());
+  const int plainDark = PixelsOf(0, NameEnd(0), Dark);
+  Find("MenuShowSamples")->trigger();
+  ASSERT_TRUE(SampleText()->isVisible());
+  EXPECT_TRUE(SampleText()->accessibleName() == "Sample text" &&
+              SampleSize()->accessibleName() == "Sample size");
+  ASSERT_TRUE(WaitFor([this] { return SampleReady(0) && SampleReady(1); }));
+  QApplication::processEvents();
+
+  // The file's boxes at 24 pixels after the name, each over a dozen pixels dark.
+  const int sampleDark = PixelsOf(0, NameEnd(0), Dark);
+  EXPECT_GT(sampleDark, plainDark + 7 * 12 * 12) << "the file's name in its boxes";
+  EXPECT_EQ(PixelsOf(0, NameEnd(0), Grey), 0);
+  const auto damaged =
+      LB()->model()->index(1, 0).data(TFontListModel::SampleRole).value<TListSample>();
+  EXPECT_TRUE(damaged.Image.isNull());
+  EXPECT_FALSE(damaged.Reason.isEmpty());
+  EXPECT_GT(PixelsOf(1, NameEnd(1), Grey), 10) << "its reason in grey";
+
+  // Another text is rendered anew; the row is empty meanwhile, never the old text.
+  SampleText()->setText(QStringLiteral("I"));
+  ASSERT_TRUE(WaitFor([this] { return SampleReady(0); }));
+  QApplication::processEvents();
+  const int oneBox = PixelsOf(0, NameEnd(0), Dark);
+  EXPECT_LT(oneBox, sampleDark / 3);
+  EXPECT_GT(oneBox, 0);
+
+  // "Try As Is" still draws an installed row's name in its own face, the sample as before.
+  ASSERT_TRUE(Files().Files(0).Install());
+  const int nameBefore = PixelsOf(0, 26, Dark, NameEnd(0));
+  Find("MenuTryAsIs")->trigger();
+  EXPECT_GT(PixelsOf(0, 26, Dark, NameEnd(0)), 4 * nameBefore / 3) << "the name in its boxes";
+}
+
+TEST_F(ListSamplesTest, TheSizeControlSetsTheRowHeight) {
+  StartWith({{"a.ttf", -1}, {"b.ttf", -1}}, {"a.ttf", "b.ttf"});
+  EXPECT_EQ(RowRect(1).height(), 18);
+  Find("MenuShowSamples")->trigger();
+  const auto sampleHeight = [this] {
+    return LB()
+        ->model()
+        ->index(0, 0)
+        .data(TFontListModel::SampleRole)
+        .value<TListSample>()
+        .Image.height();
+  };
+  for (const int size : {48, 8, 100}) {
+    SampleSize()->setValue(size);
+    ASSERT_TRUE(WaitFor([this] { return SampleReady(0); }));
+    QApplication::processEvents();
+    EXPECT_GE(RowRect(1).height(), std::max(18, sampleHeight())) << size;
+    EXPECT_EQ(RowRect(1).top(), RowRect(0).bottom() + 1) << size;
+  }
+  Find("MenuShowSamples")->trigger();
+  EXPECT_EQ(RowRect(1).height(), 18);
+  EXPECT_FALSE(SampleText()->isVisible());
+}
+
+TEST_F(ListSamplesTest, TheSettingTextAndSizeAreKeptInTheSettingsFile) {
+  StartWith({{"a.ttf", -1}}, {"a.ttf"});
+  Find("MenuShowSamples")->trigger();
+  SampleText()->setText(QStringLiteral("Grüße"));
+  SampleSize()->setValue(30);
+  FForm->close();
+  const std::string ini = ReadFile(Ini());
+  EXPECT_THAT(ini, testing::HasSubstr("[MenuShowSamples]"));
+  EXPECT_THAT(ini, testing::HasSubstr("[ListSamples]"));
+  FForm.reset();
+  Start();
+  EXPECT_TRUE(Find("MenuShowSamples")->isChecked());
+  EXPECT_TRUE(SampleText()->isVisible());
+  EXPECT_EQ(SampleText()->text(), QStringLiteral("Grüße"));
+  EXPECT_EQ(SampleSize()->value(), 30);
+  Find("MenuShowSamples")->trigger();
+  FForm->close();
+  FForm.reset();
+  Start();
+  EXPECT_FALSE(Find("MenuShowSamples")->isChecked());
+  EXPECT_FALSE(SampleText()->isVisible());
 }
 
 }  // namespace
