@@ -1,7 +1,10 @@
 // The floor of the renderer's benchmarks: a plain FreeType and HarfBuzz program that draws
 // each file's family name in its own first face, as a page of rows draws its names.
 //
-//   render_floor PIXEL_SIZE ROUNDS FILE...
+//   render_floor [--file-names] PIXEL_SIZE ROUNDS FILE...
+//
+// With --file-names each file draws its own file name (as the list's samples do by default)
+// instead of its family name.
 //
 // Cold: each face opened and sized, its name shaped and each glyph rendered into a page of
 // coverage. Warm: the faces open and their glyph images kept, the names shaped and blitted
@@ -100,8 +103,13 @@ void DrawRow(TRow& row, int index, std::vector<unsigned char>& page, int pageRow
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool fileNames = argc > 1 && std::string(argv[1]) == "--file-names";
+  if (fileNames) {
+    --argc;
+    ++argv;
+  }
   if (argc < 4) {
-    std::fprintf(stderr, "usage: render_floor PIXEL_SIZE ROUNDS FILE...\n");
+    std::fprintf(stderr, "usage: render_floor [--file-names] PIXEL_SIZE ROUNDS FILE...\n");
     return 2;
   }
   const double pixelSize = std::atof(argv[1]);
@@ -123,7 +131,12 @@ int main(int argc, char** argv) {
     FT_Set_Char_Size(row.Face, 0, static_cast<FT_F26Dot6>(std::lround(pixelSize * 64)), 72, 72);
     row.Font = hb_ft_font_create_referenced(row.Face);
     hb_ft_font_set_load_flags(row.Font, FT_LOAD_NO_HINTING);
-    row.Name = row.Face->family_name != nullptr ? row.Face->family_name : "";
+    if (fileNames) {
+      const std::string path = argv[i + 3];
+      row.Name = path.substr(path.rfind('/') + 1);
+    } else {
+      row.Name = row.Face->family_name != nullptr ? row.Face->family_name : "";
+    }
     DrawRow(row, static_cast<int>(i), page, pageRows);
   }
   const double coldMs = MillisecondsSince(cold);
