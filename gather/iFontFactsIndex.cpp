@@ -57,11 +57,15 @@ TFontFactsIndex::~TFontFactsIndex() {
   WriteCache();
 }
 
-void TFontFactsIndex::Queue(std::vector<std::string> paths) {
+void TFontFactsIndex::Queue(const std::vector<std::string>& paths) {
+  QueueShared(std::vector<TSharedPath>(paths.begin(), paths.end()));
+}
+
+void TFontFactsIndex::QueueShared(std::vector<TSharedPath> paths) {
   std::vector<TEntry*> added;
   {
     std::lock_guard lock(FLock);  // a worker writing the cache walks the entries
-    for (std::string& path : paths)
+    for (TSharedPath& path : paths)
       if (const auto [entry, isNew] = FEntries.try_emplace(std::move(path)); isNew)
         added.push_back(&*entry);
     FTodo.insert(FTodo.end(), added.begin(), added.end());
@@ -78,7 +82,7 @@ void TFontFactsIndex::Queue(std::vector<std::string> paths) {
   FWake.notify_all();
 }
 
-const TFontFacts* TFontFactsIndex::Facts(const std::string& path) const {
+const TFontFacts* TFontFactsIndex::Facts(std::string_view path) const {
   const auto entry = FEntries.find(path);
   if (entry == FEntries.end() || !entry->second.Known)
     return nullptr;
@@ -151,7 +155,7 @@ void TFontFactsIndex::LookUp(std::vector<TFound>& files) {
   stamps.reserve(files.size());
   for (const auto& [entry, facts] : files) {
     struct stat status {};
-    if (::stat(entry->first.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+    if (::stat(entry->first.CStr(), &status) == 0 && S_ISREG(status.st_mode))
       stamps.push_back(FileStampOf(status));
     else
       stamps.emplace_back();
@@ -161,7 +165,7 @@ void TFontFactsIndex::LookUp(std::vector<TFound>& files) {
     if (!stamps[i])
       continue;
     // The entry takes the cached facts; stale ones go, the file is read again.
-    const auto cached = FCache.find(files[i].first->first);
+    const auto cached = FCache.find(std::string(files[i].first->first));
     if (cached == FCache.end())
       continue;
     if (cached->second.Stamp == *stamps[i]) {
@@ -179,7 +183,7 @@ std::shared_ptr<const TFontFacts> TFontFactsIndex::Read(TEntry& entry,
                                                         const TFontFileFactsReader& reader) {
   TFontFacts read;
   TFileStamp stamp;
-  if (!reader.Read(entry.first, read, stamp))
+  if (!reader.Read(std::string(entry.first), read, stamp))
     return NoFacts();
   const bool nothing = !read.Readable && read.Families.empty() && read.Languages.empty();
   std::lock_guard lock(FLock);
@@ -204,11 +208,14 @@ void TFontFactsIndex::WriteCache() {
     if (FCacheChanges == FCacheWritten || !FKeptFile.MayWrite(FCacheFile))
       return;
     changes = FCacheChanges;
+    // The writer takes the paths as strings: the shared ones are copied for the write alone.
+    std::vector<std::string> paths;
+    paths.reserve(FEntries.size());
     std::vector<TCachedFactsOf> entries;
     entries.reserve(FEntries.size() + FCache.size());
     for (const auto& [path, record] : FEntries)
       if (record.Facts != nullptr)
-        entries.emplace_back(&path, &record);
+        entries.emplace_back(&paths.emplace_back(path), &record);
     for (const auto& [path, cached] : FCache)
       entries.emplace_back(&path, &cached);
     text = FontFactsCacheText(entries);
@@ -242,7 +249,7 @@ void TFontFactsIndex::Deliver() {
   paths.reserve(found.size());
   for (const auto& [entry, facts] : found) {
     entry->second.Known = true;
-    paths.push_back(entry->first);
+    paths.emplace_back(entry->first);
   }
   if (paths.empty())
     return;

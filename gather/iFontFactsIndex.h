@@ -18,6 +18,7 @@
 
 #include "model/iFileIO.h"
 #include "model/iFontFactsCache.h"
+#include "model/iSharedPath.h"
 
 namespace glyphdeck {
 
@@ -40,9 +41,11 @@ class TFontFactsIndex : public QObject {
   TFontFactsIndex& operator=(const TFontFactsIndex&) = delete;
 
   // Queues files (the list's FileName bytes) whose facts are not known yet; repeats are ignored.
-  void Queue(std::vector<std::string> paths);
+  // The index keeps the paths as they are given: a list's entries' are shared, not copied.
+  void QueueShared(std::vector<TSharedPath> paths);
+  void Queue(const std::vector<std::string>& paths);
   // The facts when known, else nullptr. Valid until the next Queue or until the event loop runs.
-  const TFontFacts* Facts(const std::string& path) const;
+  const TFontFacts* Facts(std::string_view path) const;
   // Files queued and not read yet.
   std::size_t Pending() const { return FPending; }
 
@@ -61,7 +64,7 @@ class TFontFactsIndex : public QObject {
   };
   // The workers reach an entry through a pointer to it, which stays where it is while entries
   // are added, and read its path without the lock.
-  using TEntry = std::pair<const std::string, TRecord>;
+  using TEntry = std::pair<const TSharedPath, TRecord>;
   using TFound = std::pair<TEntry*, std::shared_ptr<const TFontFacts>>;
 
   // The workers' part.
@@ -80,7 +83,7 @@ class TFontFactsIndex : public QObject {
   const std::string FCacheFile;
 
   // Changed by the index's thread only, under FLock; read by it without.
-  std::unordered_map<std::string, TRecord> FEntries;
+  std::unordered_map<TSharedPath, TRecord, TSharedPathHash, TSharedPathEqual> FEntries;
   // The index's thread only.
   std::size_t FPending = 0;
   std::size_t FRunDone = 0;

@@ -11,11 +11,12 @@
 
 #include "iFileIO.h"
 #include "iFont.h"
+#include "iSharedPath.h"
 
 namespace glyphdeck {
 
 struct TListFileLine {
-  std::string Path;
+  TSharedPath Path;
   TMark Mark;  // clamped to -1..7
 };
 

@@ -9,7 +9,7 @@ namespace glyphdeck {
 std::optional<QFont> PreviewFont(const TFontFile& entry) {
   if (!entry.Installed())
     return std::nullopt;
-  if (std::optional<QFont> face = FaceFontOfAddedFile(entry.FileName()))
+  if (std::optional<QFont> face = FaceFontOfAddedFile(std::string(entry.FileName())))
     return face;
   const std::string name = entry.PreviewFontName({});
   if (name.empty())

@@ -148,7 +148,7 @@ TEST_F(FontEngineCacheTest, ATextBoxPreparedForItsFontIsDrawnInTheFontsQtPicksIt
   const auto entry = Installed("prepared.ttf", "Glyph Prepared");
   // Letters the face has (though not all Latin), kana it lacks, and scripts no font has.
   const QString text = QString::fromUtf8("Ab あい アイ 漢字 ■");
-  QFont face = FaceFontOfAddedFile(entry->FileName()).value();
+  QFont face = FaceFontOfAddedFile(std::string(entry->FileName())).value();
   face.setPixelSize(100);
   // Drawn first the way Qt draws it alone, which loads the fallback fonts; the request differs
   // only in a strategy that picks no other font, so that neither shares the other's engines.

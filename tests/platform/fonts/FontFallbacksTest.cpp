@@ -78,7 +78,7 @@ class FontFallbacksTest : public testing::Test {
   }
   // The font that draws the installed file in its own faces.
   static QFont OwnFont(const TFontFile& entry) {
-    return FaceFontOfAddedFile(entry.FileName()).value_or(QFont());
+    return FaceFontOfAddedFile(std::string(entry.FileName())).value_or(QFont());
   }
 
   TSessionFontTable Table;
