@@ -25,6 +25,7 @@
 #include "model/iFont.h"
 #include "platform/fonts/CheckedFontFile.h"
 #include "platform/fonts/QtFontFallbacks.h"
+#include "platform/fonts/SessionFontKeeper.h"
 #include "platform/fonts/SessionFontTable.h"
 #include "tests/support/NullPlatform.h"
 
@@ -107,6 +108,7 @@ class TStepper {
 
 int main(int argc, char** argv) {
   ReserveKeptDescriptors();  // as the program does before it makes threads
+  TSessionFontKeeper::Start();
   const int n = argc > 1 ? std::atoi(argv[1]) : 100;
   const int systemFonts = argc > 3 ? std::atoi(argv[3]) : 0;
   constexpr int kUnpreparedSteps = 3;

@@ -25,6 +25,7 @@
 #include "model/iFiles.h"
 #include "platform/desktop/AppFolders.h"
 #include "platform/fonts/CheckedFontFile.h"
+#include "platform/fonts/SessionFontKeeper.h"
 #include "platform/fonts/SessionFontTable.h"
 #include "tests/support/NullPlatform.h"
 #include "ui/mainwindow/Main.h"
@@ -57,6 +58,7 @@ std::vector<test::TTestFont> MakeSameFamilyFonts(const std::string& folder) {
 
 int main(int argc, char** argv) {
   ReserveKeptDescriptors();  // as the program does before it makes threads
+  TSessionFontKeeper::Start();
   const int n = argc > 1 ? std::atoi(argv[1]) : 200;
   const int systemFonts = argc > 3 ? std::atoi(argv[3]) : 0;
   if (n < 1 || n > 999 || systemFonts < 0) {

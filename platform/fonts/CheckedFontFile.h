@@ -31,6 +31,7 @@ class TCheckedFontFile {
   TCheckedFontFile& operator=(const TCheckedFontFile&) = delete;
 
   bool Usable() const { return FFd >= 0; }
+  int Descriptor() const { return FFd; }
   // The name by which the kernel opens this very file again (/proc/<pid>/fd/<N>, which the
   // user's other programs may open too), whatever is at its path by now. It lasts as long as
   // this object.

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "SessionFontConfig.h"
+#include "SessionFontKeeper.h"
 #include "platform/desktop/RuntimeFolder.h"
 
 namespace glyphdeck {
@@ -63,11 +64,9 @@ std::string SessionFontFolder() {
 
 void RemoveLeftoverSessionFonts() {
   TSessionFontLinks links(SessionFontFolder());
-  const std::vector<std::string> removed = links.FolderNames();
+  const std::vector<std::string> removed = RemoveEveryLink(links.Descriptor());
   if (removed.empty())
     return;
-  for (const auto& folder : removed)
-    links.Remove(folder);
   links.MarkChanged();
   TSessionFontCache cache(links.Folder());
   for (const auto& folder : removed)
@@ -77,6 +76,7 @@ void RemoveLeftoverSessionFonts() {
 TSessionFontTable::TSessionFontTable() : FLinks(SessionFontFolder()), FCache(FLinks.Folder()) {
   if (qGuiApp == nullptr)
     throw std::logic_error("TSessionFontTable needs a QGuiApplication");
+  TSessionFontKeeper::Get().Watch(FLinks.Descriptor(), FLinks.Folder(), SessionFontConfigPath());
   EnsureSessionFontConfig(FLinks.Folder());
   // This program has its own additions as application fonts. Were its fontconfig
   // configuration to reload by itself (which Qt lets it do when it lists the fonts again), it
@@ -113,23 +113,31 @@ TAddedFonts TSessionFontTable::AddFontResource(const std::string& path) {
     return {};
 
   TSessionFamilies& families = Families();  // the session's families before this file's
-  const std::string folderName = TSessionFontLinks::FolderName(fullPath);
-  const std::string folder = FLinks.PathOf(folderName);
-  FChangedFolders[folder] = false;
-  const std::string link = FLinks.Add(fullPath, file.Name().toStdString());
-  if (link.empty())
+  TSessionFontKeeper& keeper = TSessionFontKeeper::Get();
+  const int kept = keeper.Keep(file.Descriptor());
+  if (kept < 0)
     return {};
+  const std::optional<TSessionLink> link = FLinks.Add(fullPath, keeper.PathOf(kept));
+  if (!link) {
+    keeper.Drop(kept);
+    return {};
+  }
+  QMetaObject::invokeMethod(
+      &FEventLoopTurn, [this] { FLinks.Seal(); }, Qt::QueuedConnection);
+  const std::string folder = FLinks.PathOf(link->Group);
   JoinBatch();
   TQtAppFont added = AddQtAppFont(file.Name());
   if (added.Id < 0) {
-    FLinks.Remove(folderName);
+    if (FLinks.Remove(*link))
+      FChangedFolders[folder] = false;
+    keeper.Drop(kept);
     return {};
   }
   const int faces = added.Faces;
   std::vector<std::string> newFamilies = families.Add(added.Families);
   std::optional<QFont> face = FaceFont(added);
   FAdded.emplace(fullPath,
-                 TAddedFile{std::move(file), std::move(added), std::move(face), 1, folderName});
+                 TAddedFile{std::move(file), std::move(added), std::move(face), 1, *link, kept});
   FChangedFolders[folder] = true;
   return {faces, std::move(newFamilies)};
 }
@@ -148,11 +156,13 @@ void TSessionFontTable::Withdraw(const TAddedFile& added) {
     JoinBatch();
     RemoveQtAppFont(added.Qt, alone, FDrawing);
   }
-  FLinks.Remove(added.Folder);
-  FChangedFolders[FLinks.PathOf(added.Folder)] = false;
+  FChangedFolders[FLinks.PathOf(added.Link.Group)] = !FLinks.Remove(added.Link);
+  TSessionFontKeeper::Get().Drop(added.Kept);
 }
 
 void TSessionFontTable::BroadcastFontChange() {
+  if (FBatchDepth == 0)
+    TSessionFontKeeper::Get().Flush();  // a batch's links lead to their files once it ends
   if (FChangedFolders.empty())
     return;
   FLinks.MarkChanged();
@@ -171,11 +181,15 @@ void TSessionFontTable::JoinBatch() {
 }
 
 void TSessionFontTable::EndBatch() {
-  if (--FBatchDepth == 0)
-    EndQtAppFontBatch();
+  if (--FBatchDepth > 0)
+    return;
+  EndQtAppFontBatch();
+  TSessionFontKeeper::Get().Flush();
 }
 
 void TSessionFontTable::WaitForFontCaches() {
+  TSessionFontKeeper::Get().Flush();
+  FLinks.Seal();
   FCache.Wait();
 }
 

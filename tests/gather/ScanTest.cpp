@@ -184,6 +184,18 @@ TEST(ScanTest, PathsTooLongForTheSystemAreRefused) {
                                           std::string(156, 'x') + ".ttf and 1 more"));
 }
 
+TEST(ScanTest, AFontNameWithALineBreakIsNotTakenAndTheLineSaysWhy) {
+  const std::string root = FreshFolder();
+  for (const char* name : {"ok.ttf", "two\nlines.ttf", "return\r.otf"})
+    Touch(root + "/in/" + name);
+  Touch(root + "/dropped\r\n.ttf");
+  const TScanResult result = ScanToTheEnd({{root + "/dropped\r\n.ttf"}, {root + "/in"}});
+  EXPECT_THAT(result.Found, ElementsAre(root + "/in/ok.ttf"));
+  EXPECT_THAT(result.Skipped,
+              ElementsAre("[ SKIP ]SCAN LINE BREAK IN NAME (a list file cannot hold it) " + root +
+                          "/dropped\\r\\n.ttf and 2 more"));
+}
+
 TEST(ScanTest, AnUnreadableFolderIsPassedOver) {
   const std::string root = FreshFolder();
   Touch(root + "/locked/x.ttf");

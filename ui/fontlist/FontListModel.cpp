@@ -1,24 +1,32 @@
 #include "FontListModel.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 #include <algorithm>
 #include <vector>
 
+#include "ListHint.h"
 #include "gather/iFontFactsIndex.h"
 #include "platform/fonts/FontPreview.h"
 #include "ui/shared/DisplayText.h"
+#include "ui/shared/MarkCaptions.h"
 
 namespace glyphdeck {
 namespace {
 
-// "Languages:" and the codes, joined by "," as the hint's other lists are.
-QString LanguagesLine(const TFontFacts& facts) {
-  QStringList codes;
-  for (const std::string& code : facts.Languages)
-    codes << QString::fromStdString(code);
-  return QCoreApplication::translate("glyphdeck::TFontListModel", "Languages:") +
-         codes.join(QLatin1Char(','));
+// What a screen reader says for a row: its number and name, and in words what the row's box
+// and colour show.
+QString AccessibleRowText(int row, const TFontFile& entry) {
+  const QString number = QString::number(row).rightJustified(3, u'0');
+  const QString name = DisplayText(entry.ShortName());
+  const QString state =
+      entry.Installed() ? QCoreApplication::translate("glyphdeck::TFontListModel", "installed")
+                        : QCoreApplication::translate("glyphdeck::TFontListModel", "not installed");
+  const QString mark =
+      entry.Mark() == NoMark
+          ? QCoreApplication::translate("glyphdeck::TFontListModel", "no mark")
+          : QCoreApplication::translate("glyphdeck::TFontListModel", "mark %1")
+                .arg(MarkColourCaption(entry.Mark()));
+  return number + u' ' + name + QStringLiteral(", ") + state + QStringLiteral(", ") + mark;
 }
 
 }  // namespace
@@ -56,15 +64,12 @@ QVariant TFontListModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
       // Not asprintf: its locale-aware formatting is a good part of a row's paint.
       return QString::number(row).rightJustified(3, u'0') + u' ' + DisplayText(entry.StatusName());
-    case Qt::ToolTipRole: {
-      const QString info = DisplayText(entry.InfoText());
-      const TFontFacts* facts = FSession.Facts().Facts(entry.FileName());
-      return facts != nullptr ? info + QStringLiteral("\r\n") + LanguagesLine(*facts) : info;
-    }
-    case LanguagesRole:
-      if (const TFontFacts* facts = FSession.Facts().Facts(entry.FileName()))
-        return LanguagesLine(*facts);
-      return {};
+    case Qt::AccessibleTextRole:
+      return AccessibleRowText(row, entry);
+    case Qt::ToolTipRole:
+      return HintText(ListHint(entry, FSession.Facts().Facts(entry.FileName())));
+    case HintRole:
+      return QVariant::fromValue(ListHint(entry, FSession.Facts().Facts(entry.FileName())));
     case MarkRole:
       return static_cast<int>(entry.Mark());
     case PreviewFontRole:

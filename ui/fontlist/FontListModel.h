@@ -21,9 +21,8 @@ class TFontListModel : public QAbstractListModel {
     // The font to draw the row in ("Try As Is" on, the entry installed; see PreviewFont): its
     // file's own faces, or its family where the font table gives none; null otherwise.
     PreviewFontRole,
-    // The hint's last line, the languages the file's faces cover, once they are known; null
-    // before.
-    LanguagesRole,
+    // The hint as its lines (TListHint); ToolTipRole is its plain text.
+    HintRole,
   };
 
   explicit TFontListModel(const TListSession& session, QObject* parent = nullptr);
@@ -33,8 +32,9 @@ class TFontListModel : public QAbstractListModel {
   QModelIndex index(int row, int column = 0,
                     const QModelIndex& parent = QModelIndex()) const override;
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-  // DisplayRole: "%3.3d %s" of the row and the entry's StatusName; ToolTipRole: its InfoText,
-  // and the languages line once known.
+  // DisplayRole: "%3.3d %s" of the row and the entry's StatusName; HintRole: its ListHint, with
+  // the file's facts once known; ToolTipRole: the hint's text; AccessibleTextRole: the row, the
+  // name, whether it is installed and the mark, in words.
   QVariant data(const QModelIndex& index, int role) const override;
 
  private:

@@ -283,6 +283,12 @@ TFontFile* TFontPage::FocusedEntry() const {
   return &FFontFiles.Files(static_cast<std::size_t>(row));
 }
 
+std::optional<std::string> TFontPage::CurrentFile() const {
+  if (const TFontFile* entry = FocusedEntry())
+    return std::string(entry->FileName());
+  return std::nullopt;
+}
+
 void TFontPage::MenuOPENASISClick() {
   if (TFontFile* entry = FocusedEntry())
     entry->OpenAsIs();
@@ -313,7 +319,7 @@ void TFontPage::FindAsTyped() {
   const TFontFactsIndex& facts = FSession.Facts();
   SelectAndShow(
       [&](const TFontFile& entry) {
-        return NameContains(entry, facts.Facts(entry.FileName()), text);
+        return FindMatches(entry, facts.Facts(entry.FileName()), text);
       },
       false);
   FFindSelects = true;

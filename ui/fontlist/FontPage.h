@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "model/iFontList.h"
@@ -51,6 +53,8 @@ class TFontPage : public TPage {
   int RowCount() const;
   // Counted from the selection's ranges, each once.
   int SelectedRowCount() const;
+  // The path of the focus row's entry, when there is one.
+  std::optional<std::string> CurrentFile() const;
 
   // The Font menu's commands.
   void MenuUninsAllClick();
@@ -58,8 +62,8 @@ class TFontPage : public TPage {
   void MenuOPENASISClick();
   void MenuPROPERTYClick();
   void MenuDIRECTORYClick();
-  // The Find bar: the rows whose file or family names hold its text are selected as it is
-  // typed.
+  // The Find bar: the rows whose file or family names, designer, manufacturer or licence hold
+  // its text are selected as it is typed.
   void MenuFindClick();
   // The language dialog; the rows whose file covers the language chosen are selected once
   // every file's facts are known.

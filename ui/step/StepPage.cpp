@@ -61,9 +61,20 @@ QFont InFace(QFont font, const QFont& face) {
   return font;
 }
 
-void ColourLike(QLineEdit& edit, const QLabel& legend) {
+// The font name takes the colour of its state's legend, and not the colour alone says it: the
+// legend of the state is framed, and the name's tip and description give it in words. No state
+// (nullptr) frames none.
+void ShowState(Ui::StepPage& page, const QLabel* state) {
+  for (QLabel* legend : {page.LblAlready, page.LblFailed, page.LblTemp})
+    legend->setFrameShape(legend == state ? QFrame::Box : QFrame::NoFrame);
+  QLineEdit& edit = *page.EdtFontName;
+  const QString said = state != nullptr ? state->text() : QString();
+  edit.setToolTip(said);
+  edit.setAccessibleDescription(said);
+  if (state == nullptr)
+    return;
   QPalette palette = edit.palette();
-  palette.setColor(QPalette::Text, legend.palette().color(QPalette::WindowText));
+  palette.setColor(QPalette::Text, state->palette().color(QPalette::WindowText));
   edit.setPalette(palette);
 }
 
@@ -112,7 +123,7 @@ void TStepPage::FormCreate() {
   page.setupUi(this);
   page.EdtFontName->setFont(FormFont());
   page.MemSample->setFont(FormFont());
-  page.MemSample->setPlainText(StepSampleText());
+  page.MemSample->setPlainText(StepSampleText(page.SbNext->text(), page.SbPrev->text()));
   QFont legend = PageFont();  // bold Arial
   for (QLabel* label : {page.LblAlready, page.LblFailed, page.LblTemp})
     label->setFont(legend);
@@ -155,6 +166,7 @@ void TStepPage::EnterPage() {
     control->setEnabled(hasEntries);
   ApplySampleFont();
   page.EdtFontName->clear();
+  ShowState(page, nullptr);
   if (hasEntries)
     ShowStepFont();
 }
@@ -191,7 +203,7 @@ void TStepPage::ShowStepFont() {
     if (!entry.FontName().empty())
       state = page.LblTemp;
   }
-  ColourLike(*page.EdtFontName, *state);
+  ShowState(page, state);
   // The sample shows the file's own faces, also where the system has its family; without a
   // family the sample and the toolbar keep what they showed.
   if (const std::optional<QFont> face = PreviewFont(entry))

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/fonts/SessionFontTable.h"
+#include "platform/fonts/SessionFontKeeper.h"
 #include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/TestFonts.h"
 
@@ -22,6 +23,7 @@ namespace {
 class FontEnvironment : public testing::Environment {
  public:
   void SetUp() override {
+    TSessionFontKeeper::Start();  // while the process has one thread
     MakeFont(Isolation().FontDir() + "/installed.ttf", {kInstalledFamily});
     MakeFont(Isolation().FontDir() + "/kana.ttf", {kKanaFamily + "|Kana"});
     RemoveLeftoverSessionFonts();

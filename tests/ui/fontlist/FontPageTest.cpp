@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -118,6 +119,17 @@ TEST_F(FontPageTest, RowsShowTheirNumberInstalledStateAndName) {
   EXPECT_EQ(RowText(1000), "1000 □f1000.ttf");
   EXPECT_THAT(SelectedRows(), ElementsAre(0)) << "a load selects row 0";
   EXPECT_EQ(LB()->currentIndex().row(), 0);
+}
+
+// A screen reader hears in words what the row's box and colour show.
+TEST_F(FontPageTest, ARowsAccessibleNameSaysItsInstalledStateAndMark) {
+  StartWith({{"plain.ttf", -1}, {"red.ttf", 2}}, {"red.ttf"});
+  ASSERT_TRUE(Files().Files(1).Install());
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(LB());
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->childCount(), 2);
+  EXPECT_EQ(list->child(0)->text(QAccessible::Name), "000 plain.ttf, not installed, no mark");
+  EXPECT_EQ(list->child(1)->text(QAccessible::Name), "001 red.ttf, installed, mark Red");
 }
 
 TEST_F(FontPageTest, MarkGesturesFollowTheModifierKeysHeldAtTheClick) {

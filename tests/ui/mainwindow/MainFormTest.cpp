@@ -121,13 +121,13 @@ TEST_F(MainFormTest, SettingsSurviveARunAndEveryKeyIsWritten) {
             "; kept\n[MainForm]\nLeft=10\nTop=20\nWidth=300\nHeight=400\nUnknown=still here\n"
             "[MenuShowHint]\nChecked=0\n[MenuTryAsIs]\nChecked=1\n"
             "[MenuListRed]\nCaption=赤, \"warm\" = red\nChecked=1\n"
-            "[MenuMarkUsage]\nCaption=使い方...\n[Plugin]\nSetting=a,b\n");
+            "[MenuMarkUsage]\nCaption=How to mark...\n[Plugin]\nSetting=a,b\n");
   TMainForm& form = Start();
   EXPECT_EQ(QRect(form.x(), form.y(), form.width(), form.height()), QRect(10, 20, 300, 400));
   EXPECT_FALSE(Find("MenuShowHint")->isChecked());
   EXPECT_TRUE(form.Session().TryAsIs());
   EXPECT_EQ(Find("MenuListRed")->text(), "赤, \"warm\" = red");
-  EXPECT_EQ(Find("MenuMarkUsage")->text(), "使い方...");
+  EXPECT_EQ(Find("MenuMarkUsage")->text(), "How to mark...");
   EXPECT_EQ(form.Session().ListFile(), List("MenuListRed"))
       << "captions do not name the list files";
   form.close();
@@ -149,7 +149,7 @@ TEST_F(MainFormTest, SettingsSurviveARunAndEveryKeyIsWritten) {
     EXPECT_NE(ini.ReadString(item, "Caption", "missing"), "missing") << item;
   }
   EXPECT_EQ(ini.ReadString("N3", "Caption", ""), "-");
-  EXPECT_EQ(ini.ReadString("MenuMarkUsage", "Caption", ""), "使い方...");
+  EXPECT_EQ(ini.ReadString("MenuMarkUsage", "Caption", ""), "How to mark...");
   EXPECT_EQ(ini.ReadString("MainForm", "Unknown", ""), "still here");
   EXPECT_EQ(ini.ReadString("Plugin", "Setting", ""), "a,b");
   EXPECT_THAT(ReadFile(Ini()), testing::StartsWith("; kept\n"));
@@ -157,6 +157,25 @@ TEST_F(MainFormTest, SettingsSurviveARunAndEveryKeyIsWritten) {
   FForm.reset();
   Start();
   EXPECT_EQ(Find("MenuListRed")->text(), "赤, \"warm\" = red");
+}
+
+// A run in Japanese saved its defaults: this run shows its own, and saves them.
+TEST_F(MainFormTest, ADefaultCaptionOfAnyLanguageIsTheDefaultOfThisOne) {
+  WriteFile(Ini(), "[MenuListRed]\nCaption=赤\n[MenuListBlue]\nCaption=Blue\n"
+                   "[MenuMarkUsage]\nCaption=使い方...\n[MenuMarkClear]\nCaption=マークを消す\n"
+                   "[MenuMarkGreen]\nCaption=緑色\n");
+  Start();
+  EXPECT_EQ(Find("MenuListRed")->text(), "Red");
+  EXPECT_EQ(Find("MenuListBlue")->text(), "Blue");
+  EXPECT_EQ(Find("MenuMarkUsage")->text(), "Usage...");
+  EXPECT_EQ(Find("MenuMarkClear")->text(), "Mark Clear");
+  EXPECT_EQ(Find("MenuMarkGreen")->text(), "緑色") << "the user's own caption";
+  FForm->close();
+  TIniFile ini(Ini());
+  ASSERT_TRUE(ini.Load());
+  EXPECT_EQ(ini.ReadString("MenuListRed", "Caption", ""), "Red");
+  EXPECT_EQ(ini.ReadString("MenuMarkUsage", "Caption", ""), "Usage...");
+  EXPECT_EQ(ini.ReadString("MenuMarkGreen", "Caption", ""), "緑色");
 }
 
 TEST_F(MainFormTest, TheCaptionDashMakesASeparatorAndAnyOtherAnItem) {

@@ -6,6 +6,7 @@
 
 #include "model/iFiles.h"
 #include "platform/fonts/SessionFontTable.h"
+#include "platform/fonts/SessionFontKeeper.h"
 #include "tests/support/IsolatedEnvironment.h"
 #include "ui/mainwindow/Application.h"
 
@@ -15,6 +16,7 @@ namespace {
 class TApplicationEnvironment : public testing::Environment {
  public:
   void SetUp() override {
+    TSessionFontKeeper::Start();  // while the process has one thread
     SetAppExePath(TestExePath());
     RemoveLeftoverSessionFonts();
     FApplication = std::make_unique<TApplication>(FArgc, FArgv);

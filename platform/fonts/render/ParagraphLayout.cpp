@@ -1,0 +1,210 @@
+#include "ParagraphLayout.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "Carets.h"
+#include "FreeTypeLibrary.h"
+#include "LineBreaks.h"
+#include "LineDrawing.h"
+#include "Lines.h"
+
+namespace glyphdeck::render {
+namespace {
+
+bool IsHardBreak(QChar character) {
+  switch (character.unicode()) {
+    case u'\n':
+    case u'\r':
+    case u'\v':
+    case u'\f':
+    case u'\x85':
+    case u'\x2028':
+    case u'\x2029':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The length of text[start, end) without the hard break it ends in.
+int WithoutHardBreak(const QString& text, int start, int end) {
+  while (end > start && IsHardBreak(text[end - 1]))
+    --end;
+  return end - start;
+}
+
+// The direction of the paragraph that starts at the position (the text up to a hard break).
+TDirection ParagraphDirection(const QString& text, int start) {
+  int end = start;
+  while (end < text.size() && !IsHardBreak(text[end]))
+    ++end;
+  return DirectionOf(text, start, end - start);
+}
+
+TDirection LineDirection(const TParagraphLayout::TLine& line) {
+  return line.RightToLeft ? TDirection::RightToLeft : TDirection::LeftToRight;
+}
+
+// The width of text[start, start + length) without the spaces it ends in.
+double VisibleWidth(const TSampleFont& font, const QString& text, int start, int length,
+                    TDirection direction) {
+  while (length > 0 && text[start + length - 1].isSpace())
+    --length;
+  return LineFor(font, text.mid(start, length), direction).Result.Width;
+}
+
+}  // namespace
+
+struct TParagraphLayout::TData {
+  TSampleFont Font;
+  TSampleResult Result;
+  double LineHeight = 0;
+  std::vector<TLine> Lines;
+  std::vector<QString> Texts;
+  std::vector<std::vector<double>> Carets;
+
+  void AddLine(const QString& text, int start, int length, TDirection direction) {
+    const double top = static_cast<double>(Lines.size()) * LineHeight;
+    const QString lineText = text.mid(start, length);
+    const TDrawnLine drawn = LineFor(Font, lineText, direction);
+    const double width = Result.Drawn ? VisibleWidth(Font, text, start, length, direction) : 0;
+    Lines.push_back(
+        {start, length, top, top + Result.Ascent, width, direction == TDirection::RightToLeft});
+    Texts.push_back(lineText);
+    Carets.push_back(drawn.Shaped ? CaretsOf(*drawn.Shaped)
+                                  : std::vector<double>(lineText.size() + 1, 0.0));
+  }
+};
+
+TParagraphLayout::TParagraphLayout(const TSampleFont& font, const QString& text, double width) {
+  const std::lock_guard lock(RendererLock());
+  auto data = std::make_shared<TData>();
+  data->Font = font;
+  data->Result = LineFor(font, QString()).Result;
+  data->LineHeight = std::ceil(data->Result.Height());
+  int start = 0;
+  int lastFit = 0;
+  TDirection direction = ParagraphDirection(text, 0);
+  for (const TBreak& at : LineBreaksOf(text, font.Language)) {
+    const int length = WithoutHardBreak(text, start, at.Position);
+    if (width > 0 && lastFit > start && data->Result.Drawn &&
+        VisibleWidth(font, text, start, length, direction) > width) {
+      data->AddLine(text, start, lastFit - start, direction);
+      start = lastFit;
+    }
+    lastFit = at.Position;
+    if (at.Hard) {
+      data->AddLine(text, start, WithoutHardBreak(text, start, at.Position), direction);
+      start = at.Position;
+      direction = ParagraphDirection(text, start);
+    }
+  }
+  if (start < text.size() || data->Lines.empty() ||
+      data->Lines.back().Start + data->Lines.back().Length < start)
+    data->AddLine(text, start, static_cast<int>(text.size()) - start, direction);
+  data->Result.Width = 0;
+  for (const TLine& line : data->Lines)
+    data->Result.Width = std::max(data->Result.Width, line.Width);
+  FData = std::move(data);
+}
+
+const TSampleResult& TParagraphLayout::Result() const {
+  return FData->Result;
+}
+
+const std::vector<TParagraphLayout::TLine>& TParagraphLayout::Lines() const {
+  return FData->Lines;
+}
+
+double TParagraphLayout::LineHeight() const {
+  return FData->LineHeight;
+}
+
+double TParagraphLayout::Height() const {
+  return FData->LineHeight * static_cast<double>(FData->Lines.size());
+}
+
+int TParagraphLayout::LineOf(int position) const {
+  const auto& lines = FData->Lines;
+  const auto after = std::upper_bound(lines.begin(), lines.end(), position,
+                                      [](int at, const TLine& line) { return at < line.Start; });
+  return std::max(0, static_cast<int>(after - lines.begin()) - 1);
+}
+
+double TParagraphLayout::CaretX(int position) const {
+  const int index = LineOf(position);
+  const TLine& line = FData->Lines[static_cast<std::size_t>(index)];
+  const std::vector<double>& carets = FData->Carets[static_cast<std::size_t>(index)];
+  return carets[static_cast<std::size_t>(std::clamp(position - line.Start, 0, line.Length))];
+}
+
+int TParagraphLayout::PositionAt(const QPointF& point) const {
+  const int count = static_cast<int>(FData->Lines.size());
+  const int index =
+      FData->LineHeight > 0
+          ? std::clamp(static_cast<int>(std::floor(point.y() / FData->LineHeight)), 0, count - 1)
+          : 0;
+  const TLine& line = FData->Lines[static_cast<std::size_t>(index)];
+  const std::vector<double>& carets = FData->Carets[static_cast<std::size_t>(index)];
+  const QString& text = FData->Texts[static_cast<std::size_t>(index)];
+  int best = 0;
+  for (int at = 0; at <= line.Length; ++at) {
+    // No caret inside a surrogate pair.
+    if (at < line.Length && text[at].isLowSurrogate())
+      continue;
+    if (std::abs(carets[static_cast<std::size_t>(at)] - point.x()) <
+        std::abs(carets[static_cast<std::size_t>(best)] - point.x())) {
+      best = at;
+    }
+  }
+  return line.Start + best;
+}
+
+std::vector<std::pair<double, double>> TParagraphLayout::SelectionSpans(int lineIndex, int from,
+                                                                        int to) const {
+  std::vector<std::pair<double, double>> spans;
+  if (lineIndex < 0 || lineIndex >= static_cast<int>(FData->Lines.size()))
+    return spans;
+  const TLine& line = FData->Lines[static_cast<std::size_t>(lineIndex)];
+  const std::lock_guard lock(RendererLock());
+  const TDrawnLine drawn =
+      LineFor(FData->Font, FData->Texts[static_cast<std::size_t>(lineIndex)], LineDirection(line));
+  if (!drawn.Shaped)
+    return spans;
+  const std::vector<double>& carets = FData->Carets[static_cast<std::size_t>(lineIndex)];
+  for (const TGlyphRun& run : drawn.Shaped->Runs) {
+    const int runEnd = run.Text.Start + run.Text.Length;
+    const int first = std::max(from - line.Start, run.Text.Start);
+    const int last = std::min(to - line.Start, runEnd);
+    if (first >= last)
+      continue;
+    const double start = carets[static_cast<std::size_t>(first)];
+    const double end = last < runEnd ? carets[static_cast<std::size_t>(last)] : RunEnd(run);
+    spans.emplace_back(std::min(start, end), std::max(start, end));
+  }
+  // Runs of one direction that abut (a face's run beside a fallback face's) show as one.
+  std::sort(spans.begin(), spans.end());
+  std::vector<std::pair<double, double>> joined;
+  for (const auto& span : spans) {
+    if (!joined.empty() && span.first <= joined.back().second + 0.01)
+      joined.back().second = std::max(joined.back().second, span.second);
+    else
+      joined.push_back(span);
+  }
+  return joined;
+}
+
+void TParagraphLayout::Draw(QPainter& painter, const QPointF& topLeft) const {
+  const std::lock_guard lock(RendererLock());
+  const QRgb colour = painter.pen().color().rgba();
+  for (std::size_t i = 0; i < FData->Lines.size(); ++i) {
+    // Taken again, so that nothing of a forgotten file is drawn from the layout.
+    const TDrawnLine drawn = LineFor(FData->Font, FData->Texts[i], LineDirection(FData->Lines[i]));
+    if (drawn.Result.Drawn)
+      DrawLine(painter, topLeft + QPointF(0, FData->Lines[i].Top), drawn, colour);
+  }
+}
+
+}  // namespace glyphdeck::render

@@ -1,0 +1,49 @@
+#include "SampleRenderer.h"
+
+#include <QPainter>
+#include <cmath>
+
+#include "Faces.h"
+#include "FreeTypeLibrary.h"
+#include "LineDrawing.h"
+#include "Lines.h"
+
+namespace glyphdeck::render {
+
+TSampleResult MeasureSample(const TSampleFont& font, const QString& text) {
+  const std::lock_guard lock(RendererLock());
+  return LineFor(font, text).Result;
+}
+
+TSampleResult DrawSample(QPainter& painter, const QPointF& topLeft, const TSampleFont& font,
+                         const QString& text) {
+  const std::lock_guard lock(RendererLock());
+  const TDrawnLine line = LineFor(font, text);
+  if (line.Result.Drawn)
+    DrawLine(painter, topLeft, line, painter.pen().color().rgba());
+  return line.Result;
+}
+
+TRenderedSample RenderSample(const TSampleFont& font, const QString& text, QRgb colour) {
+  const std::lock_guard lock(RendererLock());
+  const TDrawnLine line = LineFor(font, text);
+  TRenderedSample rendered{line.Result, {}};
+  if (!line.Result.Drawn)
+    return rendered;
+  rendered.Image = QImage(std::max(1, static_cast<int>(std::ceil(line.Result.Width))),
+                          std::max(1, static_cast<int>(std::ceil(line.Result.Height()))),
+                          QImage::Format_ARGB32_Premultiplied);
+  rendered.Image.fill(Qt::transparent);
+  QPainter painter(&rendered.Image);
+  DrawLine(painter, QPointF(0, 0), line, colour);
+  return rendered;
+}
+
+void ForgetFontFile(const TFontFileRef& file) {
+  const std::lock_guard lock(RendererLock());
+  const TForgottenFile forgotten(file);
+  ForgetLines(forgotten);
+  ForgetFaces(forgotten);
+}
+
+}  // namespace glyphdeck::render
