@@ -212,10 +212,16 @@ bool TFontFileList::DropMissing() {
   if (!FPendingLook)
     return false;
   const std::unique_ptr<TPendingLook> look = std::move(FPendingLook);
-  const std::vector<bool>& exists = look->Reader->Existing();
-  const std::vector<TListFileCandidate>& candidates = look->Reader->Candidates();
-  const std::size_t first = look->First;
-  const std::vector<std::size_t>& madeFrom = look->MadeFrom;
+  const bool dropped = DropMissingOf(*look);
+  look->Reader->Release();  // the reader may live on (the start's does)
+  return dropped;
+}
+
+bool TFontFileList::DropMissingOf(const TPendingLook& look) {
+  const std::vector<bool>& exists = look.Reader->Existing();
+  const std::vector<TListFileCandidate>& candidates = look.Reader->Candidates();
+  const std::size_t first = look.First;
+  const std::vector<std::size_t>& madeFrom = look.MadeFrom;
   std::vector<bool> missing(FEntries.size(), false);
   bool anyMissing = false;
   for (std::size_t k = 0; k < madeFrom.size(); ++k) {

@@ -86,6 +86,9 @@ class TFontFileList {
     std::vector<std::size_t> MadeFrom;
   };
 
+  // DropMissing's work, the look taken from FPendingLook.
+  bool DropMissingOf(const TPendingLook& look);
+
   IFontTable& FFonts;
   IShell& FShell;
   std::vector<std::unique_ptr<TFontFile>> FEntries;

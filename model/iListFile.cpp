@@ -136,4 +136,12 @@ const std::vector<bool>& TListFileReader::Existing() {
   return FExisting;
 }
 
+void TListFileReader::Release() {
+  FLookedAt.wait();
+  if (FRepeated.valid())
+    FRepeated.wait();  // it reads the candidates
+  FCandidates = {};
+  FText = {};
+}
+
 }  // namespace glyphdeck
