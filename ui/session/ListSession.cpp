@@ -227,10 +227,11 @@ void TListSession::AddFiles(const std::vector<std::string>& paths) {
   const std::size_t first = FFontFiles->Count();
   // The index shares the paths of the entries made.
   std::vector<TSharedPath> queued;
-  queued.reserve(paths.size());
+  queued.reserve(FFactsBegun ? paths.size() : 0);
   for (const std::string& path : paths) {
     const TFontFile* entry = FFontFiles->AddFile(path);
-    queued.push_back(entry != nullptr ? entry->SharedFileName() : TSharedPath(path));
+    if (FFactsBegun)
+      queued.push_back(entry != nullptr ? entry->SharedFileName() : TSharedPath(path));
   }
   if (FFactsBegun)
     FFacts->QueueShared(std::move(queued));
