@@ -27,6 +27,7 @@
 #include "ui/mainwindow/Main.h"
 #include "ui/session/ListSession.h"
 #include "ui/shared/DisplayText.h"
+#include "ui/shared/FormFonts.h"
 #include "ui/shared/MessageBoxes.h"
 
 namespace glyphdeck {
@@ -67,6 +68,7 @@ int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead,
                                 Activate(*window, activation);
                             });
   TSessionFontTable fonts = session.MakeFontTable();
+  UseInstalledApplicationFont();
   TDesktopShell shell([] { ShowInfoBox(QCoreApplication::translate("glyphdeck::Entry", "Hi!")); });
   TMainForm form(fonts, shell, settingsFolder, &listAhead);
   window = &form;
@@ -90,9 +92,7 @@ int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead,
   form.show();
   if (onShown)
     onShown(form);
-  const int status = QApplication::exec();
-  fonts.StopDrawing();  // the window's files are taken back as it goes
-  return status;
+  return QApplication::exec();
 }
 
 // The missing ones on stderr. EXIT_FAILURE when names were given and none of them can be

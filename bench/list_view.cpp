@@ -12,6 +12,7 @@
 #include <QListView>
 #include <QMenu>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -60,9 +61,10 @@ std::vector<std::string> MakeList(const std::string& folder, const std::string& 
   std::vector<std::string> names;
   std::string list;
   for (int i = 0; i < n; ++i) {
-    // Spread over the alphabet, so that sorting has work to do.
-    const std::string name =
-        "Bench Font " + std::to_string((i * 7919) % n) + " Regular " + std::to_string(i) + ".ttf";
+    // Spread over the alphabet, so that sorting has work to do (in 64 bits: past 271,000
+    // entries the product overflows an int).
+    const std::string name = "Bench Font " + std::to_string(std::int64_t{i} * 7919 % n) +
+                             " Regular " + std::to_string(i) + ".ttf";
     std::ofstream(fonts + name).put('x');
     names.push_back(name);
     list += ListFileFormat::FormatLine(NoMark, fonts + name);

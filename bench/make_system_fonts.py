@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes COUNT small fonts into FOLDER, one family each ("Glyph System 0000" and on).
+"""Writes COUNT small fonts into FOLDER, one family each ("Glyph System 00000" and on).
 
     make_system_fonts.py FOLDER COUNT
 
@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
 from make_test_font import build_face  # noqa: E402
 
-PLACEHOLDER = "0000"
+PLACEHOLDER = "00000"  # as many digits as every count needs, so that every name differs
 
 
 def checksum(data):
@@ -49,11 +49,12 @@ class Template:
 
     def font(self, number):
         data = bytearray(self.data)
-        text = "%04d" % number
+        width = len(PLACEHOLDER)
+        text = "%0*d" % (width, number)
         for at in self.digits:
-            data[at:at + 4] = text.encode("ascii")
+            data[at:at + width] = text.encode("ascii")
         for at in self.wide_digits:
-            data[at:at + 8] = text.encode("utf-16-be")
+            data[at:at + 2 * width] = text.encode("utf-16-be")
         at, offset, length = self.records[b"name"]
         data[at + 4:at + 8] = struct.pack(">I", checksum(bytes(data[offset:offset + length])))
         _, head, _ = self.records[b"head"]
@@ -76,8 +77,8 @@ def folder_and_count(argv, usage):
         sys.stderr.write(usage)
         return None
     folder, count = argv[1], int(argv[2])
-    if not 0 <= count <= 10000:
-        sys.stderr.write("COUNT is 0 to 10000\n")
+    if not 0 <= count < 10 ** len(PLACEHOLDER):
+        sys.stderr.write("COUNT is 0 to %d\n" % (10 ** len(PLACEHOLDER) - 1))
         return None
     return folder, count
 
@@ -90,7 +91,7 @@ def main(argv):
     template = Template("Glyph System " + PLACEHOLDER)
     os.makedirs(folder, exist_ok=True)
     for number in range(count):
-        with open(os.path.join(folder, "system-%04d.ttf" % number), "wb") as f:
+        with open(os.path.join(folder, "system-%05d.ttf" % number), "wb") as f:
             f.write(template.font(number))
     return 0
 

@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
 # Start-up benchmark: the time from process start until the main window is shown and idle,
 # with an empty White list and with one of 30,000 existing files (ENTRIES changes the number),
-# with no system fonts and with SYSTEM_FONTS (default 4,000) generated ones, against a floor: a
-# bare Qt window started and quit the same way that reads the list file and lists each folder
-# it names once on a thread while it builds, as the program loads its list. Each program runs
+# at each number of generated system fonts in SYSTEM_FONTS (default "0 4000 16000"), against a
+# floor: a bare Qt window whose fonts name installed families, started and quit the same way,
+# that reads the list file and lists each folder it names once on a thread while it builds, as
+# the program loads its list. Each program runs
 # once to warm up, then they take turns RUNS times (default 11), so that both meet the machine
 # in the same state; the medians are compared. Everything runs with HOME and the XDG folders in
 # temporary folders, the runtime folder on a tmpfs (session_tmpfs.sh). The line of 30,000
-# entries and the system fonts comes last.
+# entries and the most system fonts comes last.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/build_dir.sh"
 source "$(dirname "$0")/session_tmpfs.sh"
 cd "$(dirname "$0")/.."
 bash scripts/build.sh >/dev/null
-source bench/font_backend.sh
 build=$BUILD_DIR
 entries=${ENTRIES:-30000}
 runs=${RUNS:-11}
@@ -85,10 +85,10 @@ measure() {
   awk -v n="$count" -v fonts="$system" -v a="$(median_ms "${glyphdeck_us[@]}")" \
     -v b="$(median_ms "${bare_qt_us[@]}")" 'BEGIN {
       printf "startup entries=%d system_fonts=%d glyphdeck_ms=%.1f bare_qt_ms=%.1f ratio=%.2f\n",
-        n, fonts, a, b, a / b }' | bench_named
+        n, fonts, a, b, a / b }'
 }
 
-for system in 0 "${SYSTEM_FONTS:-4000}"; do
+for system in ${SYSTEM_FONTS:-0 4000 16000}; do
   for count in 0 "$entries"; do
     measure "$count" "$system"
   done

@@ -1,16 +1,19 @@
-// Presses "Nxt" on the STEP page n times over a list of n generated fonts, the window painted
-// after each step (each step releases the previous font, installs the next and draws the
-// sample in it), then over a list of 50 bold files of families the system has (when it has
-// the generated system fonts), and in the same run times n bare TFontFile::Install/Uninstall
-// pairs of the same files (and, for reference, the same pairs with the window painted after
-// each). Prints the sample's size for the floor (step_floor.cpp). Runs in a private home and font
-// configuration like the tests; the configuration holds the machine's fonts, which draw the
-// sample's Japanese, and the system fonts of the fontconfig file given (see system_fonts.sh).
+// Presses "Nxt" on the STEP page n times over a list of n generated fonts, each step timed up
+// to the end of the event loop's next pass, which paints what the step changed (each step
+// releases the previous font, installs the next and draws the sample in it); then over a list
+// of 50 bold files of families the system has (when it has the generated system fonts); and in
+// the same run times n bare TFontFile::Install/Uninstall pairs of the same files (and, for
+// reference, the same pairs with the window painted after each). The sample is the page's own
+// text (mixed) or its English paragraphs alone (latin), typed into the memo. Prints the
+// sample's size for the floor (step_floor.cpp). Runs in a private home and font configuration
+// like the tests; the configuration holds the machine's fonts, which draw the sample's
+// Japanese, and the system fonts of the fontconfig file given (see system_fonts.sh).
 //
-//   step_page [N [SYSTEM_FONTS_CONF COUNT]]
+//   step_page N SAMPLE [SYSTEM_FONTS_CONF COUNT]   (SAMPLE: mixed or latin)
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QTabWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +23,7 @@
 
 #include "BenchFonts.h"
 #include "SessionFolder.h"
+#include "StepSamples.h"
 #include "Stopwatch.h"
 #include "model/iAppFiles.h"
 #include "model/iFiles.h"
@@ -30,6 +34,8 @@
 #include "tests/support/NullPlatform.h"
 #include "ui/mainwindow/Main.h"
 #include "ui/session/ListSession.h"
+#include "ui/shared/FormFonts.h"
+#include "ui/shared/SampleEdit.h"
 
 namespace {
 
@@ -47,28 +53,42 @@ constexpr int kSameFamilySteps = 50;
 std::vector<test::TTestFont> MakeSameFamilyFonts(const std::string& folder) {
   std::vector<test::TTestFont> fonts;
   for (int i = 0; i < kSameFamilySteps; ++i) {
-    const std::string number = std::to_string(10000 + i).substr(1);
+    const std::string number = std::to_string(100000 + i).substr(1);
     fonts.push_back({folder + "/same-" + number + ".ttf", {"Glyph System " + number + "|Bold"}});
   }
   test::MakeFonts(fonts);
   return fonts;
 }
 
+// Counts the paints of a widget.
+class TPaintCount : public QObject {
+ public:
+  explicit TPaintCount(QWidget& widget) { widget.installEventFilter(this); }
+  int Count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    Count += event->type() == QEvent::Paint;
+    return false;
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   ReserveKeptDescriptors();  // as the program does before it makes threads
   TSessionFontKeeper::Start();
-  const int n = argc > 1 ? std::atoi(argv[1]) : 200;
-  const int systemFonts = argc > 3 ? std::atoi(argv[3]) : 0;
-  if (n < 1 || n > 999 || systemFonts < 0) {
-    std::fprintf(stderr, "usage: step_page [N (1 to 999) [SYSTEM_FONTS_CONF COUNT]]\n");
+  const int n = argc > 2 ? std::atoi(argv[1]) : 0;
+  const QString sample = argc > 2 ? bench::StepBenchSample(argv[2]) : QString();
+  const int systemFonts = argc > 4 ? std::atoi(argv[4]) : 0;
+  if (n < 1 || n > 999 || systemFonts < 0 || sample.isEmpty()) {
+    std::fprintf(stderr, "usage: step_page N (1 to 999) mixed|latin [SYSTEM_FONTS_CONF COUNT]\n");
     return 2;
   }
   test::IsolatedEnvironment isolation;
   bench::PrintSessionFolder();
   const std::vector<test::TTestFont> fonts =
-      bench::DrawingBenchFonts(isolation, argc > 3 ? argv[2] : nullptr, n);
+      bench::DrawingBenchFonts(isolation, argc > 4 ? argv[3] : nullptr, n);
 
   SetAppExePath(isolation.WorkDir() + "/bin/glyphdeck");
   const std::string settings = isolation.ConfigHome() + "/glyphdeck/";
@@ -80,6 +100,7 @@ int main(int argc, char** argv) {
 
   RemoveLeftoverSessionFonts();
   QApplication app(argc, argv);
+  UseInstalledApplicationFont();  // as the program does before it makes the window
   std::vector<double> stepTimes, clickTimes, repaintTimes, floorTimes, paintedPairTimes,
       sameFamilyTimes;
   QSize sampleSize;
@@ -95,14 +116,22 @@ int main(int argc, char** argv) {
     page->setCurrentIndex(kStepPage);
     form.repaint();
     auto* next = form.findChild<QAbstractButton*>(QStringLiteral("SbNext"));
-    sampleSize = form.findChild<QWidget*>(QStringLiteral("MemSample"))->size();
+    auto* memo = form.findChild<TSampleEdit*>(QStringLiteral("MemSample"));
+    memo->SetText(sample);
+    sampleSize = memo->viewport()->size();
+    TPaintCount painted(*memo->viewport());
     for (int i = 0; i < n; ++i) {
       const auto start = Clock::now();
+      const int paints = painted.Count;
       next->click();
-      QCoreApplication::sendPostedEvents();  // what the event loop does before it paints
       clickTimes.push_back(MillisecondsSince(start));
-      form.repaint();
+      // The event loop's next pass: what the step left for it, the paints of what changed.
+      QCoreApplication::sendPostedEvents();
       stepTimes.push_back(MillisecondsSince(start));
+      if (painted.Count == paints) {
+        std::fprintf(stderr, "step %d did not paint the sample\n", i);
+        return 1;
+      }
       // What any paint of the window costs, the fonts unchanged.
       const auto again = Clock::now();
       form.repaint();
@@ -117,7 +146,6 @@ int main(int argc, char** argv) {
         const auto start = Clock::now();
         next->click();
         QCoreApplication::sendPostedEvents();
-        form.repaint();
         sameFamilyTimes.push_back(MillisecondsSince(start));
       }
       page->setCurrentIndex(kFontPage);

@@ -2,7 +2,7 @@
 # floor meet a font configuration the size of a designer's machine.
 #
 #   system_fonts_conf COUNT   prints the path of a fontconfig file that adds COUNT fonts of
-#                             one family each ("Glyph System 0000" and on); include it from
+#                             one family each ("Glyph System 00000" and on); include it from
 #                             the configuration the programs read (a conf.d folder).
 #
 # The fonts and their fontconfig cache are made once and kept in the build folder

@@ -1,20 +1,17 @@
-// The floor of try_as_is: a plain Qt program that adds the same n files as application fonts
-// and draws pages of ROWS lines, each line the row's text in its file's newly added family
-// (with QFont::NoFontMerging, so that Qt looks for no fallback fonts), in a widget as wide and
-// as high as the list's rows at the list's font size; pages turned to the end, then back one
-// and forth again.
+// The floor of try_as_is: a plain FreeType and HarfBuzz program that draws pages of ROWS lines
+// of the same n files, each line the row's text shaped and drawn in its file's face at the
+// list's size into an image as wide and as high as the list's rows; pages turned to the end,
+// each drawn for the first time with its files opened then (cold), then back one and forth
+// again with the faces kept open (warm).
 //
 //   try_as_is_floor N ROWS [SYSTEM_FONTS_CONF COUNT]
-#include <QApplication>
-#include <QFontDatabase>
-#include <QPainter>
-#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "BenchFonts.h"
+#include "PlainDrawing.h"
 #include "Stopwatch.h"
 
 namespace {
@@ -26,35 +23,11 @@ using bench::MillisecondsSince;
 
 constexpr int kRowHeight = 18;
 constexpr int kWarmTurns = 20;
+constexpr double kListPixelSize = 13;
 
-class TPage : public QWidget {
- public:
-  TPage(std::vector<QString> families, int rows) : FFamilies(std::move(families)), FRows(rows) {
-    resize(600, rows * kRowHeight);
-  }
-  void Show(int top) { FTop = top; }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(255, 251, 240));
-    for (int i = 0; i < FRows && FTop + i < static_cast<int>(FFamilies.size()); ++i) {
-      QFont font;
-      font.setPixelSize(13);  // the list's font
-      font.setBold(true);
-      font.setFamilies({FFamilies[FTop + i]});
-      font.setStyleStrategy(QFont::NoFontMerging);
-      painter.setFont(font);
-      painter.drawText(QPoint(26, i * kRowHeight + 14),
-                       QString::asprintf("%3.3d \u25a0bench-%03d.ttf", FTop + i, FTop + i));
-    }
-  }
-
- private:
-  std::vector<QString> FFamilies;
-  int FRows;
-  int FTop = 0;
-};
+QString RowText(int row) {
+  return QString::asprintf("%3.3d \u25a0bench-%03d.ttf", row, row);
+}
 
 }  // namespace
 
@@ -68,21 +41,24 @@ int main(int argc, char** argv) {
   test::IsolatedEnvironment isolation;
   const std::vector<test::TTestFont> fonts =
       bench::DrawingBenchFonts(isolation, argc > 4 ? argv[3] : nullptr, n);
-  QApplication app(argc, argv);
-  std::vector<QString> families;
-  for (const auto& font : fonts) {
-    const int id = QFontDatabase::addApplicationFont(QString::fromStdString(font.Path));
-    families.push_back(QFontDatabase::applicationFontFamilies(id).value(0));
-  }
-  TPage page(std::move(families), rows);
-  page.show();
-  QApplication::processEvents();
-  page.repaint();
+  const bench::TPlainLibrary library;
+  std::vector<bench::TPlainFace> faces;
+  faces.reserve(fonts.size());
+  QImage page(600, rows * kRowHeight, QImage::Format_Alpha8);
+  const auto draw = [&](int top) {
+    page.fill(0);
+    for (int i = 0; i < rows && top + i < n; ++i) {
+      const auto row = static_cast<std::size_t>(top + i);
+      if (row == faces.size())
+        faces.emplace_back(library, fonts[row].Path, kListPixelSize);
+      faces[row].Draw(page, QPoint(26, i * kRowHeight + 2), RowText(top + i));
+    }
+  };
+  draw(0);
   std::vector<double> coldTimes, warmTimes;
   const auto turn = [&](int top, std::vector<double>& times) {
     const auto start = Clock::now();
-    page.Show(top);
-    page.repaint();
+    draw(top);
     times.push_back(MillisecondsSince(start));
   };
   int top = rows;

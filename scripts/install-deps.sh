@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build pkg-config g++ clang libclang-rt-14-dev
-  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libfontconfig-dev libfreetype-dev libharfbuzz-dev libicu-dev libglib2.0-dev libxcb1-dev libgtest-dev
+  qt6-base-dev qt6-base-dev-tools libfontconfig-dev libfreetype-dev libharfbuzz-dev libicu-dev libglib2.0-dev libxcb1-dev libgtest-dev
   qt6-tools-dev qt6-l10n-tools
   # run
   qt6-qpa-plugins qt6-translations-l10n iso-codes fontconfig fonts-dejavu-core fonts-ipafont-gothic xdg-utils

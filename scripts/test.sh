@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Glyphdeck and runs every test.
-# With SANITIZE=1 the build uses AddressSanitizer and UndefinedBehaviorSanitizer (folder build-asan);
-# GLYPHDECK_QT_FONT_BACKEND picks the font backend (scripts/build_dir.sh names its folder).
+# With SANITIZE=1 the build uses AddressSanitizer and UndefinedBehaviorSanitizer (folder build-asan).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${SANITIZE:-0}" = 1 ]; then

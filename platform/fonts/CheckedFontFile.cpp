@@ -8,7 +8,7 @@ namespace glyphdeck {
 namespace {
 
 // The descriptors kept for installed files take numbers in turn from this one up, so that a
-// number comes back only after all the others: Qt and FreeType know a face by its file name,
+// number comes back only after all the others: fontconfig knows a face by its file name,
 // and a face of a removed file that some font still holds must not pass for a later file's.
 constexpr int kFirstKeptDescriptor = 64;
 

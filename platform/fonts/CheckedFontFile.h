@@ -1,7 +1,7 @@
-// A font file opened once and checked, which Qt, FreeType and the session's other programs
-// then read through the open descriptor and never by the path the user gave, which anyone who
-// can write its folder could meanwhile point at something else (a FIFO would block the window,
-// and every program that reads the session's fonts, for good).
+// A font file opened once and checked, which fontconfig, the sample renderer and the session's
+// other programs then read through the open descriptor and never by the path the user gave,
+// which anyone who can write its folder could meanwhile point at something else (a FIFO would
+// block the window, and every program that reads the session's fonts, for good).
 #pragma once
 
 #include <QByteArray>
@@ -31,6 +31,7 @@ class TCheckedFontFile {
   TCheckedFontFile& operator=(const TCheckedFontFile&) = delete;
 
   bool Usable() const { return FFd >= 0; }
+  // The open descriptor (-1 when not usable), which the sample renderer reads the file by.
   int Descriptor() const { return FFd; }
   // The name by which the kernel opens this very file again (/proc/<pid>/fd/<N>, which the
   // user's other programs may open too), whatever is at its path by now. It lasts as long as

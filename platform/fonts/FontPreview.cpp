@@ -1,36 +1,36 @@
 #include "FontPreview.h"
 
 #include "LanguageFamily.h"
-#include "QtFontFallbacks.h"
 #include "SessionFontTable.h"
 
 namespace glyphdeck {
 
-std::optional<QFont> PreviewFont(const TFontFile& entry) {
+std::optional<render::TSampleFont> PreviewFont(const TFontFile& entry, double pixelSize) {
   if (!entry.Installed())
     return std::nullopt;
-  if (std::optional<QFont> face = FaceFontOfAddedFile(std::string(entry.FileName())))
-    return face;
+  if (const std::optional<TAddedFace> face = AddedFaceOfFile(std::string(entry.FileName()))) {
+    render::TSampleFont font = render::TSampleFont::OfFile(
+        render::TFontFileRef::FromDescriptor(face->Descriptor), face->Face, pixelSize);
+    font.Family = QString::fromStdString(entry.FontName());  // what the widgets show it as
+    return font;
+  }
   const std::string name = entry.PreviewFontName({});
   if (name.empty())
     return std::nullopt;
-  QFont font;
-  font.setFamilies({QString::fromStdString(name)});
-  font.setWeight(QFont::Normal);
-  font.setStyle(QFont::StyleNormal);
-  return font;
+  return FamilyFont(QString::fromStdString(name), pixelSize);
 }
 
-int DrawInFont(QPainter& painter, const QPointF& topLeft, const QFont& font, const QString& text) {
-  return DrawWithFallbacks(painter, topLeft, font, text);
-}
-
-int AdvanceInFont(const QFont& font, const QString& text) {
-  return AdvanceWithFallbacks(font, text);
-}
-
-QFont ShowInFont(QTextDocument& document, const QFont& font) {
-  return ShowWithFallbacks(document, font);
+render::TSampleFont FamilyFont(const QString& family, double pixelSize) {
+  // A system family stays the system's where a file of the session has it too (a bold face
+  // of it, say); fontconfig here knows the system's fonts only.
+  const std::optional<TAddedFace> face = AddedFaceOfFamily(family);
+  if (face && !SystemHasFamily(family.toStdString())) {
+    render::TSampleFont font = render::TSampleFont::OfFile(
+        render::TFontFileRef::FromDescriptor(face->Descriptor), face->Face, pixelSize);
+    font.Family = family;  // what the widgets show it as
+    return font;
+  }
+  return render::TSampleFont::OfFamily(family, pixelSize);
 }
 
 QString PreferredFamily(const char* language) {

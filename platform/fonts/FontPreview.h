@@ -1,39 +1,26 @@
-// What the widgets draw installed fonts with: the one way for them to show text in a font
-// file that the session's font table installed, and the families the font configuration
+// What the widgets draw installed fonts in, for the sample renderer (render/SampleRenderer.h):
+// the face of a list entry, the face of a family, and the families the font configuration
 // prefers.
 #pragma once
 
-#include <QFont>
 #include <QString>
 #include <optional>
 
 #include "model/iFont.h"
-
-class QPainter;
-class QPointF;
-class QTextDocument;
+#include "platform/fonts/render/SampleRenderer.h"
 
 namespace glyphdeck {
 
-// The font to draw a list entry in while it is installed, its other attributes (the size) to
-// be resolved from the place it is drawn in: it asks for the file's own face while the
-// session's font table has the file added (so that a Bold file of a family the system has
-// shows bold), else for its FontName; none when it is not installed.
-std::optional<QFont> PreviewFont(const TFontFile& entry);
+// The face to draw a list entry in while it is installed, at the pixel size: the first face
+// of the very file the session's font table has added (so that a Bold file of a family the
+// system has shows bold), else the family of its FontName; none when it is not installed or
+// its installation brought no family.
+std::optional<render::TSampleFont> PreviewFont(const TFontFile& entry, double pixelSize);
 
-// Draws the text in the font, its top left at the point (its baseline the font's ascent
-// lower), with fonts that draw the characters the font lacks, at the cost of the system's
-// fonts rather than their square (see QtFontFallbacks.h). Once a font and its characters have
-// been drawn it costs microseconds. Returns the font's ascent.
-int DrawInFont(QPainter& painter, const QPointF& topLeft, const QFont& font, const QString& text);
-
-// The text's advance as DrawInFont draws it, in whole pixels as QFontMetrics gives it; as cheap
-// as drawing it again.
-int AdvanceInFont(const QFont& font, const QString& text);
-
-// Has the document's text drawn in the font in the same way, also as it is edited; returns the
-// font to give the document's widget.
-QFont ShowInFont(QTextDocument& document, const QFont& font);
+// The face of a family, at the pixel size: the font fontconfig matches for it where the system
+// has the family, else the face of a file of the session that has it, else fontconfig's
+// choice in its place.
+render::TSampleFont FamilyFont(const QString& family, double pixelSize);
 
 // The family of the font that the font configuration picks for text in the language (a tag
 // such as "ja" or "zh-cn"), when that font covers the language; empty otherwise.

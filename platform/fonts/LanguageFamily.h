@@ -1,4 +1,5 @@
-// The family that the font configuration prefers for text in a language.
+// The families that the font configuration prefers: for text in a language, and for a font
+// asked for by its family's name.
 #pragma once
 
 #include <string>
@@ -8,5 +9,13 @@ namespace glyphdeck {
 // The family (UTF-8) of the font that fontconfig picks for text in the language (a tag such
 // as "ja" or "zh-cn"), when that font covers the language; empty otherwise.
 std::string PreferredFamilyFor(const std::string& language);
+
+// Whether a font of the system has the family (UTF-8, compared without regard to case): a
+// listing of fontconfig's fonts, cheaper than a match, which scores every font.
+bool SystemHasFamily(const std::string& family);
+
+// The first family (UTF-8) of the font that fontconfig picks for a family asked for
+// ("sans-serif", "Sans Serif", "IPAGothic"); empty when the system has no font at all.
+std::string MatchedFamily(const std::string& requested);
 
 }  // namespace glyphdeck

@@ -2,14 +2,14 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <QGuiApplication>
 #include <filesystem>
-#include <stdexcept>
 #include <system_error>
 
+#include "FontConfigFamilies.h"
 #include "SessionFontConfig.h"
 #include "SessionFontKeeper.h"
 #include "platform/desktop/RuntimeFolder.h"
+#include "platform/fonts/render/SampleRenderer.h"
 
 namespace glyphdeck {
 namespace {
@@ -25,20 +25,6 @@ std::string FullPath(const std::string& path) {
   return error ? std::string() : fullPath;
 }
 
-// The font that asks for the file's own faces, made once per addition rather than at every
-// paint of the file's row.
-std::optional<QFont> FaceFont(const TQtAppFont& added) {
-  if (added.FaceFamily.isEmpty())
-    return std::nullopt;
-  QFont font;
-  font.setFamilies({added.FaceFamily});
-  if (!added.FaceStyleName.isEmpty())
-    font.setStyleName(added.FaceStyleName);
-  font.setWeight(added.FaceWeight);
-  font.setStyle(added.FaceSlant);
-  return font;
-}
-
 // The tables that exist (one in the program; tests may make more).
 std::vector<const TSessionFontTable*>& Tables() {
   static std::vector<const TSessionFontTable*> tables;
@@ -47,9 +33,17 @@ std::vector<const TSessionFontTable*>& Tables() {
 
 }  // namespace
 
-std::optional<QFont> FaceFontOfAddedFile(const std::string& path) {
+std::optional<TAddedFace> AddedFaceOfFile(const std::string& path) {
   for (const TSessionFontTable* table : Tables()) {
-    if (std::optional<QFont> face = table->FaceFontOf(path))
+    if (std::optional<TAddedFace> face = table->FaceOfFile(path))
+      return face;
+  }
+  return std::nullopt;
+}
+
+std::optional<TAddedFace> AddedFaceOfFamily(const QString& family) {
+  for (const TSessionFontTable* table : Tables()) {
+    if (std::optional<TAddedFace> face = table->FaceOfFamily(family))
       return face;
   }
   return std::nullopt;
@@ -74,14 +68,11 @@ void RemoveLeftoverSessionFonts() {
 }
 
 TSessionFontTable::TSessionFontTable() : FLinks(SessionFontFolder()), FCache(FLinks.Folder()) {
-  if (qGuiApp == nullptr)
-    throw std::logic_error("TSessionFontTable needs a QGuiApplication");
   TSessionFontKeeper::Get().Watch(FLinks.Descriptor(), FLinks.Folder(), SessionFontConfigPath());
   EnsureSessionFontConfig(FLinks.Folder());
-  // This program has its own additions as application fonts. Were its fontconfig
-  // configuration to reload by itself (which Qt lets it do when it lists the fonts again), it
-  // would read them from the session font folder as well, and go on listing a removed font
-  // until its next reload.
+  // This program draws its own additions from their descriptors. Were its fontconfig
+  // configuration to reload by itself, it would read them from the session font folder as
+  // well, and go on offering a removed font as a fallback until its next reload.
   FcConfigSetRescanInterval(FcConfigGetCurrent(), 0);
   ReserveKeptDescriptors();  // where the program has not done it at its start
   Tables().push_back(this);
@@ -89,7 +80,6 @@ TSessionFontTable::TSessionFontTable() : FLinks(SessionFontFolder()), FCache(FLi
 
 TSessionFontTable::~TSessionFontTable() {
   std::erase(Tables(), this);
-  FDrawing = false;  // nothing draws the table's fonts any more
   for (const auto& [path, added] : FAdded)
     Withdraw(added);
   FAdded.clear();
@@ -98,7 +88,7 @@ TSessionFontTable::~TSessionFontTable() {
 
 TSessionFamilies& TSessionFontTable::Families() {
   if (!FFamilies)
-    FFamilies.emplace(QtFontFamilies());
+    FFamilies.emplace(SystemFontFamilies());
   return *FFamilies;
 }
 
@@ -106,12 +96,15 @@ TAddedFonts TSessionFontTable::AddFontResource(const std::string& path) {
   const std::string fullPath = FullPath(path);
   if (const auto found = FAdded.find(fullPath); found != FAdded.end()) {
     ++found->second.Additions;
-    return {found->second.Qt.Faces, {}};
+    return {found->second.Faces, {}};
   }
   TCheckedFontFile file(fullPath);
   if (fullPath.empty() || !file.Usable())
     return {};
 
+  TFileFamilies read = FamiliesOfFile(file.Name());
+  if (read.Faces == 0)
+    return {};
   TSessionFamilies& families = Families();  // the session's families before this file's
   TSessionFontKeeper& keeper = TSessionFontKeeper::Get();
   const int kept = keeper.Keep(file.Descriptor());
@@ -124,22 +117,11 @@ TAddedFonts TSessionFontTable::AddFontResource(const std::string& path) {
   }
   QMetaObject::invokeMethod(
       &FEventLoopTurn, [this] { FLinks.Seal(); }, Qt::QueuedConnection);
-  const std::string folder = FLinks.PathOf(link->Group);
-  JoinBatch();
-  TQtAppFont added = AddQtAppFont(file.Name());
-  if (added.Id < 0) {
-    if (FLinks.Remove(*link))
-      FChangedFolders[folder] = false;
-    keeper.Drop(kept);
-    return {};
-  }
-  const int faces = added.Faces;
-  std::vector<std::string> newFamilies = families.Add(added.Families);
-  std::optional<QFont> face = FaceFont(added);
-  FAdded.emplace(fullPath,
-                 TAddedFile{std::move(file), std::move(added), std::move(face), 1, *link, kept});
-  FChangedFolders[folder] = true;
-  return {faces, std::move(newFamilies)};
+  std::vector<std::string> newFamilies = families.Add(read.Families);
+  FAdded.emplace(fullPath, TAddedFile{std::move(file), read.Faces, std::move(read.Families),
+                                      std::move(read.Face), 1, *link, kept});
+  FChangedFolders[FLinks.PathOf(link->Group)] = true;
+  return {read.Faces, std::move(newFamilies)};
 }
 
 void TSessionFontTable::RemoveFontResource(const std::string& path) {
@@ -151,11 +133,8 @@ void TSessionFontTable::RemoveFontResource(const std::string& path) {
 }
 
 void TSessionFontTable::Withdraw(const TAddedFile& added) {
-  const bool alone = Families().Remove(added.Qt.Families);
-  if (qGuiApp != nullptr) {
-    JoinBatch();
-    RemoveQtAppFont(added.Qt, alone, FDrawing);
-  }
+  Families().Remove(added.Families);
+  render::ForgetFontFile(render::TFontFileRef::FromDescriptor(added.File.Descriptor()));
   FChangedFolders[FLinks.PathOf(added.Link.Group)] = !FLinks.Remove(added.Link);
   TSessionFontKeeper::Get().Drop(added.Kept);
 }
@@ -175,16 +154,9 @@ void TSessionFontTable::BeginBatch() {
   ++FBatchDepth;
 }
 
-void TSessionFontTable::JoinBatch() {
-  if (FBatchDepth > 0 && FDrawing)
-    BeginQtAppFontBatch();
-}
-
 void TSessionFontTable::EndBatch() {
-  if (--FBatchDepth > 0)
-    return;
-  EndQtAppFontBatch();
-  TSessionFontKeeper::Get().Flush();
+  if (--FBatchDepth == 0)
+    TSessionFontKeeper::Get().Flush();
 }
 
 void TSessionFontTable::WaitForFontCaches() {
@@ -197,9 +169,21 @@ std::vector<std::string> TSessionFontTable::ScreenFonts() {
   return Families().Names();
 }
 
-std::optional<QFont> TSessionFontTable::FaceFontOf(const std::string& path) const {
+std::optional<TAddedFace> TSessionFontTable::FaceOfFile(const std::string& path) const {
   const auto found = FAdded.find(FullPath(path));
-  return found != FAdded.end() ? found->second.Face : std::nullopt;
+  if (found == FAdded.end())
+    return std::nullopt;
+  return TAddedFace{found->second.File.Descriptor(), 0};
+}
+
+std::optional<TAddedFace> TSessionFontTable::FaceOfFamily(const QString& family) const {
+  for (const auto& [path, added] : FAdded) {
+    for (std::size_t i = 0; i < added.FamilyFaces.size(); ++i) {
+      if (added.Families[static_cast<qsizetype>(i)].compare(family, Qt::CaseInsensitive) == 0)
+        return TAddedFace{added.File.Descriptor(), added.FamilyFaces[i]};
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace glyphdeck

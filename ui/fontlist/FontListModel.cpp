@@ -75,8 +75,8 @@ QVariant TFontListModel::data(const QModelIndex& index, int role) const {
     case PreviewFontRole:
       if (!FSession.TryAsIs())
         return {};
-      if (const std::optional<QFont> font = PreviewFont(entry))
-        return *font;
+      if (std::optional<render::TSampleFont> font = PreviewFont(entry, 0))
+        return QVariant::fromValue(std::move(*font));
       return {};
     default:
       return {};

@@ -9,7 +9,10 @@
 #include <QAbstractListModel>
 
 #include "model/iFontList.h"
+#include "platform/fonts/render/SampleRenderer.h"
 #include "ui/session/ListSession.h"
+
+Q_DECLARE_METATYPE(glyphdeck::render::TSampleFont)
 
 namespace glyphdeck {
 
@@ -18,8 +21,9 @@ class TFontListModel : public QAbstractListModel {
   enum TRole {
     // The entry's mark (int, -1 for none).
     MarkRole = Qt::UserRole,
-    // The font to draw the row in ("Try As Is" on, the entry installed; see PreviewFont): its
-    // file's own faces, or its family where the font table gives none; null otherwise.
+    // The face to draw the row in ("Try As Is" on, the entry installed; see PreviewFont), a
+    // render::TSampleFont whose size the view gives: its file's own face, or its family where
+    // the font table gives none; null otherwise.
     PreviewFontRole,
     // The hint as its lines (TListHint); ToolTipRole is its plain text.
     HintRole,

@@ -1,12 +1,13 @@
 #include "FontRowDelegate.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
 #include "FontListModel.h"
-#include "platform/fonts/FontPreview.h"
+#include "platform/fonts/render/SampleRenderer.h"
 
 namespace glyphdeck {
 namespace {
@@ -25,6 +26,25 @@ QColor BackgroundOf(const QStyleOptionViewItem& option) {
   return kPlainRow;
 }
 
+// The whole row, number and square included, in the entry's own face (the file as it is, bold
+// or slanted as the file is) at the list's size, where the view shows one; false where it
+// shows none or the face draws nothing (a file that cannot be read any more). Its baseline is
+// the list font's, so that rows of faces with other ascents line up and keep their descenders.
+bool DrawnInOwnFace(QPainter& painter, const QPoint& baseline, const QModelIndex& index,
+                    const QFont& listFont, const QString& text) {
+  const QVariant preview = index.data(TFontListModel::PreviewFontRole);
+  if (!preview.isValid())
+    return false;
+  auto font = preview.value<render::TSampleFont>();
+  font.PixelSize =
+      listFont.pixelSize() > 0 ? listFont.pixelSize() : QFontInfo(listFont).pixelSize();
+  const render::TSampleResult measured = render::MeasureSample(font, text);
+  return measured.Drawn &&
+         render::DrawSample(painter, QPointF(baseline.x(), baseline.y() - measured.Ascent), font,
+                            text)
+             .Drawn;
+}
+
 }  // namespace
 
 TFontRowDelegate::TFontRowDelegate(const TImageList& pictures, QObject* parent)
@@ -40,25 +60,15 @@ void TFontRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   painter->setClipRect(row);
   painter->fillRect(row, BackgroundOf(option));
 
-  // The text's top stands where the window font centres it, also when it is drawn in the
-  // entry's own family.
-  const int top = row.top() + (row.height() - QFontMetrics(option.font).height()) / 2;
+  // The text's baseline stands where the window font centres it, also when it is drawn in the
+  // entry's own face.
+  const QFontMetrics metrics(option.font);
+  const QPoint baseline(row.left() + kTextX,
+                        row.top() + (row.height() - metrics.height()) / 2 + metrics.ascent());
   painter->setPen(Qt::black);
-  if (const QVariant preview = index.data(TFontListModel::PreviewFontRole); preview.isValid()) {
-    // The file as it is, bold or slanted as the file is, where the list's bold would have Qt
-    // embolden a regular face. The number and the status square stay in the list's font, on
-    // the name's baseline: they are drawn alike on every row, where in the entry's family Qt
-    // would look for the square among each family's fallbacks.
-    const QFont font = preview.value<QFont>().resolve(option.font);
-    const qsizetype nameStart = text.indexOf(u' ') + 2;
-    const QString number = text.left(nameStart);
-    const int nameX = row.left() + kTextX + AdvanceInFont(option.font, number);
-    const int baseline = top + DrawInFont(*painter, QPoint(nameX, top), font, text.mid(nameStart));
-    DrawInFont(*painter, QPoint(row.left() + kTextX, baseline - QFontMetrics(option.font).ascent()),
-               option.font, number);
-  } else {
+  if (!DrawnInOwnFace(*painter, baseline, index, option.font, text)) {
     painter->setFont(option.font);
-    painter->drawText(QPoint(row.left() + kTextX, top + QFontMetrics(option.font).ascent()), text);
+    painter->drawText(baseline, text);
   }
 
   if (const int mark = index.data(TFontListModel::MarkRole).toInt(); mark >= 0) {

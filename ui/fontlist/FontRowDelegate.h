@@ -1,8 +1,7 @@
 // Paints one row of the font list: the background colour of its state, the row text at x = 26
 // centred by the window font's height, the mark picture at x = 5, and the focus rectangle.
-// With "Try As Is" an installed entry's name is drawn in its own font, its number and status
-// square in the list's font. Everything it draws comes from the model's data and the view's
-// state.
+// With "Try As Is" an installed entry's row is drawn wholly in its own face by the sample
+// renderer. Everything it draws comes from the model's data and the view's state.
 #pragma once
 
 #include <QAbstractItemDelegate>

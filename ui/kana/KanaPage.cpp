@@ -1,27 +1,28 @@
 #include "KanaPage.h"
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <initializer_list>
 
 #include "model/iFont.h"
 #include "model/iKana.h"
+#include "platform/fonts/FontPreview.h"
 #include "ui/shared/CommandPictures.h"
 #include "ui/shared/DisplayText.h"
 #include "ui/shared/FormFonts.h"
-#include "ui/shared/ShowInFamily.h"
+#include "ui/shared/SampleEdit.h"
 #include "ui_KanaPage.h"
 
 namespace glyphdeck {
 namespace {
 
-// The entry of the memo's family (any of its families, the first listed).
-int ListedFamily(const QComboBox& fonts, const QWidget& memo) {
-  for (const QString& family : memo.font().families()) {
-    if (const int index = fonts.findText(family, Qt::MatchFixedString); index >= 0)
-      return index;
-  }
-  return -1;
+// The entry of the memo's family.
+int ListedFamily(const QComboBox& fonts, const TSampleEdit& memo) {
+  return fonts.findText(memo.SampleFont().Family, Qt::MatchFixedString);
+}
+
+// Pixels of a size in points on the widget's screen.
+double PixelSize(const QWidget& widget, int points) {
+  return points * widget.logicalDpiY() / 72.0;
 }
 
 // Without leading and trailing spaces and control characters; the ideographic space stays.
@@ -60,9 +61,9 @@ void TKanaPage::FormCreate() {
   FForm = std::make_unique<Ui::KanaPage>();
   Ui::KanaPage& page = *FForm;
   page.setupUi(this);
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{page.ComboFonts, page.CmbKana, page.MemoKana})
+  for (QWidget* control : std::initializer_list<QWidget*>{page.ComboFonts, page.CmbKana})
     control->setFont(FormFont());
+  page.MemoKana->SetSampleFont(FamilyFont(FormFont().families().value(0), 0));
   // What has the focus while one types is the list's edit field.
   page.CmbKana->lineEdit()->setAccessibleName(page.Label3->text());
   page.BtnAddHistory->setIcon(CommandIcon(TCommandPicture::AddToHistory));
@@ -94,11 +95,11 @@ void TKanaPage::EnterPage() {
 
 void TKanaPage::ApplyKanaFont() {
   Ui::KanaPage& page = *FForm;
-  QFont font = page.MemoKana->font();
-  if (page.ComboFonts->currentIndex() >= 0)
-    font.setFamily(page.ComboFonts->currentText());
-  font.setPointSize(page.TrackSize01->value());
-  ShowInFamily(*page.MemoKana, font);
+  // A family no longer listed stays until another is chosen.
+  const QString family = page.ComboFonts->currentIndex() >= 0 ? page.ComboFonts->currentText()
+                                                              : page.MemoKana->SampleFont().Family;
+  page.MemoKana->SetSampleFont(
+      FamilyFont(family, PixelSize(*page.MemoKana, page.TrackSize01->value())));
 }
 
 void TKanaPage::ComboFontsChange() {
@@ -107,8 +108,7 @@ void TKanaPage::ComboFontsChange() {
 
 void TKanaPage::CmbKanaChange() {
   const std::string keys = Utf8HiraganaToKeys(Utf8Bytes(FForm->CmbKana->ShownText()));
-  FForm->MemoKana->setPlainText(
-      QString::fromLatin1(keys.data(), static_cast<qsizetype>(keys.size())));
+  FForm->MemoKana->SetText(QString::fromLatin1(keys.data(), static_cast<qsizetype>(keys.size())));
 }
 
 void TKanaPage::BtnAddHistoryClick() {

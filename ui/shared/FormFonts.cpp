@@ -1,32 +1,38 @@
 #include "FormFonts.h"
 
 #include <QApplication>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QStringList>
+
+#include "platform/fonts/LanguageFamily.h"
 
 namespace glyphdeck {
 namespace {
 
-// The first of the families that the system has, else the fallback's. Every font asked for
-// names an installed family: Qt answers a family it lacks by sorting all the system's fonts
-// for a substitute, which costs seconds where thousands of fonts are installed.
-QString InstalledFamily(const QStringList& wanted, const QFont& fallback) {
+// The first of the families that the system has, else fontconfig's choice for the last
+// request.
+QString InstalledFamily(const QStringList& wanted, const QString& fallback) {
   for (const QString& family : wanted) {
-    if (QFontDatabase::hasFamily(family))
+    if (SystemHasFamily(family.toStdString()))
       return family;
   }
-  const QString resolved = QFontInfo(fallback).family();
-  return resolved.isEmpty() ? fallback.family() : resolved;  // no font at all
+  const std::string chosen = MatchedFamily(fallback.toStdString());
+  return chosen.empty() ? fallback : QString::fromStdString(chosen);  // no font at all
 }
 
 }  // namespace
+
+void UseInstalledApplicationFont() {
+  QFont font = QApplication::font();
+  const QString family = font.families().value(0, font.family());
+  font.setFamilies({InstalledFamily({family}, family)});
+  QApplication::setFont(font);
+}
 
 QFont FormFont() {
   static const QString family =
       InstalledFamily({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"),
                        QStringLiteral("Noto Sans Mono CJK JP")},
-                      QFontDatabase::systemFont(QFontDatabase::FixedFont));
+                      QStringLiteral("monospace"));
   QFont font;
   font.setFamilies({family});
   font.setStyleHint(QFont::Monospace);
@@ -35,7 +41,8 @@ QFont FormFont() {
 }
 
 QFont PageFont() {
-  static const QString family = InstalledFamily({QStringLiteral("Arial")}, QApplication::font());
+  static const QString family = InstalledFamily(
+      {QStringLiteral("Arial"), QApplication::font().family()}, QApplication::font().family());
   QFont font;
   font.setFamilies({family});
   font.setBold(true);

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
-#include <QPlainTextEdit>
 #include <initializer_list>
 
 #include "CharsetTable.h"
@@ -16,14 +15,12 @@
 #include "ui/shared/FormFonts.h"
 #include "ui/shared/ImageList.h"
 #include "ui/shared/MarkCaptions.h"
-#include "ui/shared/ShowInFamily.h"
+#include "ui/shared/SampleEdit.h"
 #include "ui_StepPage.h"
 
 namespace glyphdeck {
 namespace {
 
-// The sample's character-set value, kept on it as a property of the widget.
-constexpr char kCharSet[] = "CharSet";
 // The mark that a toolbar button stands for, as the form gives it.
 constexpr char kImageIndex[] = "ImageIndex";
 
@@ -35,30 +32,9 @@ const char* CharsetLanguage(int value) {
   return nullptr;
 }
 
-// Qt has no character-set request. The family preferred for the set's script comes second,
-// so that it draws what the first family lacks (kanji in a Japanese face for Shift-JIS, in a
-// Chinese one for GB2312); the form's faces come last.
-QStringList SampleFamilies(const QString& family, int charSet) {
-  QStringList families{family};
-  if (const char* language = CharsetLanguage(charSet)) {
-    if (const QString preferred = PreferredFamily(language); !preferred.isEmpty())
-      families << preferred;
-  }
-  families << FormFont().families();
-  return families;
-}
-
-// The font with the face's family first, asked for in the face's style.
-QFont InFace(QFont font, const QFont& face) {
-  QStringList families = font.families();
-  if (families.isEmpty())
-    families << font.family();
-  families.front() = face.families().value(0);
-  font.setFamilies(families);
-  font.setStyleName(face.styleName());
-  font.setWeight(face.weight());
-  font.setStyle(face.style());
-  return font;
+// Pixels of a size in points on the widget's screen.
+double PixelSize(const QWidget& widget, int points) {
+  return points * widget.logicalDpiY() / 72.0;
 }
 
 // The font name takes the colour of its state's legend, and not the colour alone says it: the
@@ -122,8 +98,9 @@ void TStepPage::FormCreate() {
   Ui::StepPage& page = *FForm;
   page.setupUi(this);
   page.EdtFontName->setFont(FormFont());
-  page.MemSample->setFont(FormFont());
-  page.MemSample->setPlainText(StepSampleText(page.SbNext->text(), page.SbPrev->text()));
+  page.MemSample->SetSampleFont(FamilyFont(FormFont().families().value(0),
+                                           PixelSize(*page.MemSample, page.TrackSize02->value())));
+  page.MemSample->SetText(StepSampleText(page.SbNext->text(), page.SbPrev->text()));
   QFont legend = PageFont();  // bold Arial
   for (QLabel* label : {page.LblAlready, page.LblFailed, page.LblTemp})
     label->setFont(legend);
@@ -171,16 +148,16 @@ void TStepPage::EnterPage() {
     ShowStepFont();
 }
 
+// The character set asks for no face: its language has the characters the face lacks drawn in
+// the faces fontconfig prefers for it (kanji in a Japanese face for Shift-JIS, in a Chinese one
+// for GB2312).
 void TStepPage::ApplySampleFont() {
-  QPlainTextEdit& sample = *FForm->MemSample;
-  const int charSet = FForm->CmbCharSet->currentData().toInt();
-  QFont font = sample.font();
-  font.setPointSize(FForm->TrackSize02->value());
-  if (charSet != sample.property(kCharSet).toInt()) {
-    sample.setProperty(kCharSet, charSet);
-    font.setFamilies(SampleFamilies(font.family(), charSet));
-  }
-  ShowInFamily(sample, font);
+  TSampleEdit& sample = *FForm->MemSample;
+  render::TSampleFont font = sample.SampleFont();
+  font.PixelSize = PixelSize(sample, FForm->TrackSize02->value());
+  const char* language = CharsetLanguage(FForm->CmbCharSet->currentData().toInt());
+  font.Language = language != nullptr ? language : "";
+  sample.SetSampleFont(font);
 }
 
 void TStepPage::TrackSize02Change() {
@@ -206,8 +183,11 @@ void TStepPage::ShowStepFont() {
   ShowState(page, state);
   // The sample shows the file's own faces, also where the system has its family; without a
   // family the sample and the toolbar keep what they showed.
-  if (const std::optional<QFont> face = PreviewFont(entry))
-    ShowInFamily(*page.MemSample, InFace(page.MemSample->font(), *face));
+  const render::TSampleFont& shown = page.MemSample->SampleFont();
+  if (std::optional<render::TSampleFont> face = PreviewFont(entry, shown.PixelSize)) {
+    face->Language = shown.Language;
+    page.MemSample->SetSampleFont(*face);
+  }
   if (state != page.LblFailed)
     PressMarkButton(page, entry.Mark());
 }

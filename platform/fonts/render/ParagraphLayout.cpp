@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Carets.h"
 #include "FreeTypeLibrary.h"
@@ -55,6 +56,41 @@ double VisibleWidth(const TSampleFont& font, const QString& text, int start, int
   return LineFor(font, text.mid(start, length), direction).Result.Width;
 }
 
+// The widths of a paragraph's pieces where lines may break, from one shaping of the whole
+// paragraph (its carets), rather than a shaping of each piece: a piece's width is the distance
+// between its carets, which differs from the piece shaped alone only by what shaping carries
+// across the break (kerning, a ligature). The lines chosen are then shaped as lines.
+class TParagraphWidths {
+ public:
+  TParagraphWidths(const TSampleFont& font, const QString& text, int start, TDirection direction)
+      : FStart(start) {
+    int end = start;
+    while (end < text.size() && !IsHardBreak(text[end]))
+      ++end;
+    FText = text.mid(start, end - start);
+    const TDrawnLine whole = LineFor(font, FText, direction);
+    if (whole.Shaped)
+      FCarets = CaretsOf(*whole.Shaped);
+  }
+
+  // The width of text[start, start + length) without the spaces it ends in.
+  double Of(int start, int length) const {
+    const int from = start - FStart;
+    int to = std::min(from + length, static_cast<int>(FText.size()));
+    while (to > from && FText[to - 1].isSpace())
+      --to;
+    if (FCarets.empty() || from < 0 || to <= from)
+      return 0;
+    return std::abs(FCarets[static_cast<std::size_t>(to)] -
+                    FCarets[static_cast<std::size_t>(from)]);
+  }
+
+ private:
+  int FStart;
+  QString FText;
+  std::vector<double> FCarets;
+};
+
 }  // namespace
 
 struct TParagraphLayout::TData {
@@ -87,10 +123,10 @@ TParagraphLayout::TParagraphLayout(const TSampleFont& font, const QString& text,
   int start = 0;
   int lastFit = 0;
   TDirection direction = ParagraphDirection(text, 0);
+  TParagraphWidths widths(font, text, 0, direction);
   for (const TBreak& at : LineBreaksOf(text, font.Language)) {
     const int length = WithoutHardBreak(text, start, at.Position);
-    if (width > 0 && lastFit > start && data->Result.Drawn &&
-        VisibleWidth(font, text, start, length, direction) > width) {
+    if (width > 0 && lastFit > start && data->Result.Drawn && widths.Of(start, length) > width) {
       data->AddLine(text, start, lastFit - start, direction);
       start = lastFit;
     }
@@ -99,6 +135,7 @@ TParagraphLayout::TParagraphLayout(const TSampleFont& font, const QString& text,
       data->AddLine(text, start, WithoutHardBreak(text, start, at.Position), direction);
       start = at.Position;
       direction = ParagraphDirection(text, start);
+      widths = TParagraphWidths(font, text, start, direction);
     }
   }
   if (start < text.size() || data->Lines.empty() ||
@@ -199,7 +236,18 @@ std::vector<std::pair<double, double>> TParagraphLayout::SelectionSpans(int line
 void TParagraphLayout::Draw(QPainter& painter, const QPointF& topLeft) const {
   const std::lock_guard lock(RendererLock());
   const QRgb colour = painter.pen().color().rgba();
+  // Only the lines on the device (in its own coordinates, which a widget's painter has apart
+  // from where the widget lies in its window): a memo shows a few of its lines at a time.
+  const QPaintDevice* device = painter.device();
+  const double deviceHeight = device != nullptr ? device->height() * device->devicePixelRatioF()
+                                                : std::numeric_limits<double>::max();
+  const QTransform toDevice = painter.combinedTransform();
   for (std::size_t i = 0; i < FData->Lines.size(); ++i) {
+    const double top = toDevice.map(topLeft + QPointF(0, FData->Lines[i].Top)).y();
+    const double bottom =
+        toDevice.map(topLeft + QPointF(0, FData->Lines[i].Top + FData->LineHeight)).y();
+    if (std::max(top, bottom) < 0 || std::min(top, bottom) > deviceHeight)
+      continue;
     // Taken again, so that nothing of a forgotten file is drawn from the layout.
     const TDrawnLine drawn = LineFor(FData->Font, FData->Texts[i], LineDirection(FData->Lines[i]));
     if (drawn.Result.Drawn)

@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
+#include "platform/fonts/FontPreview.h"
+#include "platform/fonts/LanguageFamily.h"
 #include "platform/fonts/SessionFontTable.h"
 #include "platform/fonts/SessionFontKeeper.h"
 #include "tests/support/IsolatedEnvironment.h"
@@ -73,15 +74,18 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-void DeliverPostedEvents() {
-  QCoreApplication::sendPostedEvents();
+double AdvanceIn(const render::TSampleFont& face) {
+  const render::TSampleResult result = render::MeasureSample(face, QStringLiteral("A"));
+  return result.Drawn ? result.Width : 0;
 }
 
-double AdvanceIn(const QString& family, QFont::Weight weight) {
-  QFont font(family);
-  font.setPixelSize(100);
-  font.setWeight(weight);
-  return QFontMetricsF(font).horizontalAdvance("A");
+double AdvanceIn(const QString& family) {
+  return AdvanceIn(FamilyFont(family, 100));
+}
+
+bool DrawnInItsFamily(const std::string& family) {
+  const bool known = SystemHasFamily(family) || AddedFaceOfFamily(QString::fromStdString(family));
+  return known && AdvanceIn(QString::fromStdString(family)) == 60.0;
 }
 
 }  // namespace glyphdeck::test

@@ -2,13 +2,13 @@
 // configuration holds one font already, the family kInstalledFamily in the test's font folder.
 #pragma once
 
-#include <QFont>
 #include <QString>
 #include <string>
 #include <vector>
 
 #include "model/iFont.h"
 #include "model/iPlatform.h"
+#include "platform/fonts/render/SampleRenderer.h"
 #include "tests/support/NullPlatform.h"
 
 namespace glyphdeck::test {
@@ -37,12 +37,15 @@ std::vector<std::string> FamiliesListedByFcList();
 
 bool Contains(const std::vector<std::string>& names, const std::string& name);
 
-// Delivers the events posted so far: where the backend hands Qt a batch's removals together,
-// it does so before the event loop does anything else, a paint included.
-void DeliverPostedEvents();
+// The width the sample renderer gives "A" at 100 pixels in the face: 60 in a regular test face,
+// 90 in a bold one, 0 where it draws nothing.
+double AdvanceIn(const render::TSampleFont& face);
+// The same in the family as the widgets ask for it (FamilyFont).
+double AdvanceIn(const QString& family);
 
-// The width Qt gives "A" at 100 pixels in the family: 60 in a regular test face, 90 in a
-// bold one.
-double AdvanceIn(const QString& family, QFont::Weight weight = QFont::Normal);
+// Whether text in the family is drawn in a face of the family (of the system's or of a file
+// the session has added): the test fonts' boxes are 600 of 1000 units wide, which no fallback
+// font matches.
+bool DrawnInItsFamily(const std::string& family);
 
 }  // namespace glyphdeck::test

@@ -1,6 +1,9 @@
-// The family preferred for a language, from the test's font configuration (one font, whose
-// letters and digits cover Swahili among others, but no Japanese).
+// The family preferred for a language and for a family asked for, from the test's font
+// configuration (one font, whose letters and digits cover Swahili among others, but no Japanese).
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
 
 #include "FontTestEnvironment.h"
 #include "platform/fonts/LanguageFamily.h"
@@ -11,6 +14,21 @@ namespace {
 TEST(LanguageFamilyTest, IsTheFontThatCoversTheLanguageAndNoneWhenNoFontDoes) {
   EXPECT_EQ(PreferredFamilyFor("sw"), kInstalledFamily);
   EXPECT_EQ(PreferredFamilyFor("ja"), "");
+}
+
+TEST(LanguageFamilyTest, AFamilyAskedForIsTheSystemsOwnOrTheFontInItsPlace) {
+  const struct {
+    std::string Requested;
+    bool Installed;
+  } cases[] = {{kInstalledFamily, true}, {"sans-serif", false}, {"No Such Family", false}};
+  for (const auto& [requested, installed] : cases) {
+    EXPECT_EQ(MatchedFamily(requested), kInstalledFamily) << requested;
+    EXPECT_EQ(SystemHasFamily(requested), installed) << requested;
+  }
+  std::string lower = kInstalledFamily;
+  for (char& c : lower)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  EXPECT_TRUE(SystemHasFamily(lower)) << "without regard to case";
 }
 
 }  // namespace

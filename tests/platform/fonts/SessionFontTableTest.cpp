@@ -1,5 +1,5 @@
-// The session font table with the real Qt font database and the real fontconfig, through the
-// model's installation where the behaviour is what the user sees.
+// The session font table with the real fontconfig and the sample renderer, through the model's
+// installation where the behaviour is what the user sees.
 #include <fontconfig/fontconfig.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,9 +7,6 @@
 #include <unistd.h>
 
 #include <QElapsedTimer>
-#include <QFontDatabase>
-#include <QFontInfo>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <filesystem>
 #include <memory>
@@ -18,6 +15,7 @@
 
 #include "FontTestEnvironment.h"
 #include "model/iFont.h"
+#include "platform/fonts/FontPreview.h"
 #include "platform/fonts/SessionFontConfig.h"
 #include "platform/fonts/SessionFontTable.h"
 #include "tests/support/IsolatedEnvironment.h"
@@ -106,25 +104,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SessionFontTableTest, InstalledFontIsDrawnAtOnceAndGoneAfterUninstall) {
   MakeFont(Work("box.ttf"), {"Glyph Box"});
-  int changes = 0;
-  QObject receiver;  // ends the connection with the test
-  QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, &receiver,
-                   [&changes] { ++changes; });
   auto entry = Entry(Work("box.ttf"));
 
   ASSERT_TRUE(entry->Install());
-  EXPECT_GE(changes, 1);
-  QFont font("Glyph Box");
-  font.setPixelSize(100);
-  EXPECT_EQ(WithoutFoundry(QFontInfo(font).family().toStdString()), "Glyph Box");
-  EXPECT_DOUBLE_EQ(QFontMetricsF(font).horizontalAdvance("A"), 60.0);  // 600 of 1000 units
+  EXPECT_TRUE(DrawnInItsFamily("Glyph Box"));
+  const std::optional<TAddedFace> face = AddedFaceOfFile(Work("box.ttf"));
+  ASSERT_TRUE(face);
+  const auto drawn = render::TSampleFont::OfFile(
+      render::TFontFileRef::FromDescriptor(face->Descriptor), face->Face, 100);
+  EXPECT_DOUBLE_EQ(AdvanceIn(drawn), 60.0);  // 600 of 1000 units
   EXPECT_TRUE(Contains(Table.ScreenFonts(), "Glyph Box"));
 
-  changes = 0;
   entry->Uninstall();
-  DeliverPostedEvents();
-  EXPECT_GE(changes, 1);
-  EXPECT_NE(WithoutFoundry(QFontInfo(font).family().toStdString()), "Glyph Box");
+  EXPECT_FALSE(AddedFaceOfFile(Work("box.ttf")));
+  EXPECT_EQ(AdvanceIn(drawn), 0.0) << "nothing of the removed file is drawn";
+  EXPECT_FALSE(DrawnInItsFamily("Glyph Box"));
   EXPECT_FALSE(Contains(Table.ScreenFonts(), "Glyph Box"));
 }
 
@@ -334,15 +328,6 @@ TEST_F(SessionFontTableTest, ScreenFontsAreSortedWithoutRegardToCase) {
   EXPECT_LT(lower, upper);
 }
 
-// Text in the family is drawn with a font of the family: the test fonts' boxes are 600 of
-// 1000 units wide, which no fallback font matches.
-bool DrawnInItsFamily(const std::string& family) {
-  QFont font(QString::fromStdString(family));
-  font.setPixelSize(100);
-  return WithoutFoundry(QFontInfo(font).family().toStdString()) == family &&
-         QFontMetricsF(font).horizontalAdvance("A") == 60.0;
-}
-
 TEST_F(SessionFontTableTest, EachFontOfABatchIsDrawnInItsFamilyUntilItIsRemoved) {
   std::vector<TTestFont> fonts;
   std::vector<std::unique_ptr<TFontFile>> entries;
@@ -357,7 +342,6 @@ TEST_F(SessionFontTableTest, EachFontOfABatchIsDrawnInItsFamilyUntilItIsRemoved)
     EXPECT_TRUE(DrawnInItsFamily(font.Families[0])) << font.Families[0];
 
   entries[1]->Uninstall();
-  DeliverPostedEvents();
   EXPECT_FALSE(DrawnInItsFamily("Glyph Batch B"));
   EXPECT_FALSE(Contains(Table.ScreenFonts(), "Glyph Batch B"));
   for (const char* family : {"Glyph Batch A", "Glyph Batch C", "Glyph Batch D"}) {
@@ -375,7 +359,11 @@ std::vector<std::string> FontsAsDrawn(TSessionFontTable& table,
     seen.push_back(family + (DrawnInItsFamily(family) ? " drawn" : " not drawn") +
                    (Contains(table.ScreenFonts(), family) ? " listed" : ""));
   }
-  const bool bold = AdvanceIn(QString::fromStdString(kInstalledFamily), QFont::Bold) == 90.0;
+  const std::optional<TAddedFace> face =
+      AddedFaceOfFamily(QString::fromStdString(kInstalledFamily));
+  const bool bold =
+      face && AdvanceIn(render::TSampleFont::OfFile(
+                  render::TFontFileRef::FromDescriptor(face->Descriptor), face->Face, 100)) == 90.0;
   seen.push_back(bold ? "bold file" : "no bold file");
   return seen;
 }
@@ -412,10 +400,8 @@ TEST_F(SessionFontTableTest, ABatchOfChangesLeavesWhatTheSameChangesOneByOneLeav
       for (const std::size_t entry : c.Added)
         EXPECT_TRUE(entries[entry]->Install()) << entry;
     }
-    DeliverPostedEvents();
     std::vector<std::string> seen = FontsAsDrawn(Table, families);
     entries.clear();
-    DeliverPostedEvents();
     return seen;
   };
   const TCase cases[] = {
@@ -438,24 +424,6 @@ TEST_F(SessionFontTableTest, ABatchOfChangesLeavesWhatTheSameChangesOneByOneLeav
   }
 }
 
-// What the program does as its window goes: Qt's loaded fonts are dropped instead of sorted.
-TEST_F(SessionFontTableTest, ARemovalAfterTheDrawingStoppedStillTakesOnlyItsFile) {
-  MakeFonts({{Work("stop-a.ttf"), {"Glyph Stop A"}}, {Work("stop-b.ttf"), {"Glyph Stop B"}}});
-  auto a = Entry(Work("stop-a.ttf"));
-  auto b = Entry(Work("stop-b.ttf"));
-  ASSERT_TRUE(a->Install());
-  ASSERT_TRUE(b->Install());
-  ASSERT_TRUE(DrawnInItsFamily("Glyph Stop A"));
-  ASSERT_TRUE(DrawnInItsFamily("Glyph Stop B"));
-
-  Table.StopDrawing();
-  a->Uninstall();
-  DeliverPostedEvents();
-  EXPECT_FALSE(DrawnInItsFamily("Glyph Stop A"));
-  EXPECT_TRUE(DrawnInItsFamily("Glyph Stop B"));
-}
-
-// Between a removal and the next drawing, Qt's database may be cleared and not read again yet.
 TEST_F(SessionFontTableTest, AFileAddedRightAfterARemovalBringsItsOwnFacesOnly) {
   MakeFonts({{Work("left.ttf"), {"Glyph Left"}},
              {Work("right.ttf"), {"Glyph Right", "Glyph Right Two"}}});
@@ -463,14 +431,12 @@ TEST_F(SessionFontTableTest, AFileAddedRightAfterARemovalBringsItsOwnFacesOnly) 
   auto right = Entry(Work("right.ttf"));
   ASSERT_TRUE(left->Install());
   left->Uninstall();
-  DeliverPostedEvents();
   ASSERT_TRUE(right->Install());
   EXPECT_EQ(right->AddCount(), 2);
   EXPECT_EQ(right->AddedNames(), "Glyph Right,Glyph Right Two");
   EXPECT_TRUE(DrawnInItsFamily("Glyph Right"));
   EXPECT_FALSE(DrawnInItsFamily("Glyph Left"));
   right->Uninstall();
-  DeliverPostedEvents();
   EXPECT_FALSE(DrawnInItsFamily("Glyph Right"));
 }
 
@@ -483,12 +449,10 @@ TEST_F(SessionFontTableTest, AFamilyOfTwoFilesStaysUntilBothAreRemoved) {
   EXPECT_EQ(first->AddedNames(), "Glyph Twin");
   EXPECT_EQ(second->AddedNames(), "");
 
-  second->Uninstall();  // the later file is the one Qt draws the family with
-  DeliverPostedEvents();
+  second->Uninstall();
   EXPECT_TRUE(Contains(Table.ScreenFonts(), "Glyph Twin"));
   EXPECT_TRUE(DrawnInItsFamily("Glyph Twin"));
   first->Uninstall();
-  DeliverPostedEvents();
   EXPECT_FALSE(Contains(Table.ScreenFonts(), "Glyph Twin"));
   EXPECT_FALSE(DrawnInItsFamily("Glyph Twin"));
 }
@@ -502,20 +466,21 @@ TEST_F(SessionFontTableTest, RemovingAFileOfASystemFamilyLeavesTheSystemFont) {
   EXPECT_TRUE(DrawnInItsFamily(kInstalledFamily));
 }
 
-TEST_F(SessionFontTableTest, ABoldFileOfASystemFamilyIsDrawnForBoldUntilItIsRemoved) {
+TEST_F(SessionFontTableTest, ABoldFileOfASystemFamilyIsDrawnInItsOwnFaceUntilItIsRemoved) {
   MakeFont(Work("installed-bold.ttf"), {kInstalledFamily + "|Bold"});
   const QString system = QString::fromStdString(kInstalledFamily);
   auto entry = Entry(Work("installed-bold.ttf"));
-  EXPECT_NE(AdvanceIn(system, QFont::Bold), 90.0) << "made bold from the regular face";
 
   ASSERT_TRUE(entry->Install());
+  const std::optional<render::TSampleFont> own = PreviewFont(*entry, 100);
+  ASSERT_TRUE(own);
+  EXPECT_EQ(AdvanceIn(*own), 90.0) << "the file's face, though the system has the family";
   EXPECT_EQ(AdvanceIn(system), 60.0) << "the family's regular face is still the system's";
-  EXPECT_EQ(AdvanceIn(system, QFont::Bold), 90.0);
 
   entry->Uninstall();
-  DeliverPostedEvents();
+  EXPECT_FALSE(PreviewFont(*entry, 100));
+  EXPECT_EQ(AdvanceIn(*own), 0.0) << "the bold face left with its file";
   EXPECT_TRUE(DrawnInItsFamily(kInstalledFamily));
-  EXPECT_NE(AdvanceIn(system, QFont::Bold), 90.0) << "the bold face left with its file";
 }
 
 TEST_F(SessionFontTableTest, IncludeFileIsWrittenOnlyWhenMissingOrDifferent) {

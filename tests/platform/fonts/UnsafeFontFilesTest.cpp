@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFontMetricsF>
 #include <chrono>
 #include <climits>
 #include <condition_variable>
@@ -19,6 +18,7 @@
 #include "model/iFont.h"
 #include "platform/fonts/CheckedFontFile.h"
 #include "platform/fonts/FontFileCheck.h"
+#include "platform/fonts/FontPreview.h"
 #include "platform/fonts/SessionFontLinks.h"
 #include "platform/fonts/SessionFontTable.h"
 #include "tests/support/IsolatedEnvironment.h"
@@ -101,9 +101,9 @@ TEST(UnsafeFontFilesTest, AFontSwappedForAFifoOnceInstalledIsStillReadFromTheChe
   ASSERT_EQ(::mkfifo(Work("swapped.ttf").c_str(), 0600), 0);
 
   FifoUnblocker unblocker(Work("swapped.ttf"));
-  QFont font = FaceFontOfAddedFile(Work("swapped.ttf")).value_or(QFont());
-  font.setPixelSize(100);
-  EXPECT_EQ(QFontMetricsF(font).horizontalAdvance("A"), 60.0) << "drawn in the checked file";
+  const std::optional<render::TSampleFont> face = PreviewFont(entry, 100);
+  ASSERT_TRUE(face);
+  EXPECT_EQ(AdvanceIn(*face), 60.0) << "drawn in the checked file";
   EXPECT_FALSE(unblocker.Finish()) << "drawing opened the path again";
   entry.Uninstall();
 }

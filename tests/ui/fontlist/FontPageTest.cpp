@@ -391,7 +391,7 @@ TEST_F(FontPageTest, FontMenuEnablesWhatTheRowsAllow) {
   }
 }
 
-TEST_F(FontPageTest, TryAsIsDrawsAnInstalledRowInItsOwnFamily) {
+TEST_F(FontPageTest, TryAsIsDrawsAnInstalledRowWhollyInItsOwnFace) {
   StartWith({{"box.ttf", -1}, {"plain.ttf", -1}}, {"box.ttf", "plain.ttf"});
   ASSERT_TRUE(Files().Files(0).Install());
   // The share of dark pixels in a row from x = left to x = right (the row's end for 0): the
@@ -410,16 +410,17 @@ TEST_F(FontPageTest, TryAsIsDrawsAnInstalledRowInItsOwnFamily) {
     return static_cast<double>(dark) / (image.width() * image.height());
   };
   const int nameStart = 26 + LB()->fontMetrics().horizontalAdvance(QStringLiteral("000 \u25a0"));
-  const double numberBefore = darkShare(0, 26, nameStart),
+  const int numberEnd = 26 + 20;  // "000" in the file's boxes, 7.8 pixels a digit
+  const double numberBefore = darkShare(0, 26, numberEnd),
                installedBefore = darkShare(0, nameStart), plainBefore = darkShare(1, 26);
   Find("MenuTryAsIs")->trigger();
   // The boxes, in the file's regular face, are over half as dark again as the list's letters.
   EXPECT_GT(darkShare(0, nameStart), 1.5 * installedBefore) << "drawn in its boxes";
-  EXPECT_DOUBLE_EQ(darkShare(0, 26, nameStart), numberBefore)
-      << "the number and the square keep the window font";
+  EXPECT_GT(darkShare(0, 26, numberEnd), 1.5 * numberBefore) << "the number in the file's face too";
   EXPECT_DOUBLE_EQ(darkShare(1, 26), plainBefore) << "an entry not installed keeps the window font";
   Find("MenuTryAsIs")->trigger();
   EXPECT_DOUBLE_EQ(darkShare(0, nameStart), installedBefore);
+  EXPECT_DOUBLE_EQ(darkShare(0, 26, numberEnd), numberBefore);
 }
 
 TEST_F(FontPageTest, TryAsIsDrawsAFileInstalledAgainAsItIsNow) {

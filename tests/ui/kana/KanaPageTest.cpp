@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QSlider>
 #include <QTest>
 
@@ -16,6 +15,7 @@
 #include "tests/ui/support/PageTest.h"
 #include "ui/kana/RomajiComboBox.h"
 #include "ui/shared/FormFonts.h"
+#include "ui/shared/SampleEdit.h"
 
 namespace glyphdeck::test {
 namespace {
@@ -28,8 +28,12 @@ class KanaPageTest : public PageTest {
  protected:
   TRomajiComboBox& Kana() const { return *Find<TRomajiComboBox>("CmbKana"); }
   QLineEdit& Field() const { return *Kana().lineEdit(); }
-  QString Preview() const { return Find<QPlainTextEdit>("MemoKana")->toPlainText(); }
-  QFont PreviewFont() const { return Find<QPlainTextEdit>("MemoKana")->font(); }
+  TSampleEdit& Memo() const { return *Find<TSampleEdit>("MemoKana"); }
+  QString Preview() const { return Memo().Text(); }
+  QString PreviewFamily() const { return Memo().SampleFont().Family; }
+  int PreviewPoints() const {
+    return qRound(Memo().SampleFont().PixelSize * 72 / Memo().logicalDpiY());
+  }
   QStringList Families() const {
     QStringList families;
     const auto* fonts = Find<QComboBox>("ComboFonts");
@@ -68,28 +72,27 @@ TEST_F(KanaPageTest, OffersTheInstalledFamiliesOnEveryEntry) {
   ShowPage(kKanaPage);
   EXPECT_THAT(Families(), AllOf(Contains("Kana Offer"), Not(Contains("@Kana Offer"))));
   auto* fonts = Find<QComboBox>("ComboFonts");
-  // The form's family as the list spells it (a test machine may know only an alias).
-  const QString formFamily = FormFont().families().front();
-  EXPECT_EQ(fonts->currentText().compare(formFamily, Qt::CaseInsensitive), 0)
-      << "the form's family";
-  EXPECT_EQ(PreviewFont().family(), fonts->currentText());
-  EXPECT_EQ(PreviewFont().pointSize(), 20);
+  // The form's family, as fontconfig chooses it among the system's fonts.
+  EXPECT_EQ(fonts->currentText(), FormFont().families().front()) << "the form's family";
+  EXPECT_EQ(PreviewFamily(), fonts->currentText());
+  EXPECT_EQ(PreviewPoints(), 20);
 
-  // The entry above the form's family: families sort case-insensitively.
-  QTest::keyClick(fonts, Qt::Key_Up);
+  // The entry below the form's family: families sort case-insensitively.
+  QTest::keyClick(fonts, Qt::Key_Down);
   ASSERT_EQ(fonts->currentText(), "Kana Offer");
-  EXPECT_EQ(PreviewFont().family(), "Kana Offer");
+  EXPECT_EQ(PreviewFamily(), "Kana Offer");
+  EXPECT_GE(Memo().SampleFont().File.Descriptor, 0) << "drawn from the session's file";
   QTest::keyClick(Find<QSlider>("TrackSize01"), Qt::Key_PageUp);
-  EXPECT_EQ(PreviewFont().pointSize(), 25);
-  EXPECT_EQ(PreviewFont().family(), "Kana Offer");
+  EXPECT_EQ(PreviewPoints(), 25);
+  EXPECT_EQ(PreviewFamily(), "Kana Offer");
 
   ShowPage(kFontPage);
   form.Session().FontFiles().Files(0).Uninstall();
   ShowPage(kKanaPage);
   EXPECT_THAT(Families(), Not(Contains("Kana Offer")));
   EXPECT_EQ(fonts->currentIndex(), -1);
-  EXPECT_EQ(PreviewFont().family(), "Kana Offer") << "kept when it is no longer listed";
-  EXPECT_EQ(PreviewFont().pointSize(), 25);
+  EXPECT_EQ(PreviewFamily(), "Kana Offer") << "kept when it is no longer listed";
+  EXPECT_EQ(PreviewPoints(), 25);
 }
 
 TEST_F(KanaPageTest, TypedRomajiIsPreviewedSyllableBySyllable) {
@@ -143,7 +146,7 @@ TEST_F(KanaPageTest, AHeldConsonantKeyLeavesOneLetterInTheComposition) {
 TEST_F(KanaPageTest, TabInThePreviewMovesTheFocus) {
   StartTyping();
   QTest::keyClicks(&Field(), "ka");
-  auto* preview = Find<QPlainTextEdit>("MemoKana");
+  auto* preview = &Memo();
   QTest::mouseClick(preview->viewport(), Qt::LeftButton);
   ASSERT_TRUE(preview->hasFocus());
   QTest::keyClick(preview, Qt::Key_Tab);

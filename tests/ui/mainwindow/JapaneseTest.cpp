@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QTabWidget>
 
 #include "tests/ui/support/MainWindowTest.h"
@@ -15,6 +14,7 @@
 #include "tests/ui/support/UiTestSupport.h"
 #include "platform/desktop/IsoCodes.h"
 #include "ui/select/LanguageName.h"
+#include "ui/shared/SampleEdit.h"
 
 namespace glyphdeck::test {
 namespace {
@@ -35,7 +35,7 @@ TEST_F(JapaneseTest, TheWindowShowsJapaneseCaptions) {
   EXPECT_EQ(Find("MenuMarkMagenda")->text(), "マゼンタ");
   pages->setCurrentIndex(2);  // the STEP page makes its form when first entered
   EXPECT_EQ(Find<QWidget>("ToolButton3")->accessibleName(), "マーク: 赤");
-  const QString sample = Find<QPlainTextEdit>("MemSample")->toPlainText();
+  const QString sample = Find<TSampleEdit>("MemSample")->Text();
   EXPECT_TRUE(sample.contains("次へ shows the next one and 前へ the one before"))
       << "the sample names the buttons as they are captioned";
   pages->setCurrentIndex(0);

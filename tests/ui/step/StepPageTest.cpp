@@ -5,12 +5,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTest>
@@ -22,6 +21,7 @@
 #include "tests/ui/support/PageTest.h"
 #include "tests/ui/support/UiTestSupport.h"
 #include "ui/shared/ImageList.h"
+#include "ui/shared/SampleEdit.h"
 
 namespace glyphdeck::test {
 namespace {
@@ -44,9 +44,12 @@ class StepPageTest : public PageTest {
   QColor ShownColour() const {
     return Find<QLineEdit>("EdtFontName")->palette().color(QPalette::Text);
   }
-  QString SampleFamily() const {
-    return QString::fromStdString(
-        WithoutFoundry(Find<QPlainTextEdit>("MemSample")->font().family().toStdString()));
+  TSampleEdit& Sample() const { return *Find<TSampleEdit>("MemSample"); }
+  // The family of the face the sample is drawn in, as the page names it.
+  QString SampleFamily() const { return Sample().SampleFont().Family; }
+  // The sample's size in points, as the page's slider gives it.
+  int SamplePoints() const {
+    return qRound(Sample().SampleFont().PixelSize * 72 / Sample().logicalDpiY());
   }
   // The name of the toolbar button that is down.
   QString MarkDown() const {
@@ -106,7 +109,7 @@ TEST_F(StepPageTest, StartsAsDesignedAndShowsNothingForAnEmptyList) {
               pictures.Picture(mark).toImage())
         << mark;
   }
-  EXPECT_GT(Find<QPlainTextEdit>("MemSample")->verticalScrollBar()->maximum(), 0)
+  EXPECT_GT(Sample().verticalScrollBar()->maximum(), 0)
       << "the sample text is long enough to scroll";
 }
 
@@ -114,13 +117,13 @@ TEST_F(StepPageTest, StartsAsDesignedAndShowsNothingForAnEmptyList) {
 TEST_F(StepPageTest, TabInTheSampleMovesTheFocus) {
   Start();
   ShowPage(kStepPage);
-  auto* sample = Find<QPlainTextEdit>("MemSample");
+  auto* sample = &Sample();
   QTest::mouseClick(sample->viewport(), Qt::LeftButton);
   ASSERT_TRUE(sample->hasFocus());
-  const QString text = sample->toPlainText();
+  const QString text = sample->Text();
   QTest::keyClick(sample, Qt::Key_Tab);
   EXPECT_FALSE(sample->hasFocus());
-  EXPECT_EQ(sample->toPlainText(), text) << "no TAB typed";
+  EXPECT_EQ(sample->Text(), text) << "no TAB typed";
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_TRUE(sample->hasFocus());
 }
@@ -252,7 +255,7 @@ TEST_F(StepPageTest, TheStateIsSaidInWordsAndByItsFramedLegend) {
 TEST_F(StepPageTest, TheSampleNamesTheStepButtonsByTheirCaptions) {
   Start();
   ShowPage(kStepPage);
-  const QString sample = Find<QPlainTextEdit>("MemSample")->toPlainText();
+  const QString sample = Sample().Text();
   EXPECT_TRUE(sample.contains(Find<QAbstractButton>("SbNext")->text() + " shows the next one"));
   EXPECT_TRUE(sample.contains(Find<QAbstractButton>("SbPrev")->text() + " the one before"));
 }
@@ -306,11 +309,11 @@ TEST_F(StepPageTest, TheSampleIsDrawnInTheEntrysFamilyAtTheChosenSizeAndCharacte
   WriteFile(Font("sample-broken.ttf"), "not a font");
   Start({{-1, Font("sample.ttf")}, {-1, Font("sample-broken.ttf")}});
   ShowPage(kStepPage);
-  auto* sample = Find<QPlainTextEdit>("MemSample");
-  EXPECT_EQ(WithoutFoundry(QFontInfo(sample->font()).family().toStdString()), "Sample Face");
+  auto* sample = &Sample();
+  EXPECT_EQ(SampleFamily(), "Sample Face");
   // Within a tenth and a pixel: hinting moves the boxes' edges to the pixel grid.
   const auto drawnAsBoxes = [sample] {
-    const double em = QFontInfo(sample->font()).pointSizeF() * sample->logicalDpiY() / 72;
+    const double em = sample->SampleFont().PixelSize;
     const int drawn = TallestDarkRun(sample->viewport()->grab().toImage());
     return std::abs(drawn - 0.7 * em) <= 0.07 * em + 1;
   };
@@ -319,25 +322,68 @@ TEST_F(StepPageTest, TheSampleIsDrawnInTheEntrysFamilyAtTheChosenSizeAndCharacte
   auto* size = Find<QSlider>("TrackSize02");
   for (int i = 0; i < 6; ++i)
     QTest::keyClick(size, Qt::Key_PageUp);
-  EXPECT_EQ(sample->font().pointSize(), 40);
+  EXPECT_EQ(SamplePoints(), 40);
   EXPECT_TRUE(drawnAsBoxes());
 
   auto* charSets = Find<QComboBox>("CmbCharSet");
   for (int i = 0; i < 3; ++i)
     QTest::keyClick(charSets, Qt::Key_Down);
   ASSERT_EQ(charSets->currentText(), "SHIFTJIS_CHARSET");
-  EXPECT_EQ(sample->property("CharSet").toInt(), 128);
+  EXPECT_EQ(sample->SampleFont().Language, "ja") << "what the face lacks in Japanese faces";
   QTest::keyClick(charSets, Qt::Key_End);
-  EXPECT_EQ(sample->property("CharSet").toInt(), 255);
-  EXPECT_EQ(sample->font().pointSize(), 40);
+  EXPECT_EQ(sample->SampleFont().Language, "");
+  EXPECT_EQ(SamplePoints(), 40);
   EXPECT_EQ(SampleFamily(), "Sample Face");
 
   Click("SbNext");  // the broken file: the sample keeps its family, its size and its set
-  QCoreApplication::sendPostedEvents();  // the removal reaches Qt before the next paint
   EXPECT_EQ(SampleFamily(), "Sample Face");
   EXPECT_FALSE(drawnAsBoxes()) << "the family was uninstalled with its entry";
-  EXPECT_EQ(sample->font().pointSize(), 40);
-  EXPECT_EQ(sample->property("CharSet").toInt(), 255);
+  EXPECT_EQ(SamplePoints(), 40);
+  EXPECT_EQ(charSets->currentText(), "OEM_CHARSET");
+}
+
+// The memo edits as a memo does, in the face the renderer draws: typing, the caret by keys and
+// by the mouse, the selection and the clipboard.
+TEST_F(StepPageTest, TheSampleIsEditedAsAMemo) {
+  Start();
+  ShowPage(kStepPage);
+  TSampleEdit& sample = Sample();
+  sample.SetText(QStringLiteral("ab\ncd"));
+  QTest::mouseClick(sample.viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+  ASSERT_TRUE(sample.hasFocus());
+  EXPECT_EQ(sample.CursorPosition(), 0);
+  QTest::keyClick(&sample, Qt::Key_Down);
+  EXPECT_EQ(sample.CursorPosition(), 3) << "the next line";
+  QTest::keyClick(&sample, Qt::Key_End);
+  QTest::keyClicks(&sample, QStringLiteral("e"));
+  EXPECT_EQ(sample.Text(), "ab\ncde");
+  QTest::keyClick(&sample, Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClick(&sample, Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_EQ(sample.SelectedText(), "de");
+  QTest::keyClick(&sample, Qt::Key_Backspace);
+  EXPECT_EQ(sample.Text(), "ab\nc");
+  QTest::keyClick(&sample, Qt::Key_Return);
+  QTest::keyClick(&sample, Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClick(&sample, Qt::Key_Delete);
+  EXPECT_EQ(sample.Text(), "b\nc\n");
+  sample.SelectAll();
+  QTest::keyClick(&sample, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "b\nc\n");
+
+  QString lines;
+  for (int i = 0; i < 200; ++i)
+    lines += QStringLiteral("line\n");
+  sample.SetText(lines);
+  // As the window shows it, the memo below the page's other controls.
+  const QImage window = sample.window()->grab().toImage();
+  const QWidget& viewport = *sample.viewport();
+  const QPoint at = viewport.mapTo(sample.window(), QPoint(0, viewport.height() * 3 / 4));
+  const QImage lowest = window.copy(QRect(at, QSize(viewport.width(), viewport.height() / 4)));
+  EXPECT_GT(TallestDarkRun(lowest), 0) << "lines drawn down to the memo's bottom";
+  QTest::keyClick(&sample, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(sample.verticalScrollBar()->value(), sample.verticalScrollBar()->maximum())
+      << "scrolled to the caret";
+  EXPECT_GT(sample.verticalScrollBar()->maximum(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "model/iFiles.h"
@@ -13,11 +14,17 @@
 namespace glyphdeck::test {
 namespace {
 
+// Of fonts-dejavu-core (scripts/install-deps.sh): outlines, unlike the test fonts' boxes.
+constexpr char kSystemFont[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
 class TApplicationEnvironment : public testing::Environment {
  public:
   void SetUp() override {
     TSessionFontKeeper::Start();  // while the process has one thread
     SetAppExePath(TestExePath());
+    // The system's one font, as a desktop has some, in place before fontconfig first reads its
+    // configuration: what the window's fonts name and the renderer draws the forms' samples in.
+    std::filesystem::create_symlink(kSystemFont, Isolation().FontDir() + "/system.ttf");
     RemoveLeftoverSessionFonts();
     FApplication = std::make_unique<TApplication>(FArgc, FArgv);
   }
