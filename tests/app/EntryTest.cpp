@@ -132,7 +132,7 @@ void PollThenClose(TMainForm& form, std::function<bool()> action) {
 std::vector<std::string> Paths(const TFontFileList& list) {
   std::vector<std::string> paths;
   for (std::size_t i = 0; i < list.Count(); ++i)
-    paths.push_back(list.Files(i).FileName());
+    paths.emplace_back(list.Files(i).FileName());
   return paths;
 }
 
