@@ -98,7 +98,7 @@ QVariant TFontListModel::SampleOf(const TFontFile& entry) const {
   if (!FSamplesShown)
     return {};
   const QString text = FSampleText.isEmpty() ? DisplayText(entry.ShortName()) : FSampleText;
-  const TListSample* sample = FSamples->Sample({entry.FileName(), text, FSamplePixelSize});
+  const TListSample* sample = FSamples->Sample({std::string(entry.FileName()), text, FSamplePixelSize});
   return sample != nullptr ? QVariant::fromValue(*sample) : QVariant();
 }
 
@@ -116,7 +116,7 @@ void TFontListModel::ForgetSamples(const TRowRanges& rows) {
   std::unordered_set<std::string> files;
   for (const TRowRange& run : rows) {
     for (int row = run.First; row <= run.Last; ++row)
-      files.insert(FList.Files(static_cast<std::size_t>(row)).FileName());
+      files.emplace(FList.Files(static_cast<std::size_t>(row)).FileName());
   }
   FSamples->Forget(files);
 }
