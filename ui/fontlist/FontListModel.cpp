@@ -42,7 +42,7 @@ TFontListModel::TFontListModel(const TListSession& session, QObject* parent)
       FList(session.FontFiles()),
       FRowCount(static_cast<int>(FList.Count())),
       FSamples(std::make_unique<TListSamples>()) {
-  connect(FSamples.get(), &TListSamples::Ready, this, &TFontListModel::AllRowsChanged);
+  connect(FSamples.get(), &TListSamples::Ready, this, &TFontListModel::SampleReady);
   connect(&session, &TListSession::ListLoaded, this, &TFontListModel::ListLoaded);
   connect(&session, &TListSession::RowsInserted, this, &TFontListModel::RowsInserted);
   connect(&session, &TListSession::RowsRemoving, this, &TFontListModel::RowsRemoving);
@@ -86,7 +86,7 @@ QVariant TFontListModel::data(const QModelIndex& index, int role) const {
         return QVariant::fromValue(std::move(*font));
       return {};
     case SampleRole:
-      return SampleOf(entry);
+      return SampleOf(row, entry);
     case RowHeightRole:
       return FSamplesShown ? RowHeightFor(FSamplePixelSize) : PlainRowHeight;
     default:
@@ -94,12 +94,21 @@ QVariant TFontListModel::data(const QModelIndex& index, int role) const {
   }
 }
 
-QVariant TFontListModel::SampleOf(const TFontFile& entry) const {
+QVariant TFontListModel::SampleOf(int row, const TFontFile& entry) const {
   if (!FSamplesShown)
     return {};
   const QString text = FSampleText.isEmpty() ? DisplayText(entry.ShortName()) : FSampleText;
-  const TListSample* sample = FSamples->Sample({std::string(entry.FileName()), text, FSamplePixelSize});
+  const TListSample* sample =
+      FSamples->Sample({std::string(entry.FileName()), text, FSamplePixelSize}, row);
   return sample != nullptr ? QVariant::fromValue(*sample) : QVariant();
+}
+
+// Only the row is painted again where it still shows the file; the rows have moved otherwise.
+void TFontListModel::SampleReady(const std::string& file, int row) {
+  if (row >= 0 && row < FRowCount && FList.Files(static_cast<std::size_t>(row)).FileName() == file)
+    emit dataChanged(index(row), index(row), {SampleRole});
+  else
+    AllRowsChanged();
 }
 
 void TFontListModel::ShowSamples(bool shown, const QString& text, int pixelSize) {

@@ -67,7 +67,8 @@ class TFontListModel : public QAbstractListModel {
   void Reordered();
   // Every row may show something else ("Try As Is").
   void AllRowsChanged();
-  QVariant SampleOf(const TFontFile& entry) const;
+  QVariant SampleOf(int row, const TFontFile& entry) const;
+  void SampleReady(const std::string& file, int row);
   void ForgetSamples(const TRowRanges& rows);
 
   const TListSession& FSession;

@@ -45,7 +45,7 @@ TListSamples::~TListSamples() {
   FQueueFilled.notify_all();
 }
 
-const TListSample* TListSamples::Sample(const TSampleKey& key) {
+const TListSample* TListSamples::Sample(const TSampleKey& key, int row) {
   if (const auto found = FByKey.find(key); found != FByKey.end()) {
     FEntries.splice(FEntries.begin(), FEntries, found->second);
     return &found->second->second;
@@ -53,7 +53,7 @@ const TListSample* TListSamples::Sample(const TSampleKey& key) {
   if (!FPending.insert(key).second)
     return nullptr;
   std::lock_guard lock(FQueueLock);
-  FQueue.push_front({key, FGeneration});
+  FQueue.push_front({key, row, FGeneration});
   if (FQueue.size() > QueueBound) {
     FPending.erase(FQueue.back().Key);
     FQueue.pop_back();
@@ -93,15 +93,16 @@ void TListSamples::Work(std::stop_token stop) {
       job = std::move(FQueue.front());
       FQueue.pop_front();
     }
-    emit Rendered(job.Key, RenderedSample(job.Key), job.Generation);
+    emit Rendered(job.Key, RenderedSample(job.Key), job.Row, job.Generation);
   }
 }
 
-void TListSamples::Store(const TSampleKey& key, const TListSample& sample, unsigned generation) {
+void TListSamples::Store(const TSampleKey& key, const TListSample& sample, int row,
+                         unsigned generation) {
   if (FPending.erase(key) == 0)
     return;  // forgotten meanwhile
   if (generation != FGeneration) {
-    emit Ready();  // rendered from a file that may have changed since: asked for again
+    emit Ready(key.File, row);  // from a file that may have changed since: asked for again
     return;
   }
   FEntries.emplace_front(key, sample);
@@ -109,7 +110,7 @@ void TListSamples::Store(const TSampleKey& key, const TListSample& sample, unsig
   FCachedBytes += CostOf(key, sample);
   while (FCachedBytes > FCacheBound && FEntries.size() > 1)
     Erase(std::prev(FEntries.end()));
-  emit Ready();
+  emit Ready(key.File, row);
 }
 
 void TListSamples::Erase(TEntries::iterator entry) {

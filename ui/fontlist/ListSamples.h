@@ -2,7 +2,7 @@
 // rendered on a worker thread and kept in a cache of bounded memory. Asking for a sample that
 // is not ready queues it, the latest asked first; the queue holds only as many as a screen
 // shows, so rows scrolled past are dropped from it. Ready samples reach the GUI thread through
-// a queued signal, and Ready tells the view to paint them.
+// a queued signal, and Ready tells the view which row asked for each, to paint it.
 #pragma once
 
 #include <QImage>
@@ -48,8 +48,9 @@ class TListSamples : public QObject {
   explicit TListSamples(std::size_t cacheBytes = DefaultCacheBytes, QObject* parent = nullptr);
   ~TListSamples() override;
 
-  // The sample when it is ready (valid until the next call); otherwise null, and it is queued.
-  const TListSample* Sample(const TSampleKey& key);
+  // The sample when it is ready (valid until the next call); otherwise null, and it is queued
+  // for the row.
+  const TListSample* Sample(const TSampleKey& key, int row);
   // Drops the files' samples, also those being rendered.
   void Forget(const std::unordered_set<std::string>& files);
   void ForgetAll();
@@ -57,20 +58,22 @@ class TListSamples : public QObject {
   std::size_t CachedBytes() const { return FCachedBytes; }
 
  signals:
-  void Ready();
+  // The sample of the file that the row asked for is ready; -1 for any row.
+  void Ready(const std::string& file, int row);
   // From the worker to the GUI thread.
-  void Rendered(const glyphdeck::TSampleKey& key, const glyphdeck::TListSample& sample,
+  void Rendered(const glyphdeck::TSampleKey& key, const glyphdeck::TListSample& sample, int row,
                 unsigned generation);
 
  private:
   struct TJob {
     TSampleKey Key;
+    int Row;
     unsigned Generation;
   };
   using TEntries = std::list<std::pair<TSampleKey, TListSample>>;
 
   void Work(std::stop_token stop);
-  void Store(const TSampleKey& key, const TListSample& sample, unsigned generation);
+  void Store(const TSampleKey& key, const TListSample& sample, int row, unsigned generation);
   void Erase(TEntries::iterator entry);
 
   const std::size_t FCacheBound;

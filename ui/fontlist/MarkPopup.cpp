@@ -31,8 +31,9 @@ TMarkPopup::TMarkPopup(const TImageList& pictures, QWidget* parent) : QMenu(pare
   }
   addSeparator()->setObjectName(QStringLiteral("N3"));
   FCaptionSources.push_back({kContext, "-"});
-  connect(item("MenuMarkClear", {kContext, QT_TRANSLATE_NOOP("glyphdeck::TMarkPopup", "Mark Clear")}),
-          &QAction::triggered, this, &TMarkPopup::ClearChosen);
+  connect(
+      item("MenuMarkClear", {kContext, QT_TRANSLATE_NOOP("glyphdeck::TMarkPopup", "Mark Clear")}),
+      &QAction::triggered, this, &TMarkPopup::ClearChosen);
   // Drawn when the menu first opens, so that start-up draws none of them.
   connect(
       this, &QMenu::aboutToShow, this,
