@@ -105,9 +105,9 @@ QString FeatureName(const std::string& tag) {
   if (found != std::end(kNames) && found->Tag == tag)
     return QCoreApplication::translate(kContext, found->Name);
   if (const int set = Numbered(tag, "ss"); set > 0 && set <= 20)
-    return QCoreApplication::translate(kContext, "Stylistic Set %1").arg(set);
+    return QCoreApplication::translate("FeatureName", "Stylistic Set %1").arg(set);
   if (const int variant = Numbered(tag, "cv"); variant > 0)
-    return QCoreApplication::translate(kContext, "Character Variant %1").arg(variant);
+    return QCoreApplication::translate("FeatureName", "Character Variant %1").arg(variant);
   return QString::fromStdString(tag);
 }
 

@@ -5,7 +5,9 @@
 #include <initializer_list>
 
 #include "CharsetTable.h"
+#include "FontControls.h"
 #include "StepSample.h"
+#include "Waterfall.h"
 #include "model/iFontList.h"
 #include "platform/fonts/FontPreview.h"
 #include "ui/session/ListSession.h"
@@ -34,6 +36,15 @@ const char* CharsetLanguage(int value) {
 // Pixels of a size in points on the widget's screen.
 double PixelSize(const QWidget& widget, int points) {
   return points * widget.logicalDpiY() / 72.0;
+}
+
+// The sample's first line, which the waterfall shows.
+QString FirstLine(const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\n' || text[i] == QChar::ParagraphSeparator)
+      return text.left(i);
+  }
+  return text;
 }
 
 void ColourLike(QLineEdit& edit, const QLabel& legend) {
@@ -103,6 +114,10 @@ void TStepPage::FormCreate() {
           [this](const QAbstractButton* button) { ToolButton1Click(*button); });
   connect(page.TrackSize02, &QSlider::valueChanged, this, &TStepPage::TrackSize02Change);
   connect(page.CmbCharSet, &QComboBox::activated, this, &TStepPage::TrackSize02Change);
+  connect(page.FontControls, &TFontControls::Changed, this, &TStepPage::ApplySampleFont);
+  connect(page.TbFontControls, &QToolButton::toggled, this, &TStepPage::TbFontControlsClick);
+  connect(page.CbWaterfall, &QCheckBox::toggled, this, &TStepPage::CbWaterfallClick);
+  connect(page.MemSample, &TSampleEdit::TextChanged, this, &TStepPage::ShowWaterfallLine);
   FillCharsetList();
 }
 
@@ -131,8 +146,11 @@ void TStepPage::EnterPage() {
     control->setEnabled(hasEntries);
   ApplySampleFont();
   page.EdtFontName->clear();
+  FStepFaceShown = false;
   if (hasEntries)
     ShowStepFont();
+  else
+    ResetFontControls();
 }
 
 // The character set asks for no face: its language has the characters the face lacks drawn in
@@ -144,7 +162,51 @@ void TStepPage::ApplySampleFont() {
   font.PixelSize = PixelSize(sample, FForm->TrackSize02->value());
   const char* language = CharsetLanguage(FForm->CmbCharSet->currentData().toInt());
   font.Language = language != nullptr ? language : "";
+  font.Features = FForm->FontControls->Features();
+  font.Axes = FForm->FontControls->Axes();
   sample.SetSampleFont(font);
+  ShowWaterfallLine();
+}
+
+void TStepPage::ShowWaterfallLine() {
+  const TSampleEdit& sample = *FForm->MemSample;
+  FForm->Waterfall->SetSample(sample.SampleFont(), FirstLine(sample.Text()));
+}
+
+void TStepPage::ResetFontControls() {
+  FForm->CbWaterfall->setChecked(false);
+  if (FForm->TbFontControls->isChecked()) {
+    LoadFontControls();
+  } else if (!FControlsStale) {
+    FForm->FontControls->ShowFace(nullptr);
+    FControlsStale = true;
+  }
+  ApplySampleFont();
+}
+
+void TStepPage::LoadFontControls() {
+  std::optional<TFaceDetails> details;
+  if (FStepFaceShown) {
+    render::TSampleFont face = FForm->MemSample->SampleFont();
+    face.Features.clear();
+    face.Axes.clear();
+    details = render::SampleFaceDetails(face);
+  }
+  FForm->FontControls->ShowFace(details ? &*details : nullptr);
+  FControlsStale = false;
+}
+
+void TStepPage::TbFontControlsClick(bool shown) {
+  FForm->ScrFontControls->setVisible(shown);
+  if (shown && FControlsStale) {
+    LoadFontControls();
+    ApplySampleFont();
+  }
+}
+
+void TStepPage::CbWaterfallClick(bool shown) {
+  FForm->MemSample->setVisible(!shown);
+  FForm->ScrWaterfall->setVisible(shown);
 }
 
 void TStepPage::TrackSize02Change() {
@@ -171,10 +233,13 @@ void TStepPage::ShowStepFont() {
   // The sample shows the file's own faces, also where the system has its family; without a
   // family the sample and the toolbar keep what they showed.
   const render::TSampleFont& shown = page.MemSample->SampleFont();
-  if (std::optional<render::TSampleFont> face = PreviewFont(entry, shown.PixelSize)) {
+  std::optional<render::TSampleFont> face = PreviewFont(entry, shown.PixelSize);
+  FStepFaceShown = face.has_value();
+  if (face) {
     face->Language = shown.Language;
     page.MemSample->SetSampleFont(*face);
   }
+  ResetFontControls();
   if (state != page.LblFailed)
     PressMarkButton(page, entry.Mark());
 }

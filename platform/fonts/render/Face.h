@@ -38,6 +38,7 @@ class TFace {
   TFace& operator=(const TFace&) = delete;
 
   hb_font_t* HarfBuzz() const { return FHarfBuzz; }
+  FT_Face FreeType() const { return FFreeType; }
   // The key of the file it was opened from (FontFileStream.h).
   const std::string& File() const { return FFile; }
   const TFileIdentity& Identity() const { return FStream->Identity(); }
