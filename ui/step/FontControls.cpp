@@ -117,6 +117,19 @@ void TFontControls::AddAxes(const TFaceDetails& details, QVBoxLayout& layout) {
     axes->addLayout(row);
     axes->addWidget(control.Slider);
   }
+  // The instance the face is at by default, if it names one.
+  if (FInstances != nullptr) {
+    for (std::size_t i = 0; i < FInstanceList.size(); ++i) {
+      if (std::equal(FAxes.begin(), FAxes.end(), FInstanceList[i].Coordinates.begin(),
+                     FInstanceList[i].Coordinates.end(),
+                     [](const TAxisControl& axis, float coordinate) {
+                       return SliderValue(axis.Axis.Default) == SliderValue(coordinate);
+                     })) {
+        FInstances->setCurrentIndex(static_cast<int>(i));
+        break;
+      }
+    }
+  }
   // The controls stay where they are: FAxes is not resized after this.
   for (TAxisControl& control : FAxes)
     connect(control.Slider, &QSlider::valueChanged, this, [this, &control] { AxisMoved(control); });

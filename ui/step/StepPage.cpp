@@ -198,6 +198,10 @@ void TStepPage::LoadFontControls() {
 
 void TStepPage::TbFontControlsClick(bool shown) {
   FForm->ScrFontControls->setVisible(shown);
+  if (shown) {  // half of the height for the panel, wherever the splitter was
+    const int half = FForm->SampleSplitter->height() / 2;
+    FForm->SampleSplitter->setSizes({half, half});
+  }
   if (shown && FControlsStale) {
     LoadFontControls();
     ApplySampleFont();

@@ -74,20 +74,23 @@ TEST_F(StepFontControlsTest, TheAxesComeFromTheFileAndMoveTheSample) {
       << "the axes of the file, no others";
   EXPECT_THAT(Sample().SampleFont().Axes, IsEmpty()) << "at the defaults, the face as it is";
 
+  auto* instances = Find<QComboBox>("CmbInstance");
+  EXPECT_EQ(instances->currentText(), "Regular") << "the instance at the defaults";
+
   const QImage regular = Drawn();
   weight->setValue(weight->maximum());
   EXPECT_THAT(Sample().SampleFont().Axes, ElementsAre(render::TAxisValue{"wght", 900}));
   EXPECT_NE(Drawn(), regular);
+  EXPECT_EQ(instances->currentIndex(), -1) << "no instance is at the axes' values";
 
-  auto* instances = Find<QComboBox>("CmbInstance");
   const auto labels =
       QAccessible::queryAccessibleInterface(instances)->relations(QAccessible::Label);
   ASSERT_FALSE(labels.isEmpty());
   EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Instance") << "for screen readers";
-  const int bold = instances->findText("Bold");
-  ASSERT_GE(bold, 0);
-  instances->setCurrentIndex(bold);
-  emit instances->activated(bold);
+  QTest::keyClick(instances, Qt::Key_End);  // "Black"
+  QTest::keyClick(instances, Qt::Key_Up);
+  QTest::keyClick(instances, Qt::Key_Up);
+  ASSERT_EQ(instances->currentText(), "Bold");
   EXPECT_EQ(weight->value(), 700 * 100);
   EXPECT_THAT(Sample().SampleFont().Axes, ElementsAre(render::TAxisValue{"wght", 700}));
 }
