@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "ui/mainwindow/Translations.h"
+
 namespace glyphdeck {
 namespace {
 
@@ -42,51 +44,67 @@ QCommandLineOption QtOption(std::string_view name, bool takesValue) {
   return option;
 }
 
-// The usage line names the program as it was started, which the parser takes from an
-// application object.
-std::string HelpText(const QCommandLineParser& parser, char* programName) {
+QString Tr(const char* text) {
+  return QCoreApplication::translate("glyphdeck::CommandLine", text);
+}
+
+// The program's options and Qt's, with their texts in the language of the translations
+// installed (none before an application exists).
+void AddOptions(QCommandLineParser& parser) {
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.setApplicationDescription(
+      Tr(QT_TRANSLATE_NOOP("glyphdeck::CommandLine",
+                           "Try out font files without installing them for good.")));
+  parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
+                    Tr(QT_TRANSLATE_NOOP("glyphdeck::CommandLine", "Show this help and exit."))});
+  parser.addOption(
+      {{QStringLiteral("v"), QStringLiteral("version")},
+       Tr(QT_TRANSLATE_NOOP("glyphdeck::CommandLine", "Show the version and exit."))});
+  for (std::string_view name : kQtValueOptions)
+    parser.addOption(QtOption(name, true));
+  for (std::string_view name : kQtFlagOptions)
+    parser.addOption(QtOption(name, false));
+  parser.addPositionalArgument(
+      QStringLiteral("names"),
+      Tr(QT_TRANSLATE_NOOP("glyphdeck::CommandLine", "Font files and folders to add to the list.")),
+      Tr(QT_TRANSLATE_NOOP("glyphdeck::CommandLine", "[FILE|FOLDER]...")));
+}
+
+// The usage, and the error of a refused command line before it, in the user's language: read
+// again with an application object, which has the translations and the program's name as it
+// was started.
+std::string HelpText(const QStringList& arguments, char* programName) {
   int count = 1;
   char* values[] = {programName, nullptr};
-  const QCoreApplication application(count, values);
-  return parser.helpText().toStdString();
+  QCoreApplication application(count, values);
+  InstallTranslations(application);
+  QCommandLineParser parser;
+  AddOptions(parser);
+  const bool parsed = parser.parse(arguments);
+  return (parsed ? QString() : parser.errorText() + QLatin1Char('\n')).toStdString() +
+         parser.helpText().toStdString();
 }
 
 }  // namespace
 
 TCommandLine ParseCommandLine(int argc, char** argv) {
   QCommandLineParser parser;
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.setApplicationDescription(
-      QStringLiteral("Try out font files without installing them for good."));
-  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Show this help and exit."));
-  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Show the version and exit."));
-  parser.addOption(help);
-  parser.addOption(version);
-  for (std::string_view name : kQtValueOptions)
-    parser.addOption(QtOption(name, true));
-  for (std::string_view name : kQtFlagOptions)
-    parser.addOption(QtOption(name, false));
-  parser.addPositionalArgument(QStringLiteral("names"),
-                               QStringLiteral("Font files and folders to add to the list."),
-                               QStringLiteral("[FILE|FOLDER]..."));
-
+  AddOptions(parser);
   QStringList arguments;
   for (int i = 0; i < argc; ++i)
     arguments.push_back(Latin1(argv[i]));
   TCommandLine line;
   if (!parser.parse(arguments)) {
     line.Action = TCommandLine::TAction::Refuse;
-    line.Text = parser.errorText().toStdString() + "\n" + HelpText(parser, argv[0]);
+    line.Text = HelpText(arguments, argv[0]);
     return line;
   }
-  if (parser.isSet(help)) {
+  if (parser.isSet(QStringLiteral("help"))) {
     line.Action = TCommandLine::TAction::PrintHelp;
-    line.Text = HelpText(parser, argv[0]);
+    line.Text = HelpText(arguments, argv[0]);
     return line;
   }
-  if (parser.isSet(version)) {
+  if (parser.isSet(QStringLiteral("version"))) {
     line.Action = TCommandLine::TAction::PrintVersion;
     line.Text = "glyphdeck " GLYPHDECK_VERSION "\n";
     return line;

@@ -2,17 +2,16 @@
 
 #include <QApplication>
 #include <QScopeGuard>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <stdexcept>
+#include <exception>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "CommandLine.h"
 #include "FileArguments.h"
-#include "model/iAppFiles.h"
+#include "StartSteps.h"
 #include "model/iFiles.h"
 #include "platform/desktop/ActivationToken.h"
 #include "platform/desktop/AppFolders.h"
@@ -21,9 +20,8 @@
 #include "platform/desktop/ExePath.h"
 #include "platform/desktop/SingleInstance.h"
 #include "platform/desktop/TerminationSignals.h"
-#include "platform/fonts/CheckedFontFile.h"
-#include "platform/fonts/FontConfigPreload.h"
 #include "platform/fonts/SessionFontConfig.h"
+#include "platform/fonts/SessionFontKeeper.h"
 #include "platform/fonts/SessionFontTable.h"
 #include "ui/mainwindow/Application.h"
 #include "ui/mainwindow/Main.h"
@@ -52,8 +50,8 @@ void Activate(TMainForm& form, const TActivation& activation) {
 }
 
 int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead,
-                  TFontConfigPreload& fontConfig, const TNamedPaths& named,
-                  const TWindowShownEvent& onShown) {
+                  TOwnedSession& session, TTerminationSignals& terminations,
+                  const TNamedPaths& named, const TWindowShownEvent& onShown) {
   // Later starts and the desktop's launchers bring the window forward and hand it their
   // files, from the event loop, which begins once the window is there: the name is had while
   // fontconfig still loads. This start's files go to the window from the event loop too, as
@@ -69,9 +67,8 @@ int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead,
                               else
                                 Activate(*window, activation);
                             });
-  fontConfig.Wait();
+  TSessionFontTable fonts = session.MakeFontTable();
   UseInstalledApplicationFont();
-  TSessionFontTable fonts;
   TDesktopShell shell([] { ShowInfoBox(QCoreApplication::translate("glyphdeck::Entry", "Hi!")); });
   TMainForm form(fonts, shell, settingsFolder, &listAhead);
   window = &form;
@@ -86,18 +83,12 @@ int RunMainWindow(const std::string& settingsFolder, TListFileReader& listAhead,
   // The program ends with the main window, whatever else is open then.
   QObject::connect(&form, &TMainForm::Closed, &QCoreApplication::quit);
   // A logout, Ctrl+C or a closed terminal closes the windows as the user would, the main
-  // window's shutdown included. The main window first: it ends a running scan, whose dialog
-  // refuses every other close. A window that cannot answer still takes the session's fonts
-  // and the include with it; the list and the settings stay as last saved.
-  TTerminationSignals terminations(
-      [&form](int) {
-        form.close();
-        QApplication::closeAllWindows();
-      },
-      [] {
-        RemoveSessionFontConfig();
-        RemoveLeftoverSessionFonts();
-      });
+  // window's shutdown included, with no box that no one may answer. The main window first: it
+  // ends a running scan, whose dialog refuses every other close.
+  const auto closeOnSignal = terminations.CloseOnSignal([&form](int) {
+    form.CloseWithoutBoxes();
+    QApplication::closeAllWindows();
+  });
   form.show();
   if (onShown)
     onShown(form);
@@ -111,6 +102,13 @@ int ReportNamed(const std::vector<std::string>& names, const TNamedPaths& named)
     std::fprintf(stderr, "%s: %s: %s\n", AppBaseName().c_str(), missing.Path.c_str(),
                  missing.Reason.c_str());
   return !names.empty() && named.Found.empty() ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+// The box of a start that cannot go on: what happened in the user's language, then the reason
+// as the system gives it (also on stderr).
+QString RefusedStart(const std::string& reason) {
+  return QCoreApplication::translate("glyphdeck::Entry", "The program cannot start.") +
+         QStringLiteral("\n\n") + DisplayText(reason);
 }
 
 }  // namespace
@@ -128,8 +126,13 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
     case TCommandLine::TAction::Run:
       break;
   }
-  ReserveKeptDescriptors();  // before the first thread
   SetAppExePath(ExecutablePath());
+  try {
+    TSessionFontKeeper::Start();  // before the first thread too
+  } catch (const std::runtime_error& error) {
+    std::fprintf(stderr, "%s: %s\n", AppBaseName().c_str(), error.what());
+    return EXIT_FAILURE;
+  }
   const TNamedPaths named = NamedPaths(line.Names);
   const int namedStatus = ReportNamed(line.Names, named);
   TArgumentVector qtArguments(line.QtArguments);
@@ -137,12 +140,8 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
   char** const qtArgv = qtArguments.Values();
 
   const std::string settingsFolder = SettingsFolder();
-  // The application sets the user's locale as it is made. Set before the first thread, the
-  // locale's files are mapped while no other thread's growing memory holds up each mapping.
-  std::setlocale(LC_ALL, "");
-  // The list is read while the application and the window are made. A list file is replaced
-  // whole, so a running instance's writing does no harm.
-  TListFileReader listAhead(CheckedListFile(settingsFolder));
+  TSingleThreadedStart singleThreaded;
+  TListFileReader listAhead = singleThreaded.ReadCheckedList(settingsFolder);
   TSingleInstance instance(settingsFolder);
   if (instance.AlreadyRunning()) {
     const TActivation activation = ThisStartsActivation(named.All());
@@ -165,31 +164,38 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
     // No safe folder for the session's fonts, or no lock that says this run is alone.
     std::fprintf(stderr, "%s: %s\n", AppBaseName().c_str(), instance.FailureReason().c_str());
     TApplication application(qtArgc, qtArgv);
-    ShowErrorBox(DisplayText(instance.FailureReason()));
+    ShowErrorBox(RefusedStart(instance.FailureReason()));
     return EXIT_FAILURE;
   }
 
+  // Until this run has taken back its fonts and removed its include, the keeper holds the
+  // locks, and removes both itself should the run end without doing it.
+  TSessionFontKeeper& keeper = TSessionFontKeeper::Get();
+  for (const int lock : instance.LockFiles())
+    keeper.Hold(lock);
+  const auto releaseKeeper = qScopeGuard([&keeper] { keeper.Release(); });
   const auto removeInclude = qScopeGuard(RemoveSessionFontConfig);
-  // Before the application exists, so that nothing reads the font list of an ended run.
-  std::string startError;
-  try {
+  // A run that a signal cannot close (a thread stuck) still takes the session's fonts and the
+  // include with it; the list and the settings stay as last saved.
+  singleThreaded.Terminations().SetCleanUp([] {
+    RemoveSessionFontConfig();
     RemoveLeftoverSessionFonts();
-  } catch (const std::runtime_error& error) {
-    startError = error.what();
-  }
-  TFontConfigPreload fontConfig;  // while the application is made
-  TApplication application(qtArgc, qtArgv);
+  });
+  TOwnedSession session(instance);
+  TApplication application = session.MakeApplication(qtArgc, qtArgv);
   PreloadWindowPlugins();  // while fontconfig loads
+  std::string startError = session.StartError();
   if (startError.empty()) {
     try {
-      const int status = RunMainWindow(settingsFolder, listAhead, fontConfig, named, onShown);
+      const int status = RunMainWindow(settingsFolder, listAhead, session,
+                                       singleThreaded.Terminations(), named, onShown);
       return status != EXIT_SUCCESS ? status : namedStatus;
     } catch (const std::exception& error) {
       startError = error.what();
     }
   }
-  fontConfig.Wait();
-  ShowErrorBox(DisplayText(startError));
+  session.WaitForFontConfig();
+  ShowErrorBox(RefusedStart(startError));
   return EXIT_FAILURE;
 }
 

@@ -1,6 +1,12 @@
 #include "BenchFonts.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+
+#include "SessionFolder.h"
+
+#include "model/iListFileFormat.h"
 
 namespace glyphdeck::bench {
 
@@ -25,8 +31,10 @@ bool ListsSystemFonts(IFontTable& fonts, int systemFonts) {
 
 std::vector<test::TTestFont> MakeBenchFonts(const std::string& folder, int n) {
   std::vector<test::TTestFont> fonts;
+  const std::size_t digits = std::max<std::size_t>(3, std::to_string(n - 1).size());
   for (int i = 0; i < n; ++i) {
-    const std::string number = std::to_string(1000 + i).substr(1);
+    std::string number = std::string(digits, '0') + std::to_string(i);
+    number.erase(0, number.size() - digits);
     fonts.push_back({folder + "/bench-" + number + ".ttf", {"Bench Family " + number}});
   }
   test::MakeFonts(fonts);
@@ -44,8 +52,21 @@ std::vector<test::TTestFont> DrawingBenchFonts(const test::IsolatedEnvironment& 
 std::string ListFileText(const std::vector<test::TTestFont>& fonts) {
   std::string list;
   for (const auto& font : fonts)
-    list += "-1\t" + font.Path + "\r\n";
+    list += ListFileFormat::FormatLine(NoMark, font.Path);
   return list;
+}
+
+TInstallBench InstallBenchFonts(const test::IsolatedEnvironment& isolation, int argc, char** argv,
+                                int defaultN) {
+  TInstallBench bench;
+  bench.N = argc > 1 ? std::atoi(argv[1]) : defaultN;
+  bench.SystemFonts = argc > 3 ? std::atoi(argv[3]) : 0;
+  PrintSessionFolder();
+  if (argc > 3)
+    AddSystemFonts(isolation, argv[2]);
+  bench.Folder = isolation.WorkDir() + "/fonts";
+  bench.Fonts = MakeBenchFonts(bench.Folder, bench.N);
+  return bench;
 }
 
 }  // namespace glyphdeck::bench

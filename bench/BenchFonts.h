@@ -22,7 +22,8 @@ void AddMachineFonts(const test::IsolatedEnvironment& isolation);
 // True when the table lists at least that many families (the system fonts were found).
 bool ListsSystemFonts(IFontTable& fonts, int systemFonts);
 
-// Generates n fonts in the folder, "Bench Family 000" and on, one family each.
+// Generates n fonts in the folder, "Bench Family 000" and on (with as many more digits as n
+// needs), one family each.
 std::vector<test::TTestFont> MakeBenchFonts(const std::string& folder, int n);
 
 // A list file of the fonts, unmarked.
@@ -33,5 +34,17 @@ std::string ListFileText(const std::vector<test::TTestFont>& fonts);
 // folder's "fonts".
 std::vector<test::TTestFont> DrawingBenchFonts(const test::IsolatedEnvironment& isolation,
                                                const char* systemFontsFile, int n);
+
+// What the installation benchmarks start from, as their command line "[N [SYSTEM_FONTS_CONF
+// COUNT]]" asks: n (else defaultN) generated fonts in the work folder's "fonts", and the system
+// fonts of the fontconfig file given in the isolated configuration. Prints the session folder.
+struct TInstallBench {
+  int N = 0;
+  int SystemFonts = 0;
+  std::string Folder;
+  std::vector<test::TTestFont> Fonts;
+};
+TInstallBench InstallBenchFonts(const test::IsolatedEnvironment& isolation, int argc, char** argv,
+                                int defaultN);
 
 }  // namespace glyphdeck::bench

@@ -3,7 +3,8 @@
 // run (the least the reading can do: one process parsing each face and walking its character
 // map). Then the selection of every file that covers a language, as the window asks for it,
 // and a check that the languages of the real fonts equal fc-scan's, the union over each
-// file's faces. Runs in a private home like the tests.
+// file's faces, and how many files have their first face's details and what the cache file
+// costs a file with them. Runs in a private home like the tests.
 //
 //   coverage GENERATED_FOLDER [REAL_FONTS_FOLDER]
 #include <spawn.h>
@@ -154,6 +155,20 @@ void CheckAgainstFcScan(const TFontFactsIndex& index, const std::vector<std::str
               real.size(), covering, equal, real.size() - equal);
 }
 
+// The files whose first face's details are known, and the cache file's bytes a file.
+void PrintDetails(const TFontFactsIndex& index, const std::vector<std::string>& files,
+                  const std::string& cacheFile) {
+  std::size_t known = 0;
+  for (const std::string& file : files) {
+    const TFontFacts* facts = index.Facts(file);
+    known += facts != nullptr && facts->Details != nullptr ? 1 : 0;
+  }
+  std::error_code error;
+  const std::uintmax_t bytes = std::filesystem::file_size(cacheFile, error);
+  std::printf("coverage_details files=%zu with_details=%zu cache_bytes_per_file=%.0f\n",
+              files.size(), known, error ? 0.0 : static_cast<double>(bytes) / files.size());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -194,8 +209,10 @@ int main(int argc, char** argv) {
     double ms = 0;
     FcScan(files, "%{lang}\n", ms);
     scan.push_back(ms);
-    if (round == kRounds - 1)
+    if (round == kRounds - 1) {
       CheckAgainstFcScan(index, real);
+      PrintDetails(index, files, cacheFile);
+    }
   }
   std::printf("select_by_language rows=%zu language=ja selected=%zu ms=%.2f\n", files.size(),
               selected, Median(select));

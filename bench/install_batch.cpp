@@ -1,6 +1,6 @@
-// Installs n generated fonts with distinct families through TFontFile::Install, as a whole mark
-// colour would, uninstalls them all, and compares the installation with one fc-scan over the
-// same fonts (reading each font's names once, the least an installation must do). Runs in a
+// Installs n generated fonts with distinct families through TFontFile::Install in one batch,
+// as a whole mark colour does, uninstalls them all, and compares the installation with one
+// fc-scan over the same fonts (reading each font's names once, the least an installation must do). Runs in a
 // private home, session folder and fontconfig configuration, like the tests; the
 // configuration holds the system fonts of the fontconfig file given (see system_fonts.sh).
 //
@@ -18,10 +18,10 @@
 
 #include "BenchFonts.h"
 #include "CommandTime.h"
-#include "SessionFolder.h"
 #include "Stopwatch.h"
 #include "model/iFont.h"
 #include "platform/fonts/CheckedFontFile.h"
+#include "platform/fonts/SessionFontKeeper.h"
 #include "platform/fonts/SessionFontTable.h"
 #include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/NullPlatform.h"
@@ -42,14 +42,11 @@ double FcScanMs(const std::string& folder) {
 
 int main(int argc, char** argv) {
   ReserveKeptDescriptors();  // as the program does before it makes threads
-  const int n = argc > 1 ? std::atoi(argv[1]) : 300;
-  const int systemFonts = argc > 3 ? std::atoi(argv[3]) : 0;
+  TSessionFontKeeper::Start();
   test::IsolatedEnvironment isolation;
-  bench::PrintSessionFolder();
-  if (argc > 3)
-    bench::AddSystemFonts(isolation, argv[2]);
-  const std::string folder = isolation.WorkDir() + "/fonts";
-  const std::vector<test::TTestFont> fonts = bench::MakeBenchFonts(folder, n);
+  const bench::TInstallBench setup = bench::InstallBenchFonts(isolation, argc, argv, 300);
+  const int n = setup.N, systemFonts = setup.SystemFonts;
+  const std::vector<test::TTestFont>& fonts = setup.Fonts;
 
   RemoveLeftoverSessionFonts();
   int qtArgc = 1;
@@ -66,8 +63,11 @@ int main(int argc, char** argv) {
   std::vector<double> installTimes, cacheTimes, uninstallTimes;
   for (int round = 0; round < 3; ++round) {
     auto start = Clock::now();
-    for (auto& entry : entries)
-      entry->Install();
+    {
+      const TFontTableBatch batch(table);  // as the Font menu's commands are
+      for (auto& entry : entries)
+        entry->Install();
+    }
     installTimes.push_back(MillisecondsSince(start));
     table.WaitForFontCaches();
     cacheTimes.push_back(MillisecondsSince(start));
@@ -79,8 +79,11 @@ int main(int argc, char** argv) {
       }
     }
     start = Clock::now();
-    for (auto& entry : entries)
-      entry->Uninstall();
+    {
+      const TFontTableBatch batch(table);
+      for (auto& entry : entries)
+        entry->Uninstall();
+    }
     // What the event loop does next, and Qt's database made ready to draw again.
     QCoreApplication::sendPostedEvents();
     QFontDatabase::families();
@@ -90,7 +93,7 @@ int main(int argc, char** argv) {
   const double installMs = Median(installTimes), uninstallMs = Median(uninstallTimes);
   std::vector<double> scanTimes;
   for (int round = 0; round < 5; ++round)
-    scanTimes.push_back(FcScanMs(folder));
+    scanTimes.push_back(FcScanMs(setup.Folder));
   const double fcScanMs = Median(scanTimes);
 
   std::printf("fontconfig caches of the batch written after %.1f ms (on their own thread)\n",

@@ -12,6 +12,7 @@
 
 #include "Stopwatch.h"
 #include "model/iFontList.h"
+#include "model/iListFileFormat.h"
 #include "tests/support/NullPlatform.h"
 
 namespace {
@@ -45,15 +46,15 @@ int main(int argc, char** argv) {
       std::filesystem::create_directories(dir + "/sub" + std::to_string(i));
     std::ofstream(path) << "x";
     paths.push_back(path);
-    list += std::to_string(i % 9 - 1) + "\t" + path + "\r\n";
+    list += ListFileFormat::FormatLine(static_cast<TMark>(i % 9 - 1), path);
   }
   for (int i = 0; i < n / 10; ++i) {  // repeated names from another folder, and missing files
     const std::string repeated =
         dir + "/other/font" + std::to_string(i * 7 % n) + extensions[i * 7 % n % 5];
-    list += "1\t" + repeated + "\r\n";
+    list += ListFileFormat::FormatLine(1, repeated);
     paths.push_back(repeated);
     const std::string missing = dir + "/gone/font" + std::to_string(i) + ".ttf";
-    list += "2\t" + missing + "\r\n";
+    list += ListFileFormat::FormatLine(2, missing);
     paths.push_back(missing);
   }
   const std::string listFile = dir + "/list.dat";

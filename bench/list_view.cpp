@@ -1,11 +1,16 @@
 // The FONT page with a long list in the real window (offscreen): all rows selected and marked
 // Red through the mark pop-up's item, sorted by name and by mark, one screen of rows painted;
 // against, in the same run, a plain std::sort of the same file names by the list's own sort key.
-// Also the memory an entry costs beyond its path, and the paint time of a short list.
+// Also the memory an entry costs beyond its path, and the paint time of a short list. Then, with
+// every other row selected (as "Select by Language..." can leave it), the Font menu's opening
+// against the least that any count of the selection costs (copying its ranges), and a sort, a
+// mark, a selection of the other rows and a deletion of the selected rows.
 #include <unistd.h>
 #include <QAbstractButton>
 #include <QAction>
+#include <QItemSelection>
 #include <QListView>
+#include <QMenu>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -17,8 +22,11 @@
 
 #include "Stopwatch.h"
 #include "model/iFiles.h"
+#include "model/iItemAction.h"
+#include "model/iListFileFormat.h"
 #include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/NullPlatform.h"
+#include "ui/fontlist/FontPage.h"
 #include "ui/mainwindow/Application.h"
 #include "ui/mainwindow/Main.h"
 #include "ui/session/ListSession.h"
@@ -59,7 +67,7 @@ std::vector<std::string> MakeList(const std::string& folder, const std::string& 
                              " Regular " + std::to_string(i) + ".ttf";
     std::ofstream(fonts + name).put('x');
     names.push_back(name);
-    list += "-1\t" + fonts + name + "\r\n";
+    list += ListFileFormat::FormatLine(NoMark, fonts + name);
   }
   std::ofstream(folder + "glyphdeck" + item + ".dat", std::ios::binary) << list;
   return names;
@@ -68,7 +76,18 @@ std::vector<std::string> MakeList(const std::string& folder, const std::string& 
 struct TFigures {
   double MarkMs, SortNameMs, SortMarkMs, PaintMs, PlainSortMs;
   double BytesPerEntry;
+  // Every other row selected.
+  double FontMenuMs, RangesFloorMs, MarkAlternateMs, SortAlternateMs, SelectOthersMs,
+      DeleteAlternateMs;
 };
+
+// Rows 0, 2, 4 ... selected in one step.
+void SelectEveryOtherRow(QListView& view) {
+  QItemSelection selection;
+  for (int row = 0; row < view.model()->rowCount(); row += 2)
+    selection.select(view.model()->index(row, 0), view.model()->index(row, 0));
+  view.selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
 
 TFigures Measure(const test::IsolatedEnvironment& isolation, int n, int& argc, char** argv) {
   const std::string folder = isolation.ConfigHome() + "/glyphdeck/";
@@ -107,6 +126,27 @@ TFigures Measure(const test::IsolatedEnvironment& isolation, int n, int& argc, c
     figures.SortNameMs = MedianMs(1, [&] { click("BtnSortName"); });
     figures.SortMarkMs = MedianMs(1, [&] { click("BtnSortMark"); });
     figures.PaintMs = MedianMs(21, [&] { view->viewport()->repaint(); });
+
+    SelectEveryOtherRow(*view);
+    auto* fontMenu = form.findChild<QMenu*>("MenuFont");
+    figures.FontMenuMs = MedianMs(5, [&] { emit fontMenu->aboutToShow(); });
+    if (!form.findChild<QAction*>("MenuUninsAll")->isEnabled() ||
+        form.findChild<QAction*>("MenuOpenAsIs")->isEnabled())
+      std::abort();
+    figures.RangesFloorMs = MedianMs(5, [&] {
+      if (view->selectionModel()->selection().size() != (n + 1) / 2)
+        std::abort();
+    });
+    figures.SortAlternateMs = MedianMs(1, [&] { click("BtnSortName"); });
+    figures.MarkAlternateMs =
+        MedianMs(1, [&] { form.findChild<QAction*>("MenuMarkBlue")->trigger(); });
+    // The rows still Red are the others.
+    auto* page = form.findChild<TFontPage*>();
+    figures.SelectOthersMs = MedianMs(1, [&] { page->SelectWhere(item_actions::HasMark, 2); });
+    figures.DeleteAlternateMs = MedianMs(1, [&] { click("BtnDelete"); });
+    if (form.Session().FontFiles().Count() != static_cast<std::size_t>(n - n / 2) ||
+        form.Session().FontFiles().Files(0).Mark() != 6)
+      std::abort();
   }
   figures.PlainSortMs = MedianMs(1, [&] {
     std::vector<std::pair<std::string, const std::string*>> keyed;
@@ -131,5 +171,11 @@ int main(int argc, char** argv) {
       "plain_sort_ms=%.1f ratio=%.2f rss_per_entry_b=%.0f\n",
       n, figures.MarkMs, figures.SortNameMs, figures.SortMarkMs, figures.PaintMs,
       figures.PlainSortMs, slowest / figures.PlainSortMs, figures.BytesPerEntry);
+  std::printf(
+      "list-view-every-other-row n=%d ranges=%d font_menu_ms=%.2f ranges_copy_ms=%.2f "
+      "ratio=%.2f sort_name_ms=%.1f mark_ms=%.1f select_others_ms=%.1f delete_ms=%.1f\n",
+      n, (n + 1) / 2, figures.FontMenuMs, figures.RangesFloorMs,
+      figures.FontMenuMs / figures.RangesFloorMs, figures.SortAlternateMs, figures.MarkAlternateMs,
+      figures.SelectOthersMs, figures.DeleteAlternateMs);
   return 0;
 }

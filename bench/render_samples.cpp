@@ -1,5 +1,6 @@
 // The sample renderer drawing each file's family name in its own first face onto a page, as
-// render_floor.cpp does with plain FreeType and HarfBuzz.
+// render_floor.cpp does with plain FreeType and HarfBuzz. It runs isolated like the tests,
+// with the machine's fonts as the system's (for what a face lacks).
 //
 //   render_samples PIXEL_SIZE ROUNDS FILE...
 //
@@ -17,8 +18,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "BenchFonts.h"
 #include "Stopwatch.h"
 #include "platform/fonts/render/SampleRenderer.h"
+#include "tests/support/IsolatedEnvironment.h"
 
 namespace {
 
@@ -68,6 +71,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: render_samples PIXEL_SIZE ROUNDS FILE...\n");
     return 2;
   }
+  const glyphdeck::test::IsolatedEnvironment isolation;
+  glyphdeck::bench::AddMachineFonts(isolation);
   const int rounds = std::max(1, std::atoi(argv[2]));
   const std::vector<TRow> rows = RowsOf(argc - 3, argv + 3, std::atof(argv[1]));
   // fontconfig is loaded in the program before anything is drawn.

@@ -22,9 +22,11 @@
 #include "Stopwatch.h"
 #include "gather/iFontFactsIndex.h"
 #include "model/iFiles.h"
+#include "model/iListFileFormat.h"
 #include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/NullPlatform.h"
 #include "tests/support/TestFonts.h"
+#include "ui/fontlist/SelectedRows.h"
 #include "ui/mainwindow/Application.h"
 #include "ui/mainwindow/Main.h"
 #include "ui/select/SelectLanguage.h"
@@ -68,26 +70,20 @@ void ClearSelection(QListView& view) {
   QCoreApplication::processEvents();
 }
 
-// Waits until the index knows every file: the window queues them only once it has painted,
-// so nothing may be pending yet when it is shown.
-void WaitUntilKnown(TFontFactsIndex& facts, const std::vector<std::string>& paths) {
-  std::size_t known = 0;
-  const auto allKnown = [&] {
-    while (known < paths.size() && facts.Facts(paths[known]) != nullptr)
-      ++known;
-    return known == paths.size();
-  };
+// The facts begin once the window's first frame is out.
+void WaitUntilIdle(TListSession& session) {
+  while (!session.FactsBegun())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  TFontFactsIndex& facts = session.Facts();
+  if (facts.Pending() == 0)
+    return;
   QEventLoop loop;
-  QObject::connect(&facts, &TFontFactsIndex::Known, &loop, [&] {
-    if (allKnown())
-      loop.quit();
-  });
-  if (!allKnown())
-    loop.exec();
+  QObject::connect(&facts, &TFontFactsIndex::Idle, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 int SelectedCount(const QListView& view) {
-  return static_cast<int>(view.selectionModel()->selectedRows().size());
+  return RowCountOf(SelectedRanges(view.selectionModel()->selection()));
 }
 
 struct TFigures {
@@ -100,7 +96,7 @@ TFigures Measure(const test::IsolatedEnvironment& isolation, int n, int& argc, c
   const std::vector<std::string> paths = MakeFiles(isolation.WorkDir() + "/fonts", n);
   std::string list;
   for (const std::string& path : paths)
-    list += "-1\t" + path + "\r\n";
+    list += ListFileFormat::FormatLine(NoMark, path);
   test::WriteFile(folder + "glyphdeckMenuListWhite.dat", list);
 
   TApplication application(argc, argv);
@@ -112,7 +108,7 @@ TFigures Measure(const test::IsolatedEnvironment& isolation, int n, int& argc, c
     const auto start = Clock::now();
     TMainForm form(table, shell, folder);
     form.show();
-    WaitUntilKnown(form.Session().Facts(), paths);
+    WaitUntilIdle(form.Session());
     figures.ReadMs = MillisecondsSince(start);
     for (const std::string& path : paths) {
       const TFontFacts* facts = form.Session().Facts().Facts(path);

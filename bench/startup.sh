@@ -71,8 +71,7 @@ measure() {
   local count=$1 system=$2
   rm -f "$system_conf"
   [ "$system" = 0 ] || cp "$(system_fonts_conf "$system")" "$system_conf"
-  seq -f "font%05g.ttf" 1 "$count" |
-    awk -v folder="$root/fonts" '{ printf "-1\t%s/%s\r\n", folder, $0 }' >"$list_file"
+  seq -f "$root/fonts/font%05g.ttf" 1 "$count" | "$build/bench/write_list_file" "$list_file"
   local glyphdeck_us=() bare_qt_us=() i
   startup_us "$glyphdeck" >/dev/null
   startup_us "$bare_qt" "$list_file" >/dev/null

@@ -29,6 +29,7 @@
 #include "model/iFiles.h"
 #include "platform/desktop/AppFolders.h"
 #include "platform/fonts/CheckedFontFile.h"
+#include "platform/fonts/SessionFontKeeper.h"
 #include "platform/fonts/SessionFontTable.h"
 #include "tests/support/NullPlatform.h"
 #include "ui/mainwindow/Main.h"
@@ -76,6 +77,7 @@ class TPaintCount : public QObject {
 
 int main(int argc, char** argv) {
   ReserveKeptDescriptors();  // as the program does before it makes threads
+  TSessionFontKeeper::Start();
   const int n = argc > 2 ? std::atoi(argv[1]) : 0;
   const QString sample = argc > 2 ? bench::StepBenchSample(argv[2]) : QString();
   const int systemFonts = argc > 4 ? std::atoi(argv[4]) : 0;

@@ -30,6 +30,7 @@
 #include "model/iFiles.h"
 #include "platform/desktop/AppFolders.h"
 #include "platform/fonts/CheckedFontFile.h"
+#include "platform/fonts/SessionFontKeeper.h"
 #include "platform/fonts/SessionFontTable.h"
 #include "tests/support/NullPlatform.h"
 #include "ui/fontlist/FontRowDelegate.h"
@@ -73,6 +74,7 @@ std::vector<test::TTestFont> CjkList(const std::string& folder,
 
 int main(int argc, char** argv) {
   ReserveKeptDescriptors();  // as the program does before it makes threads
+  TSessionFontKeeper::Start();
   const int n = argc > 2 ? std::atoi(argv[1]) : 0;
   const int rows = argc > 2 ? std::atoi(argv[2]) : 0;
   const int systemFonts = argc > 4 ? std::atoi(argv[4]) : 0;

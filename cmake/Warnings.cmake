@@ -1,5 +1,11 @@
 # Project-wide warning and sanitizer flags, applied to every target defined after this file.
 add_compile_options(-Wall -Wextra -Wpedantic)
+# GCC 12 warns of an overlap in libstdc++'s own string copies that cannot happen, wherever its
+# optimiser inlines them deeply enough (as a Release build does; GCC bug 105329).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-restrict)
+endif()
 if(GLYPHDECK_WERROR)
   add_compile_options(-Werror)
 endif()

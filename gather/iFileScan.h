@@ -5,7 +5,7 @@
 
 #include <QObject>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -49,18 +49,20 @@ class TFileScan : public QObject {
   // path too long for the system is refused.
   TFileScan(std::string_view extensions, std::vector<TDroppedNames> drops,
             TScanStepHook stepHook = {});
-  // A walk still running is stopped at its next step and waited for.
+  // A walk still running is stopped at its next step and waited for, about a second at most.
   ~TFileScan() override;
   TFileScan(const TFileScan&) = delete;
   TFileScan& operator=(const TFileScan&) = delete;
 
   // The extensions searched for, upper-cased.
-  const std::string& UpperExtensions() const { return FUpperExtensions; }
+  const std::string& UpperExtensions() const;
   // Copies the progress when it moved since the last call; false when it did not.
   bool TakeProgress(TScanProgress& progress);
   // "Abort": the walk ends at its next step, keeping what was found; Ended follows.
   void RequestStop() { FWorker.request_stop(); }
-  // Stops the walk, waits for it and returns what it found; Ended is not emitted after this.
+  // Stops the walk, waits for it and returns what it found; Ended is not emitted after this. A
+  // walk that has not stopped within about a second (stuck in a listing of a stalled share) is
+  // left behind: what it found so far comes back, without its skips.
   TScanResult StopAndTake();
 
  signals:
@@ -70,27 +72,15 @@ class TFileScan : public QObject {
  private:
   // From the worker: queued to the job's own thread.
   Q_SIGNAL void WorkerEnded();
-  void Join();
+  // False when the worker has not ended within the bound: it is left behind.
+  bool Join();
 
-  // The worker's part.
-  void Execute(std::stop_token stop);
-  void ScanDroppedFiles(const TDroppedNames& dropped, std::stop_token stop);
-  // False when the walk stopped early.
-  bool ScanDroppedFolders(const TDroppedNames& dropped, TFolderWalk& walk);
-  // False once the walk is asked to stop: the step is not taken.
-  bool NextStep(std::stop_token stop) const;
-  void CheckFile(const std::string& fileName, bool isFile);
-  void EnterFolder(const std::string& folderName);
+  // The worker's part, with what it shares with the job. It lives as long as the worker, so
+  // that one left behind reaches no freed memory.
+  struct TWork;
 
-  const std::string FUpperExtensions;
-  const std::vector<TDroppedNames> FDrops;
-  const TScanStepHook FStepHook;
-  TScanResult FResult;  // the worker's until it is joined
-  TScanSkips FSkips;    // the worker's
+  const std::shared_ptr<TWork> FWork;
   bool FTaken = false;
-  std::mutex FProgressLock;
-  TScanProgress FProgress;  // under FProgressLock
-  bool FProgressChanged = false;
   std::jthread FWorker;  // last: it starts once everything it uses is made
 };
 

@@ -6,7 +6,12 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <optional>
+#include <stop_token>
 
 #include "model/iFileIO.h"
 #include "model/iText.h"
@@ -34,18 +39,62 @@ constexpr int kDeliveryEveryMs = 20;
 // The workers yield the processor to the window and to the user's other programs.
 constexpr int kWorkerNiceness = 10;
 
+// The longest that the destruction waits for the workers: one stuck in a read (a file on a
+// stalled share) is left behind then.
+constexpr auto kMostStopWait = std::chrono::seconds(1);
+
 unsigned WorkerCount() {
   return std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
 }
 
 }  // namespace
 
+struct TFontFactsIndex::TWork {
+  TWork(std::string cacheFile, TFontFactsIndex* index)
+      : FCacheFile(std::move(cacheFile)), FIndex(index) {}
+
+  void Work(std::stop_token stop);
+  void LoadCache();
+  // Sets the facts of the files that the cache knows by their path, size and modification time.
+  void LookUp(std::vector<TFound>& files);
+  // Reads the entry's file and keeps its facts in the entry, unless the reading was stopped.
+  std::shared_ptr<const TFontFacts> Read(TEntry& entry, const TFontFileFactsReader& reader,
+                                         std::stop_token stop);
+  void WriteCache();
+
+  const std::string FCacheFile;
+
+  // Changed by the index's thread only, under FLock; read by it without.
+  std::unordered_map<std::string, TRecord> FEntries;
+
+  std::mutex FLock;
+  std::condition_variable_any FWake;
+  std::condition_variable_any FEnded;
+  // Under FLock.
+  TFontFactsIndex* FIndex;   // none once the index goes
+  std::size_t FRunning = 0;  // workers not ended
+  std::deque<TEntry*> FTodo;
+  std::size_t FBusy = 0;  // workers reading a file
+  std::vector<TFound> FFound;
+  bool FDeliveryPosted = false;
+  // The cache file's entries that no queued file has taken yet, written back as they are.
+  TFontFactsCache FCache;
+  TLanguageSets FLanguageSets;
+  TFaceDetailsSets FDetailsSets;
+  TKeptFile FKeptFile;  // a file at the cache's name that is not a cache file
+  std::uint64_t FCacheChanges = 0;
+  std::uint64_t FCacheWritten = 0;
+
+  std::once_flag FCacheLoaded;
+  std::mutex FWriteLock;  // one write of the cache file at a time
+};
+
 std::vector<std::string> KnownLanguages() {
   return FontconfigLanguages();
 }
 
 TFontFactsIndex::TFontFactsIndex(std::string cacheFile, QObject* parent)
-    : QObject(parent), FCacheFile(std::move(cacheFile)) {
+    : QObject(parent), FWork(std::make_shared<TWork>(std::move(cacheFile), this)) {
   FDeliveryTimer.setSingleShot(true);
   connect(&FDeliveryTimer, &QTimer::timeout, this, &TFontFactsIndex::Deliver);
 }
@@ -53,39 +102,54 @@ TFontFactsIndex::TFontFactsIndex(std::string cacheFile, QObject* parent)
 TFontFactsIndex::~TFontFactsIndex() {
   for (std::jthread& worker : FWorkers)
     worker.request_stop();
+  {
+    std::unique_lock lock(FWork->FLock);
+    FWork->FIndex = nullptr;
+    if (!FWork->FEnded.wait_for(lock, kMostStopWait, [this] { return FWork->FRunning == 0; })) {
+      for (std::jthread& worker : FWorkers)
+        worker.detach();  // it keeps FWork, and ends at its read's return
+    }
+  }
   FWorkers.clear();
-  WriteCache();
+  FWork->WriteCache();
 }
 
 void TFontFactsIndex::Queue(std::vector<std::string> paths) {
   std::vector<TEntry*> added;
   {
-    std::lock_guard lock(FLock);  // a worker writing the cache walks the entries
+    std::lock_guard lock(FWork->FLock);  // a worker writing the cache walks the entries
     for (std::string& path : paths)
-      if (const auto [entry, isNew] = FEntries.try_emplace(std::move(path)); isNew)
+      if (const auto [entry, isNew] = FWork->FEntries.try_emplace(std::move(path)); isNew)
         added.push_back(&*entry);
-    FTodo.insert(FTodo.end(), added.begin(), added.end());
+    FWork->FTodo.insert(FWork->FTodo.end(), added.begin(), added.end());
   }
   if (added.empty())
     return;
   // Made with the first files, so that an index nobody asks yet costs no threads.
   if (FWorkers.empty()) {
-    for (unsigned i = 0; i < WorkerCount(); ++i)
-      FWorkers.emplace_back([this](std::stop_token stop) { Work(stop); });
+    FWork->FRunning = WorkerCount();  // before any of them can end
+    for (unsigned i = 0; i < WorkerCount(); ++i) {
+      FWorkers.emplace_back([work = FWork](std::stop_token stop) {
+        work->Work(stop);
+        const std::lock_guard lock(work->FLock);
+        --work->FRunning;
+        work->FEnded.notify_all();
+      });
+    }
   }
   FPending += added.size();
   FRunTotal += added.size();
-  FWake.notify_all();
+  FWork->FWake.notify_all();
 }
 
 const TFontFacts* TFontFactsIndex::Facts(const std::string& path) const {
-  const auto entry = FEntries.find(path);
-  if (entry == FEntries.end() || !entry->second.Known)
+  const auto entry = FWork->FEntries.find(path);
+  if (entry == FWork->FEntries.end() || !entry->second.Known)
     return nullptr;
   return entry->second.Facts != nullptr ? entry->second.Facts.get() : NoFacts().get();
 }
 
-void TFontFactsIndex::Work(std::stop_token stop) {
+void TFontFactsIndex::TWork::Work(std::stop_token stop) {
   ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kWorkerNiceness);  // this thread's
   std::call_once(FCacheLoaded, [this] { LoadCache(); });
   const TFontFileFactsReader reader;
@@ -109,29 +173,29 @@ void TFontFactsIndex::Work(std::stop_token stop) {
       if (stop.stop_requested())
         return;
       if (facts == nullptr)
-        facts = Read(*entry, reader);
+        facts = Read(*entry, reader, stop);
     }
-    bool post = false;
     bool runEnded = false;
     {
       std::lock_guard lock(FLock);
+      if (stop.stop_requested())
+        return;
       FFound.insert(FFound.end(), std::make_move_iterator(files.begin()),
                     std::make_move_iterator(files.end()));
       --FBusy;
       runEnded = FTodo.empty() && FBusy == 0;
-      post = !std::exchange(FDeliveryPosted, true) || runEnded;
+      // The run's last files go at once, so that Idle comes without a delay.
+      if ((!std::exchange(FDeliveryPosted, true) || runEnded) && FIndex != nullptr)
+        QMetaObject::invokeMethod(
+            FIndex, runEnded ? &TFontFactsIndex::Deliver : &TFontFactsIndex::ScheduleDelivery,
+            Qt::QueuedConnection);
     }
-    // The run's last files go at once, so that Idle comes without a delay.
-    if (post)
-      QMetaObject::invokeMethod(
-          this, runEnded ? &TFontFactsIndex::Deliver : &TFontFactsIndex::ScheduleDelivery,
-          Qt::QueuedConnection);
     if (runEnded)
       WriteCache();
   }
 }
 
-void TFontFactsIndex::LoadCache() {
+void TFontFactsIndex::TWork::LoadCache() {
   RemoveInterruptedWrites(std::string(FolderPart(FCacheFile)));
   std::string text;
   bool missing = false;
@@ -139,14 +203,17 @@ void TFontFactsIndex::LoadCache() {
   if (read && !missing && !IsFontFactsCacheText(text))
     read = {false, "not a font facts cache"};
   TLanguageSets sets;
-  TFontFactsCache cache = ParseFontFactsCache(read ? text : std::string_view(), sets);
+  TFaceDetailsSets details;
+  TFontFactsCache cache = ParseFontFactsCache(read ? text : std::string_view(), sets,
+                                              kFontFactsCacheMemoryLimit, &details);
   std::lock_guard lock(FLock);
   FKeptFile.Loaded(FCacheFile, read);
   FCache = std::move(cache);
   FLanguageSets = std::move(sets);  // before any worker reads a file
+  FDetailsSets = std::move(details);
 }
 
-void TFontFactsIndex::LookUp(std::vector<TFound>& files) {
+void TFontFactsIndex::TWork::LookUp(std::vector<TFound>& files) {
   std::vector<std::optional<TFileStamp>> stamps;
   stamps.reserve(files.size());
   for (const auto& [entry, facts] : files) {
@@ -175,17 +242,20 @@ void TFontFactsIndex::LookUp(std::vector<TFound>& files) {
   }
 }
 
-std::shared_ptr<const TFontFacts> TFontFactsIndex::Read(TEntry& entry,
-                                                        const TFontFileFactsReader& reader) {
+std::shared_ptr<const TFontFacts> TFontFactsIndex::TWork::Read(TEntry& entry,
+                                                               const TFontFileFactsReader& reader,
+                                                               std::stop_token stop) {
   TFontFacts read;
   TFileStamp stamp;
-  if (!reader.Read(entry.first, read, stamp))
-    return NoFacts();
+  if (!reader.Read(entry.first, read, stamp, stop) || stop.stop_requested())
+    return NoFacts();  // a stopped reading's facts are cut short
   const bool nothing = !read.Readable && read.Families.empty() && read.Languages.empty();
   std::lock_guard lock(FLock);
   std::shared_ptr<const TFontFacts> facts = NoFacts();
   if (!nothing) {
     read.Languages = FLanguageSets.Share(read.Languages);
+    if (read.Details != nullptr)
+      read.Details = FDetailsSets.Share(std::move(read.Details));
     facts = std::make_shared<const TFontFacts>(std::move(read));
   }
   entry.second.Stamp = stamp;
@@ -195,7 +265,7 @@ std::shared_ptr<const TFontFacts> TFontFactsIndex::Read(TEntry& entry,
   return facts;
 }
 
-void TFontFactsIndex::WriteCache() {
+void TFontFactsIndex::TWork::WriteCache() {
   std::lock_guard writing(FWriteLock);
   std::string text;
   std::uint64_t changes = 0;
@@ -234,9 +304,9 @@ void TFontFactsIndex::Deliver() {
   FSinceDelivery.start();
   std::vector<TFound> found;
   {
-    std::lock_guard lock(FLock);
-    found.swap(FFound);
-    FDeliveryPosted = false;
+    std::lock_guard lock(FWork->FLock);
+    found.swap(FWork->FFound);
+    FWork->FDeliveryPosted = false;
   }
   std::vector<std::string> paths;
   paths.reserve(found.size());

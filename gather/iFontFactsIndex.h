@@ -5,12 +5,8 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <memory>
-#include <mutex>
-#include <stop_token>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -20,8 +16,6 @@
 #include "model/iFontFactsCache.h"
 
 namespace glyphdeck {
-
-class TFontFileFactsReader;
 
 // One known language: fontconfig's code; the UI makes its display name (QLocale) itself.
 std::vector<std::string> KnownLanguages();  // fontconfig's FcGetLangs, sorted
@@ -35,7 +29,9 @@ class TFontFactsIndex : public QObject {
 
  public:
   explicit TFontFactsIndex(std::string cacheFile, QObject* parent = nullptr);
-  ~TFontFactsIndex() override;  // stops the workers, writes the cache
+  // Stops the workers, waiting about a second at most (one stuck in a read of a stalled file
+  // is left behind), and writes the cache.
+  ~TFontFactsIndex() override;
   TFontFactsIndex(const TFontFactsIndex&) = delete;
   TFontFactsIndex& operator=(const TFontFactsIndex&) = delete;
 
@@ -64,23 +60,16 @@ class TFontFactsIndex : public QObject {
   using TEntry = std::pair<const std::string, TRecord>;
   using TFound = std::pair<TEntry*, std::shared_ptr<const TFontFacts>>;
 
-  // The workers' part.
-  void Work(std::stop_token stop);
-  void LoadCache();
-  // Sets the facts of the files that the cache knows by their path, size and modification time.
-  void LookUp(std::vector<TFound>& files);
-  // Reads the entry's file and keeps its facts in the entry.
-  std::shared_ptr<const TFontFacts> Read(TEntry& entry, const TFontFileFactsReader& reader);
-  void WriteCache();
+  // The workers' part, with the entries and what else they share with the index. It lives as
+  // long as the last of them, so that one left behind by the destruction (stuck in a read)
+  // reaches no freed memory.
+  struct TWork;
+
   // On the index's thread: takes what the workers found, at once when the last delivery was
   // a while ago, else once FDeliveryTimer ends.
   void ScheduleDelivery();
   void Deliver();
 
-  const std::string FCacheFile;
-
-  // Changed by the index's thread only, under FLock; read by it without.
-  std::unordered_map<std::string, TRecord> FEntries;
   // The index's thread only.
   std::size_t FPending = 0;
   std::size_t FRunDone = 0;
@@ -89,22 +78,7 @@ class TFontFactsIndex : public QObject {
   QElapsedTimer FSinceDelivery;
   QTimer FDeliveryTimer;
 
-  std::mutex FLock;
-  std::condition_variable_any FWake;
-  // Under FLock.
-  std::deque<TEntry*> FTodo;
-  std::size_t FBusy = 0;  // workers reading a file
-  std::vector<TFound> FFound;
-  bool FDeliveryPosted = false;
-  // The cache file's entries that no queued file has taken yet, written back as they are.
-  TFontFactsCache FCache;
-  TLanguageSets FLanguageSets;
-  TKeptFile FKeptFile;  // a file at the cache's name that is not a cache file
-  std::uint64_t FCacheChanges = 0;
-  std::uint64_t FCacheWritten = 0;
-
-  std::once_flag FCacheLoaded;
-  std::mutex FWriteLock;               // one write of the cache file at a time
+  const std::shared_ptr<TWork> FWork;
   std::vector<std::jthread> FWorkers;  // last: stopped before anything they use goes
 };
 

@@ -25,7 +25,7 @@ class TScanSkips {
     std::size_t Count = 0;
   };
   const TWalkLimits FLimits;
-  std::array<TTally, static_cast<std::size_t>(TWalkSkip::EntryBound) + 1> FTallies;
+  std::array<TTally, static_cast<std::size_t>(TWalkSkip::LineBreakInName) + 1> FTallies;
 };
 
 }  // namespace glyphdeck

@@ -24,6 +24,7 @@ enum class TWalkSkip {
   Unreadable,        // a folder that may not be listed
   PathTooLong,       // a path of PATH_MAX bytes or more, which the system cannot take
   EntryBound,        // the folder where MaxEntries was reached; nothing after it is walked
+  LineBreakInName,   // a font file whose path holds CR or LF, which a list file cannot hold
 };
 using TWalkSkipEvent = std::function<void(TWalkSkip why, const std::string& path)>;
 

@@ -53,17 +53,33 @@ TFontFileTimes GetFileTimes(const std::string& path) {
   return ReadPathInfo(path).Times;
 }
 
-std::string FileTimesText(const TFontFileTimes& times) {
+std::string InfoLinesText(const std::vector<TInfoLine>& lines) {
+  std::string text;
+  for (const TInfoLine& line : lines)
+    text.append(text.empty() ? "" : "\r\n").append(line.Label).append(line.Text);
+  return text;
+}
+
+std::vector<TInfoLine> FileTimesLines(const TFontFileTimes& times) {
   if (times.Error != 0) {
     const bool gone = times.Error == ENOENT || times.Error == ENOTDIR;
-    return "作成日:-\r\n更新日:-\r\n接触日:-\r\nサイズ:- (" +
-           (gone ? std::string("the file is gone")
-                 : "the file cannot be looked at: " + std::string(std::strerror(times.Error))) +
-           ")";
+    return {{"作成日:", "-"},
+            {"更新日:", "-"},
+            {"接触日:", "-"},
+            {"サイズ:", "- (" +
+                            (gone ? std::string("the file is gone")
+                                  : "the file cannot be looked at: " +
+                                        std::string(std::strerror(times.Error))) +
+                            ")"}};
   }
-  return "作成日:" + FormatLocal(times.Created) + "\r\n更新日:" + FormatLocal(times.Modified) +
-         "\r\n接触日:" + FormatLocal(times.Accessed) + "\r\nサイズ:" + std::to_string(times.Size) +
-         "bytes";
+  return {{"作成日:", FormatLocal(times.Created)},
+          {"更新日:", FormatLocal(times.Modified)},
+          {"接触日:", FormatLocal(times.Accessed)},
+          {"サイズ:", std::to_string(times.Size) + "bytes"}};
+}
+
+std::string FileTimesText(const TFontFileTimes& times) {
+  return InfoLinesText(FileTimesLines(times));
 }
 
 }  // namespace glyphdeck

@@ -4,8 +4,19 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace glyphdeck {
+
+// One line of a hint: its label ("サイズ:") and its text.
+struct TInfoLine {
+  std::string Label;
+  std::string Text;
+  bool operator==(const TInfoLine&) const = default;
+};
+
+// The lines joined, each its label and text, by CR LF.
+std::string InfoLinesText(const std::vector<TInfoLine>& lines);
 
 // An instant to the second; shown in local time.
 using TDateTime = std::chrono::sys_seconds;
@@ -34,9 +45,11 @@ TPathInfo ReadPathInfo(const std::string& path);
 // The times are zero for a file that cannot be looked at, and Error says why.
 TFontFileTimes GetFileTimes(const std::string& path);
 
-// "作成日:...\r\n更新日:...\r\n接触日:...\r\nサイズ:<n>bytes", times as yyyy/mm/dd hh:nn:ss. For
-// a file that could not be looked at, "-" stands for each value, and the size line says why
-// (a file that is gone says so), instead of times of 1970 and 0 bytes.
+// "作成日:...", "更新日:...", "接触日:...", "サイズ:<n>bytes", times as yyyy/mm/dd hh:nn:ss.
+// For a file that could not be looked at, "-" stands for each value, and the size line says
+// why (a file that is gone says so), instead of times of 1970 and 0 bytes.
+std::vector<TInfoLine> FileTimesLines(const TFontFileTimes& times);
+// The lines as one text.
 std::string FileTimesText(const TFontFileTimes& times);
 
 }  // namespace glyphdeck

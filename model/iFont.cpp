@@ -62,8 +62,16 @@ std::string TFontFile::StatusName() const {
 }
 
 std::string TFontFile::InfoText() const {
-  return "FONT名:" + FFileName + "\r\n" + FileTimesText(Times()) +
-         "\r\n追加数:" + std::to_string(AddCount()) + "\r\n追加名:" + AddedNames();
+  return InfoLinesText(InfoLines());
+}
+
+std::vector<TInfoLine> TFontFile::InfoLines() const {
+  std::vector<TInfoLine> lines{{"FONT名:", FFileName}};
+  for (TInfoLine& line : FileTimesLines(Times()))
+    lines.push_back(std::move(line));
+  lines.push_back({"追加数:", std::to_string(AddCount())});
+  lines.push_back({"追加名:", AddedNames()});
+  return lines;
 }
 
 std::string TFontFile::PreviewFontName(const std::string& defaultName) const {

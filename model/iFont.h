@@ -58,6 +58,8 @@ class TFontFile {
   std::string StatusName() const;
   // The hint text: path, times, count and names of the last installation.
   std::string InfoText() const;
+  // The same as lines: "FONT名:", the file times' lines, "追加数:", "追加名:".
+  std::vector<TInfoLine> InfoLines() const;
   // FontName while installed and known, else the default.
   std::string PreviewFontName(const std::string& defaultName) const;
 

@@ -1,7 +1,9 @@
 #include "iFontFactsCache.h"
 
 #include <charconv>
+#include <cmath>
 #include <optional>
+#include <type_traits>
 
 namespace glyphdeck {
 namespace {
@@ -10,32 +12,53 @@ namespace {
 // name it by that number: most files of a folder cover the same languages, and a Latin set
 // alone is a few hundred codes.
 //
-//   glyphdeck font facts 1
+//   glyphdeck font facts 2
 //   L <code> <code> ...
 //   F <fields: see RecordFields>
 //   <the bytes of the fields' lengths, in their order>
+//
+// A file of version 1 holds no face details: it reads as no entries, so every file is read
+// again once and the cache written anew.
 constexpr std::string_view kFormat = "glyphdeck font facts ";
-constexpr std::string_view kHeader = "glyphdeck font facts 1\n";
+constexpr std::string_view kHeader = "glyphdeck font facts 2\n";
+
+bool DetailsFields(auto& fields, auto& details) {
+  return fields.Bytes(details.Version) && fields.Bytes(details.Designer) &&
+         fields.Bytes(details.Manufacturer) && fields.Bytes(details.VendorId) &&
+         fields.Bytes(details.LicenceDescription) && fields.Bytes(details.LicenceUrl) &&
+         fields.Bytes(details.Copyright) && fields.Bytes(details.Format) &&
+         fields.Bytes(details.ColourFormat) && fields.Number(details.GlyphCount) &&
+         fields.Each(details.Axes,
+                     [&](auto& axis) {
+                       return fields.Bytes(axis.Tag) && fields.Bytes(axis.Name) &&
+                              fields.Number(axis.Minimum) && fields.Number(axis.Default) &&
+                              fields.Number(axis.Maximum);
+                     }) &&
+         fields.Each(details.Instances,
+                     [&](auto& instance) {
+                       return fields.Bytes(instance.Name) &&
+                              fields.Each(instance.Coordinates,
+                                          [&](auto& value) { return fields.Number(value); });
+                     }) &&
+         fields.Each(details.FeatureTags, [&](auto& tag) { return fields.Bytes(tag); });
+}
 
 // The one description of an entry's record, which the writer and the reader both go through:
 // its fields in their order on the "F" line. A field of bytes is its length on the line and
-// its bytes after the line, one after the other.
-bool RecordFields(auto& fields, auto& stamp, auto& readable, auto& set, auto& path,
-                  auto& families) {
+// its bytes after the line, one after the other; a list is its count, then its items' fields.
+bool RecordFields(auto& fields, auto& stamp, auto& readable, auto& set, auto& path, auto& families,
+                  auto& details) {
   return fields.Number(stamp.Size) && fields.Number(stamp.ModifiedNs) && fields.Flag(readable) &&
-         fields.Number(set) && fields.Bytes(path) && fields.EachBytes(families);
+         fields.Number(set) && fields.Bytes(path) &&
+         fields.Each(families, [&](auto& family) { return fields.Bytes(family); }) &&
+         fields.Optional(details, [&](auto& known) { return DetailsFields(fields, known); });
 }
 
-// What an entry holds in memory once read: its map node, record and facts, rounded up, and
-// the bytes of its strings.
+// What an entry holds in memory once read beyond what its fields count (their strings' bytes
+// and their lists' items): its map node, record and facts, rounded up.
 constexpr std::size_t kEntryMemory = 256;
-
-std::size_t EntryMemory(const std::string& path, const std::vector<std::string>& families) {
-  std::size_t memory = kEntryMemory + path.size();
-  for (const std::string& family : families)
-    memory += sizeof(std::string) + family.size();
-  return memory;
-}
+// The face details object and its control block, beyond its fields.
+constexpr std::size_t kDetailsMemory = sizeof(TFaceDetails) + 32;
 
 // A code of a set: its string, and its part of the set's key among the shared sets.
 std::size_t CodeMemory(std::string_view code) {
@@ -67,30 +90,47 @@ std::string LanguageLine(const TLanguageSet& languages) {
   return line + '\n';
 }
 
+// Writes the fields and counts the memory they take once read, as the reader counts it.
 class TFieldWriter {
  public:
   template <typename T>
   bool Number(const T& value) {
-    Line += ' ' + std::to_string(value);
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);  // not the locale's
+    Line.append(1, ' ').append(text, result.ptr);
     return true;
   }
   bool Flag(bool value) { return Number(value ? 1 : 0); }
   bool Bytes(const std::string& bytes) {
     Tail += bytes;
+    Memory += bytes.size();
     return Number(bytes.size());
   }
-  bool EachBytes(const std::vector<std::string>& list) {
-    for (const std::string& bytes : list)
-      Bytes(bytes);
+  template <typename T>
+  bool Each(const std::vector<T>& list, const auto& item) {
+    Number(list.size());
+    Memory += list.size() * sizeof(T);
+    for (const T& each : list)
+      item(each);
+    return true;
+  }
+  template <typename T>
+  bool Optional(const std::shared_ptr<const T>& value, const auto& fields) {
+    Flag(value != nullptr);
+    if (value != nullptr) {
+      Memory += kDetailsMemory;
+      fields(*value);
+    }
     return true;
   }
 
   std::string Line = "F";
   std::string Tail;
+  std::size_t Memory = kEntryMemory;
 };
 
-// The fields of one "F" line, whose bytes follow in rest; allowance is the memory their
-// strings may take.
+// The fields of one "F" line, whose bytes follow in rest; allowance is the memory its strings
+// and lists may take, counted as they are met, before any is made.
 class TFieldReader {
  public:
   TFieldReader(std::string_view line, std::string_view rest, std::size_t allowance)
@@ -100,6 +140,9 @@ class TFieldReader {
   bool Number(T& value) {
     const std::string_view field = Field();
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if constexpr (std::is_floating_point_v<T>)
+      if (!std::isfinite(value))
+        return false;
     return error == std::errc() && end == field.data() + field.size() && !field.empty();
   }
   bool Flag(bool& value) {
@@ -111,29 +154,45 @@ class TFieldReader {
   }
   bool Bytes(std::string& bytes) {
     std::size_t length = 0;
-    if (!Number(length) || length > FRest.size())
+    if (!Number(length) || length > FRest.size() || !Spend(length))
       return false;
     FPending.emplace_back(&bytes, length);
     return true;
   }
-  bool EachBytes(std::vector<std::string>& list) {
-    std::vector<std::size_t> lengths;
-    while (!FLine.empty()) {
-      std::size_t length = 0;
-      if (!Number(length) || length > FRest.size() ||
-          (lengths.size() + 1) * sizeof(std::string) > FAllowance)
+  template <typename T>
+  bool Each(std::vector<T>& list, const auto& item) {
+    std::size_t count = 0;
+    // Each item takes one field at least.
+    if (!Number(count) || count > FLine.size() || count > FAllowance / sizeof(T) ||
+        !Spend(count * sizeof(T)))
+      return false;
+    list.resize(count);
+    for (T& each : list)
+      if (!item(each))
         return false;
-      lengths.push_back(length);
-    }
-    list.resize(lengths.size());
-    for (std::size_t i = 0; i < lengths.size(); ++i)
-      FPending.emplace_back(&list[i], lengths[i]);
+    return true;
+  }
+  template <typename T>
+  bool Optional(std::shared_ptr<const T>& value, const auto& fields) {
+    bool known = false;
+    if (!Flag(known))
+      return false;
+    if (!known)
+      return true;
+    if (!Spend(kDetailsMemory))
+      return false;
+    auto read = std::make_shared<T>();
+    if (!fields(*read))
+      return false;
+    value = std::move(read);
     return true;
   }
 
   // Takes the fields' bytes from the rest, and the line end after them; what is left of the
   // rest when it succeeds.
   std::optional<std::string_view> TakeBytes() {
+    if (!FLine.empty())
+      return std::nullopt;
     std::size_t total = 0;
     for (const auto& [bytes, length] : FPending)
       total += length;
@@ -146,6 +205,8 @@ class TFieldReader {
     return FRest.substr(1);
   }
 
+  std::size_t Memory() const { return FMemory; }
+
  private:
   std::string_view Field() {
     const std::size_t end = FLine.find(' ');
@@ -154,9 +215,17 @@ class TFieldReader {
     return field;
   }
 
+  bool Spend(std::size_t memory) {
+    if (memory > FAllowance - FMemory)
+      return false;
+    FMemory += memory;
+    return true;
+  }
+
   std::string_view FLine;
   std::string_view FRest;
   const std::size_t FAllowance;
+  std::size_t FMemory = kEntryMemory;
   std::vector<std::pair<std::string*, std::size_t>> FPending;
 };
 
@@ -171,11 +240,11 @@ class TCacheWriter {
     std::string languages = LanguageLine(facts.Languages);
     const auto known = FSets.find(languages);
     const std::size_t set = known != FSets.end() ? known->second : FSets.size();
-    std::size_t memory = EntryMemory(path, facts.Families);
+    TFieldWriter fields;
+    RecordFields(fields, entry.Stamp, facts.Readable, set, path, facts.Families, facts.Details);
+    std::size_t memory = fields.Memory;
     if (known == FSets.end())
       memory += SetMemory(facts.Languages);
-    TFieldWriter fields;
-    RecordFields(fields, entry.Stamp, facts.Readable, set, path, facts.Families);
     const std::string_view head = known != FSets.end() ? std::string_view() : languages;
     const std::size_t size = head.size() + fields.Line.size() + 1 + fields.Tail.size() + 1;
     if (FText.size() + size > FLimit || FMemory + memory > FMemoryLimit)
@@ -199,8 +268,9 @@ class TCacheWriter {
 
 class TCacheReader {
  public:
-  TCacheReader(std::string_view text, TLanguageSets& shared, std::size_t memoryLimit)
-      : FRest(text), FShared(shared), FMemoryLimit(memoryLimit) {}
+  TCacheReader(std::string_view text, TLanguageSets& shared, TFaceDetailsSets& sharedDetails,
+               std::size_t memoryLimit)
+      : FRest(text), FShared(shared), FSharedDetails(sharedDetails), FMemoryLimit(memoryLimit) {}
 
   bool Header() { return Skip(kHeader); }
   bool AtEnd() const { return FRest.empty(); }
@@ -275,20 +345,24 @@ class TCacheReader {
     std::size_t set = 0;
     std::string path;
     std::vector<std::string> families;
+    std::shared_ptr<const TFaceDetails> details;
     TFieldReader fields(line->substr(2), FRest, FMemoryLimit - FMemory);
-    if (!RecordFields(fields, entry.Stamp, readable, set, path, families) || set >= FSets.size())
+    if (!RecordFields(fields, entry.Stamp, readable, set, path, families, details) ||
+        set >= FSets.size())
       return false;
     const std::optional<std::string_view> rest = fields.TakeBytes();
-    if (!rest || path.empty() || !Spend(EntryMemory(path, families)))
+    if (!rest || path.empty() || !Spend(fields.Memory()))
       return false;
     FRest = *rest;
-    if (!readable && families.empty() && FSets[set].empty()) {
+    if (!readable && families.empty() && FSets[set].empty() && details == nullptr) {
       entry.Facts = NoFacts();
     } else {
       auto facts = std::make_shared<TFontFacts>();
       facts->Readable = readable;
       facts->Families = std::move(families);
       facts->Languages = FSets[set];
+      if (details != nullptr)
+        facts->Details = FSharedDetails.Share(std::move(details));
       entry.Facts = std::move(facts);
     }
     cache.insert_or_assign(std::move(path), std::move(entry));
@@ -297,6 +371,7 @@ class TCacheReader {
 
   std::string_view FRest;
   TLanguageSets& FShared;
+  TFaceDetailsSets& FSharedDetails;
   const std::size_t FMemoryLimit;
   std::size_t FMemory = 0;
   std::vector<TLanguageSet> FSets;
@@ -307,6 +382,19 @@ class TCacheReader {
 const std::shared_ptr<const TFontFacts>& NoFacts() {
   static const std::shared_ptr<const TFontFacts> none = std::make_shared<const TFontFacts>();
   return none;
+}
+
+std::shared_ptr<const TFaceDetails> TFaceDetailsSets::Share(
+    std::shared_ptr<const TFaceDetails> details) {
+  TFieldWriter fields;
+  DetailsFields(fields, *details);
+  const std::size_t hash = std::hash<std::string>()(fields.Line + '\n' + fields.Tail);
+  const auto [first, last] = FDetails.equal_range(hash);
+  for (auto known = first; known != last; ++known)
+    if (*known->second == *details)
+      return known->second;
+  FDetails.emplace(hash, details);
+  return details;
 }
 
 TFileStamp FileStampOf(const struct stat& status) {
@@ -329,9 +417,10 @@ bool IsFontFactsCacheText(std::string_view text) {
 }
 
 TFontFactsCache ParseFontFactsCache(std::string_view text, TLanguageSets& sets,
-                                    std::size_t memoryLimit) {
+                                    std::size_t memoryLimit, TFaceDetailsSets* details) {
   TFontFactsCache cache;
-  TCacheReader reader(text, sets, memoryLimit);
+  TFaceDetailsSets ownDetails;
+  TCacheReader reader(text, sets, details != nullptr ? *details : ownDetails, memoryLimit);
   if (!reader.Header())
     return cache;
   while (!reader.AtEnd() && reader.Next(cache)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "iListFileFormat.h"
 #include "iText.h"
 
 namespace glyphdeck {
@@ -41,7 +42,7 @@ TFontFileList::TNames& TFontFileList::Names() const {
 
 TFontFile* TFontFileList::AddFile(const std::string& path) {
   DropMissing();
-  return StorableInListFile(path) ? Append(path) : nullptr;
+  return ListFileFormat::Storable(path) ? Append(path) : nullptr;
 }
 
 TFontFile* TFontFileList::Append(std::string path) {
@@ -142,13 +143,12 @@ TFileResult TFontFileList::SaveToFile(const std::string& path) const {
   text.reserve(std::min(size, kListFileLimit));
   std::size_t saved = 0;
   for (const auto& entry : FEntries) {
-    const std::string mark = std::to_string(entry->Mark());
-    if (text.size() + mark.size() + entry->FileName().size() + 3 > kListFileLimit)
+    const std::size_t before = text.size();
+    ListFileFormat::AppendLine(text, entry->Mark(), entry->FileName());
+    if (text.size() > kListFileLimit) {
+      text.resize(before);
       break;
-    text += mark;
-    text += '\t';
-    text += entry->FileName();
-    text += "\r\n";
+    }
     ++saved;
   }
   TFileResult written = WriteFileAtomically(path, text);

@@ -1,29 +1,17 @@
 #include "iListFile.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <unordered_set>
 
 #include "iExtensions.h"
+#include "iListFileFormat.h"
 #include "iPathProbe.h"
 #include "iText.h"
 
 namespace glyphdeck {
 namespace {
-
-// The mark number of a list file line: a signed decimal integer, else -1; clamped to -1..7.
-TMark ParseMark(std::string_view text) {
-  if (!text.empty() && text.front() == '+')
-    text.remove_prefix(1);
-  std::int32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size() || text.empty())
-    return NoMark;
-  return static_cast<TMark>(std::clamp<std::int32_t>(value, NoMark, HighestMark));
-}
 
 // The lines of a list file that hold a TAB followed by a path with a font extension, in file
 // order. A line ends at CR LF, a lone CR or a lone LF. The next CR and the next LF are each
@@ -44,13 +32,11 @@ std::vector<TListFileCandidate> CandidateLines(std::string_view text) {
     const std::string_view line = text.substr(start, end - start);
     start = end + (end == nextCr && end + 1 == nextLf ? 2 : 1);
 
-    const std::size_t tab = line.find('\t');
-    if (tab == std::string_view::npos)
-      continue;
-    const std::string_view path = line.substr(tab + 1);
+    const std::optional<ListFileFormat::TLine> parsed = ListFileFormat::ParseLine(line);
     // The line holds no CR or LF: of what a list line cannot store, only NUL is left to test.
-    if (HasListedExtension(path, extensions) && path.find('\0') == std::string_view::npos)
-      lines.push_back({path, ParseMark(line.substr(0, tab))});
+    if (parsed && HasListedExtension(parsed->Path, extensions) &&
+        parsed->Path.find('\0') == std::string_view::npos)
+      lines.push_back({parsed->Path, parsed->Mark});
   }
   return lines;
 }
@@ -84,11 +70,6 @@ std::vector<bool> ExistingCandidates(const std::vector<TListFileCandidate>& cand
 }
 
 }  // namespace
-
-bool StorableInListFile(std::string_view path) {
-  return std::none_of(path.begin(), path.end(),
-                      [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
-}
 
 TListFileContents ReadListFile(const std::string& path) {
   TListFileContents contents;

@@ -26,9 +26,6 @@ struct TListFileContents {
   std::vector<TListFileLine> Lines;
 };
 
-// False for a path that a list line cannot hold (a CR, LF or NUL in it).
-bool StorableInListFile(std::string_view path);
-
 // The largest list file read, and written (TFontFileList::SaveToFile). A line is a mark, a TAB, a
 // font's path (some 50 to 150 bytes) and CR LF: 64 MiB hold over half a million of them, more fonts
 // than any real collection has, and ReadListFile still takes under a second for that much.

@@ -9,9 +9,11 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libfontconfig-dev libfreetype-dev libharfbuzz-dev libicu-dev libglib2.0-dev libxcb1-dev libgtest-dev
   qt6-tools-dev qt6-l10n-tools
   # run
-  qt6-qpa-plugins qt6-translations-l10n fontconfig fonts-dejavu-core fonts-ipafont-gothic xdg-utils
+  qt6-qpa-plugins qt6-translations-l10n iso-codes fontconfig fonts-dejavu-core fonts-ipafont-gothic xdg-utils
   # test
-  python3 python3-fonttools libharfbuzz-bin fonts-noto-core fonts-noto-color-emoji fonts-urw-base35 fonts-inter-variable dbus-daemon shared-mime-info desktop-file-utils appstream libglib2.0-bin adwaita-qt6
+  python3 python3-fonttools libharfbuzz-bin fonts-noto-core fonts-noto-color-emoji fonts-urw-base35 fonts-inter-variable dbus-daemon shared-mime-info desktop-file-utils file appstream libglib2.0-bin adwaita-qt6
+  # benchmarks: a CJK collection face of over 20,000 glyphs, another program drawing text
+  fonts-wqy-zenhei pango1.0-tools
 )
 
 missing=()

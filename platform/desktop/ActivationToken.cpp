@@ -51,18 +51,23 @@ void UseActivationToken(const std::string& token) {
 }
 
 void CompleteStartup(const std::string& startupId) {
-  if (startupId.empty())
+  const std::string message = StartupRemoveMessage(startupId);
+  if (message.empty())
     return;
   if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-    BroadcastStartupMessage(x11->connection(), StartupRemoveMessage(startupId));
+    BroadcastStartupMessage(x11->connection(), message);
 }
 
 std::string StartupRemoveMessage(const std::string& startupId) {
+  if (startupId.empty())
+    return {};
   std::string message = "remove: ID=";
   for (const char c : startupId) {
     if (c == ' ' || c == '"' || c == '\\')
       message += '\\';
     message += c;
+    if (message.size() >= kMostStartupMessageBytes)  // no room left for the NUL
+      return {};
   }
   return message;
 }

@@ -6,14 +6,15 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <cerrno>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
 
+#include "ChildProcess.h"
 #include "ExePath.h"
 #include "FileUrl.h"
 #include "OtherProgram.h"
@@ -74,7 +75,11 @@ void TDesktopShell::ShellOpen(const std::string& text) {
     FOnRequestFailed();
     return;
   }
-  QDesktopServices::openUrl(*url);  // what the handler makes of it is not reported
+  // Started here rather than by Qt's desktop services, so that it gets the starting state of
+  // the process (ChildProcess.h). What the handler makes of it is not reported.
+  const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (!xdgOpen.isEmpty())
+    StartDetachedProgram(xdgOpen.toStdString(), {"xdg-open", url->toEncoded().toStdString()});
 }
 
 TFileResult TDesktopShell::OpenWithOtherProgram(const std::string& path) {

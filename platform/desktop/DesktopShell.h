@@ -1,6 +1,5 @@
-// The shell actions on files and links: the desktop's default handler (xdg-open through Qt's
-// desktop services) and the file manager over the session D-Bus
-// (org.freedesktop.FileManager1).
+// The shell actions on files and links: the desktop's default handler (xdg-open) and the file
+// manager over the session D-Bus (org.freedesktop.FileManager1).
 #pragma once
 
 #include <functional>

@@ -46,7 +46,10 @@ TLoaded Load() {
       Resolve(library, "g_app_info_get_executable", gio.AppInfoGetExecutable, failure) &&
       Resolve(library, "g_app_info_get_default_for_type", gio.AppInfoGetDefaultForType, failure) &&
       Resolve(library, "g_app_info_get_all_for_type", gio.AppInfoGetAllForType, failure) &&
-      Resolve(library, "g_app_info_launch", gio.AppInfoLaunch, failure))
+      Resolve(library, "g_free", gio.Free, failure) &&
+      Resolve(library, "g_file_get_uri", gio.FileGetUri, failure) &&
+      Resolve(library, "g_desktop_app_info_launch_uris_as_manager",
+              gio.DesktopAppInfoLaunchUrisAsManager, failure))
     loaded.Library = gio;
   return loaded;
 }

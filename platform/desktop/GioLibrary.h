@@ -4,6 +4,7 @@
 #pragma once
 
 // GIO's headers use the name "signals", which Qt's headers make a keyword: none of Qt here.
+#include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 
 #include <string>
@@ -22,7 +23,9 @@ struct TGioLibrary {
   decltype(&g_app_info_get_executable) AppInfoGetExecutable;
   decltype(&g_app_info_get_default_for_type) AppInfoGetDefaultForType;
   decltype(&g_app_info_get_all_for_type) AppInfoGetAllForType;
-  decltype(&g_app_info_launch) AppInfoLaunch;
+  decltype(&g_free) Free;
+  decltype(&g_file_get_uri) FileGetUri;
+  decltype(&g_desktop_app_info_launch_uris_as_manager) DesktopAppInfoLaunchUrisAsManager;
 };
 
 // Loads libgio on the first call (it stays loaded); nullptr, with the loader's reason in

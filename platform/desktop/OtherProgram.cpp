@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "ChildProcess.h"
 #include "GioLibrary.h"
+// After GIO's headers, which name a member "signals", Qt's keyword.
+#include <QCoreApplication>
 
 namespace glyphdeck {
 namespace {
@@ -19,6 +22,15 @@ std::string FileName(const char* path) {
   return path == nullptr ? std::string() : std::filesystem::path(path).filename().string();
 }
 
+// The reasons are the user's to read, in the user's language.
+QString Translated(const char* text) {
+  return QCoreApplication::translate("glyphdeck::OtherProgram", text);
+}
+
+std::string Translated(const char* text, const std::string& argument) {
+  return Translated(text).arg(QString::fromStdString(argument)).toStdString();
+}
+
 }  // namespace
 
 TFileResult OpenWithOtherProgram(const std::string& path, const std::string& ownDesktopId,
@@ -26,7 +38,9 @@ TFileResult OpenWithOtherProgram(const std::string& path, const std::string& own
   std::string loadFailure;
   const TGioLibrary* const gio = LoadedGio(loadFailure);
   if (gio == nullptr)
-    return Failure("The desktop's programs cannot be looked up: " + loadFailure);
+    return Failure(Translated(QT_TRANSLATE_NOOP("glyphdeck::OtherProgram",
+                                                "The desktop's programs cannot be looked up: %1"),
+                              loadFailure));
   const auto owned = [gio]<typename T>(T* object) { return TOwned<T>(object, gio->ObjectUnref); };
   const auto failureOf = [gio](GError* error) {
     TFileResult result = Failure(error->message);
@@ -46,7 +60,9 @@ TFileResult OpenWithOtherProgram(const std::string& path, const std::string& own
     return failureOf(error);
   const char* type = gio->FileInfoGetContentType(info.get());
   if (type == nullptr)
-    return Failure("The desktop cannot tell the type of the file.");
+    return Failure(Translated(QT_TRANSLATE_NOOP("glyphdeck::OtherProgram",
+                                                "The desktop cannot tell the type of the file."))
+                       .toStdString());
 
   TOwned<GAppInfo> chosen = owned(gio->AppInfoGetDefaultForType(type, FALSE));
   if (chosen && isThisProgram(chosen.get()))
@@ -62,10 +78,17 @@ TFileResult OpenWithOtherProgram(const std::string& path, const std::string& own
     gio->ListFreeFull(programs, gio->ObjectUnref);
   }
   if (!chosen)
-    return Failure(std::string("No other program is registered for ") + type + " files.");
+    return Failure(Translated(
+        QT_TRANSLATE_NOOP("glyphdeck::OtherProgram", "No other program is registered for %1 files."),
+        type));
 
-  GList files{file.get(), nullptr, nullptr};
-  if (!gio->AppInfoLaunch(chosen.get(), &files, nullptr, &error))
+  // The programs of a type are desktop files here (GDesktopAppInfo, GIO's one kind on this
+  // system); the launch with a child setup gets the program the process's starting state.
+  const std::unique_ptr<char, decltype(&g_free)> uri(gio->FileGetUri(file.get()), gio->Free);
+  GList uris{uri.get(), nullptr, nullptr};
+  if (!gio->DesktopAppInfoLaunchUrisAsManager(
+          reinterpret_cast<GDesktopAppInfo*>(chosen.get()), &uris, nullptr, G_SPAWN_SEARCH_PATH,
+          [](gpointer) { RestoreStartingProcessState(); }, nullptr, nullptr, nullptr, &error))
     return failureOf(error);
   return {};
 }

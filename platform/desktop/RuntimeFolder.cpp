@@ -1,5 +1,6 @@
 #include "RuntimeFolder.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -71,6 +72,21 @@ void CheckFolderOnTheWay(const std::string& folder, const std::string& runtimeFo
     throw std::runtime_error("Refusing to use " + runtimeFolder + ": " + folder + fault + ".");
 }
 
+// The program's folder under the cache folder holds the font facts cache too, which earlier
+// runs made readable by all (0755 less the umask): a folder of the user's that no one else
+// can write is the program's own, and is made private instead of refused.
+void MakeOwnFolderPrivate(const std::string& path) {
+  const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (folder < 0)
+    return;
+  struct stat st {};
+  if (::fstat(folder, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 022) == 0 &&
+      (st.st_mode & 077) != 0) {
+    ::fchmod(folder, 0700);
+  }
+  ::close(folder);
+}
+
 }  // namespace
 
 void EnsurePrivateFolder(const std::string& path) {
@@ -92,11 +108,12 @@ void EnsurePrivateFolder(const std::string& path) {
 std::string RuntimeFolder() {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   std::string base;
-  if (runtime != nullptr && runtime[0] == '/') {
-    base = runtime;
-  } else {
+  const bool inCache = runtime == nullptr || runtime[0] != '/';
+  if (inCache) {
     base = CacheHome();
     CreatePrivateFolders(base);
+  } else {
+    base = runtime;
   }
   std::error_code error;
   const fs::path canonical = fs::canonical(base, error);
@@ -108,6 +125,8 @@ std::string RuntimeFolder() {
     onTheWay /= part;
     CheckFolderOnTheWay(onTheWay.string(), folder);
   }
+  if (inCache)
+    MakeOwnFolderPrivate(folder);
   EnsurePrivateFolder(folder);
   return folder;
 }

@@ -86,6 +86,13 @@ bool TSingleInstance::Lock(const std::string& folder, bool onlyWhereWritable) {
   return true;
 }
 
+std::vector<int> TSingleInstance::LockFiles() const {
+  std::vector<int> files;
+  for (const TLockFile& taken : FLockFiles)
+    files.push_back(taken.File);
+  return files;
+}
+
 void TSingleInstance::ReleaseAll() {
   for (const TLockFile& taken : FLockFiles)
     ::close(taken.File);

@@ -33,6 +33,8 @@ class TSingleInstance {
   // No other run uses the user's configuration, and so the include file, while this one
   // lives; also when a later lock failed.
   bool OwnsConfiguration() const { return FOwnsConfiguration; }
+  // The open lock files: a process that holds one of them holds its lock.
+  std::vector<int> LockFiles() const;
 
  private:
   struct TLockFile {

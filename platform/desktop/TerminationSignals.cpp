@@ -1,39 +1,27 @@
 #include "TerminationSignals.h"
 
-#include <fcntl.h>
-#include <semaphore.h>
-#include <signal.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/signalfd.h>
 #include <unistd.h>
 
-#include <QSocketNotifier>
+#include <QObject>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 namespace glyphdeck {
 namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-// The self-pipe: the handler writes the signal's number, the event loop reads it. The
-// handler also counts the signal and wakes the watchdog through a semaphore, whose sem_post
-// is safe in a signal handler.
-int gPipe[2] = {-1, -1};
-struct sigaction gFormer[std::size(kSignals)];
-sem_t gRaised;
-std::atomic<unsigned> gRaisedCount{0};
-std::atomic<int> gLastSignal{0};
-static_assert(std::atomic<unsigned>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
+std::atomic<bool> gTaken{false};
 
-void OnSignal(int signal) {
-  const int saved = errno;
-  const unsigned char number = static_cast<unsigned char>(signal);
-  [[maybe_unused]] const ssize_t written = ::write(gPipe[1], &number, 1);
-  gLastSignal.store(signal);
-  gRaisedCount.fetch_add(1);
-  ::sem_post(&gRaised);
-  errno = saved;
+[[noreturn]] void Fail(const char* call) {
+  throw std::runtime_error(std::string(call) + ": " + std::strerror(errno));
 }
 
 // Ends the program as the signal would have without a handler.
@@ -52,81 +40,132 @@ void OnSignal(int signal) {
 
 }  // namespace
 
-TTerminationSignals::TTerminationSignals(std::function<void(int)> onSignal,
-                                         std::function<void()> onUnanswered) {
-  if (gPipe[0] >= 0)
+class TTerminationSignals::TCloseReceiver : public QObject {
+ public:
+  TCloseReceiver(TTerminationSignals& owner, std::function<void(int)> close)
+      : FOwner(owner), FClose(std::move(close)) {}
+  // Once no signal can post to it; QObject's own destructor drops what was posted.
+  ~TCloseReceiver() override {
+    const std::lock_guard lock(FOwner.FLock);
+    FOwner.FReceiver = nullptr;
+  }
+  TCloseReceiver(const TCloseReceiver&) = delete;
+  TCloseReceiver& operator=(const TCloseReceiver&) = delete;
+
+  void Close(int signal) const { FClose(signal); }
+
+ private:
+  TTerminationSignals& FOwner;
+  const std::function<void(int)> FClose;
+};
+
+TTerminationSignals::TTerminationSignals() {
+  if (gTaken.exchange(true))
     throw std::logic_error("termination signals are taken already");
-  if (::pipe2(gPipe, O_NONBLOCK | O_CLOEXEC) != 0) {
-    throw std::runtime_error(std::string("pipe2: ") + std::strerror(errno));
-  }
-  ::sem_init(&gRaised, 0, 0);
-  gRaisedCount = 0;
-  FWatchdog = std::jthread([this, onUnanswered = std::move(onUnanswered)](std::stop_token stop) {
-    Watch(stop, onUnanswered);
-  });
-
-  struct sigaction action {};
-  action.sa_handler = OnSignal;
-  action.sa_flags = SA_RESTART;
-  ::sigemptyset(&action.sa_mask);
-  for (std::size_t i = 0; i < std::size(kSignals); ++i) {
-    ::sigaction(kSignals[i], nullptr, &gFormer[i]);
+  ::sigemptyset(&FTaken);
+  for (const int signal : kSignals) {
+    struct sigaction current {};
+    ::sigaction(signal, nullptr, &current);
     // One that the starter ignores (nohup, a background job) stays ignored.
-    if (gFormer[i].sa_handler != SIG_IGN)
-      ::sigaction(kSignals[i], &action, nullptr);
+    if (current.sa_handler != SIG_IGN)
+      ::sigaddset(&FTaken, signal);
   }
-
-  FNotifier = std::make_unique<QSocketNotifier>(gPipe[0], QSocketNotifier::Read);
-  QObject::connect(FNotifier.get(), &QSocketNotifier::activated,
-                   [this, onSignal = std::move(onSignal)] {
-                     unsigned char number = 0;
-                     while (::read(gPipe[0], &number, 1) == 1) {
-                       {
-                         const std::lock_guard lock(FMutex);
-                         FAnsweredCount = gRaisedCount.load();
-                       }
-                       FAnswered.notify_all();
-                       onSignal(number);
-                     }
-                   });
+  ::pthread_sigmask(SIG_BLOCK, &FTaken, &FFormerMask);
+  FSignalFd = ::signalfd(-1, &FTaken, SFD_CLOEXEC | SFD_NONBLOCK);
+  if (FSignalFd < 0)
+    Fail("signalfd");
+  FStopFd = ::eventfd(0, EFD_CLOEXEC);
+  if (FStopFd < 0)
+    Fail("eventfd");
+  FWatchdog = std::jthread([this](std::stop_token stop) { Watch(stop); });
 }
 
 TTerminationSignals::~TTerminationSignals() {
-  for (std::size_t i = 0; i < std::size(kSignals); ++i)
-    ::sigaction(kSignals[i], &gFormer[i], nullptr);
   FWatchdog.request_stop();
-  ::sem_post(&gRaised);
+  const std::uint64_t one = 1;
+  [[maybe_unused]] const ssize_t written = ::write(FStopFd, &one, sizeof one);
   FWatchdog.join();
-  ::sem_destroy(&gRaised);
-  FNotifier.reset();
-  ::close(gPipe[0]);
-  ::close(gPipe[1]);
-  gPipe[0] = gPipe[1] = -1;
+  // What came since is the ended run's: dropped rather than acted on by default.
+  const timespec noWait{};
+  while (::sigtimedwait(&FTaken, nullptr, &noWait) > 0) {
+  }
+  ::pthread_sigmask(SIG_SETMASK, &FFormerMask, nullptr);
+  ::close(FSignalFd);
+  ::close(FStopFd);
+  gTaken = false;
 }
 
-void TTerminationSignals::Watch(std::stop_token stop, const std::function<void()>& onUnanswered) {
+void TTerminationSignals::SetCleanUp(std::function<void()> cleanUp) {
+  const std::lock_guard lock(FLock);
+  FCleanUp = std::move(cleanUp);
+}
+
+std::unique_ptr<QObject> TTerminationSignals::CloseOnSignal(std::function<void(int)> close) {
+  auto receiver = std::make_unique<TCloseReceiver>(*this, std::move(close));
+  const std::lock_guard lock(FLock);
+  FReceiver = receiver.get();
+  if (FFirstSignal != 0)
+    PostClose();
+  return receiver;
+}
+
+void TTerminationSignals::Take(int signal) {
+  if (FFirstSignal != 0)
+    return;
+  FFirstSignal = signal;
+  FDeadline = std::chrono::steady_clock::now() + kCloseTime;
+  // Nothing to close and nothing to clean up: as the default action.
+  if (FReceiver == nullptr && !FCleanUp)
+    EndBy(signal);
+  PostClose();
+}
+
+void TTerminationSignals::PostClose() {
+  if (FReceiver == nullptr || FClosePosted)
+    return;
+  FClosePosted = true;
+  QMetaObject::invokeMethod(
+      FReceiver, [receiver = FReceiver, signal = FFirstSignal] { receiver->Close(signal); },
+      Qt::QueuedConnection);
+}
+
+void TTerminationSignals::Watch(std::stop_token stop) {
+  std::function<void()> cleanUp;
+  int signal = 0;
   while (!stop.stop_requested()) {
-    if (::sem_wait(&gRaised) != 0)
-      continue;  // EINTR
-    const unsigned raised = gRaisedCount.load();
-    std::unique_lock lock(FMutex);
-    // A signal counts as answered once the event loop has read it: a close that then takes
-    // its time (a box that waits for the user) is the window's own; a further signal arms the
-    // watchdog again.
-    const bool answered = FAnswered.wait_for(lock, stop, kAnswerTime,
-                                             [this, raised] { return FAnsweredCount >= raised; });
-    if (answered || stop.stop_requested())
-      continue;
-    lock.unlock();
-    // Nor may the clean-up hold the end up for long: SIGALRM's default action ends the program.
-    ::alarm(static_cast<unsigned>(kAnswerTime.count()));
-    try {
-      onUnanswered();
-    } catch (...) {
-      // The signal ends the program all the same.
+    int timeout = -1;
+    {
+      const std::lock_guard lock(FLock);
+      if (FFirstSignal != 0) {
+        const auto left = FDeadline - std::chrono::steady_clock::now();
+        if (left <= std::chrono::steady_clock::duration::zero()) {
+          cleanUp = FCleanUp;
+          signal = FFirstSignal;
+          break;
+        }
+        timeout = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+      }
     }
-    EndBy(gLastSignal.load());
+    pollfd ready[] = {{FSignalFd, POLLIN, 0}, {FStopFd, POLLIN, 0}};
+    if (::poll(ready, 2, timeout) < 0)
+      continue;  // EINTR
+    signalfd_siginfo info{};
+    while (::read(FSignalFd, &info, sizeof info) == sizeof info) {
+      const std::lock_guard lock(FLock);
+      Take(static_cast<int>(info.ssi_signo));
+    }
   }
+  if (signal == 0)
+    return;
+  // Nor may the clean-up hold the end up for long: SIGALRM's default action ends the program.
+  ::alarm(static_cast<unsigned>(kCloseTime.count()));
+  try {
+    if (cleanUp)
+      cleanUp();
+  } catch (...) {
+    // The signal ends the program all the same.
+  }
+  EndBy(signal);
 }
 
 }  // namespace glyphdeck

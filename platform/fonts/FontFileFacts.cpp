@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 
+#include "FaceDetails.h"
 #include "FontFileCheck.h"
 #include "model/iFd.h"
 
@@ -23,10 +24,11 @@ namespace {
 // FreeType reads the file through the checked descriptor, by pread: a file cut short meanwhile
 // reads as short, where a mapping of it would fault. Its reads are mostly small and near each
 // other (a table's fields, a character map's segments), so they are served from a window of the
-// file read ahead, which saves a system call for nearly every one.
+// file read ahead, which saves a system call for nearly every one. No system call reads more
+// than the window, and once the reader is asked to stop the file reads as ended.
 class TFileWindow {
  public:
-  explicit TFileWindow(int fd) : FFd(fd) {}
+  TFileWindow(int fd, std::stop_token stop) : FFd(fd), FStop(std::move(stop)) {}
 
   unsigned long Read(unsigned long offset, unsigned char* buffer, unsigned long count) {
     if (count > FBytes.size())
@@ -50,11 +52,19 @@ class TFileWindow {
 
  private:
   unsigned long ReadFile(unsigned long offset, unsigned char* buffer, unsigned long count) const {
-    const ssize_t got = ::pread(FFd, buffer, count, static_cast<off_t>(offset));
-    return got > 0 ? static_cast<unsigned long>(got) : 0;
+    unsigned long done = 0;
+    while (done < count && !FStop.stop_requested()) {
+      const unsigned long part = std::min<unsigned long>(count - done, FBytes.size());
+      const ssize_t got = ::pread(FFd, buffer + done, part, static_cast<off_t>(offset + done));
+      if (got <= 0)
+        break;
+      done += static_cast<unsigned long>(got);
+    }
+    return done;
   }
 
   const int FFd;
+  const std::stop_token FStop;
   unsigned long FStart = 0;
   unsigned long FLength = 0;
   std::array<unsigned char, 64 * 1024> FBytes;
@@ -81,6 +91,28 @@ void AddLanguages(FcPattern* pattern, std::set<std::string>& languages) {
   FcStrSetDestroy(codes);
 }
 
+// The hint shows a line of each text and Find looks into the texts' starts: a licence may be its
+// whole text, kilobytes a file that every listed file of it would hold.
+constexpr std::size_t kMostDetailBytes = 256;
+
+void Bound(std::string& text) {
+  if (text.size() <= kMostDetailBytes)
+    return;
+  std::size_t end = kMostDetailBytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)  // inside a character
+    --end;
+  text.resize(end);
+  text.shrink_to_fit();
+}
+
+std::shared_ptr<const TFaceDetails> FactsDetails(FT_Face face) {
+  TFaceDetails details = ReadFaceDetails(face);
+  for (std::string* text : {&details.Version, &details.Designer, &details.Manufacturer,
+                            &details.LicenceDescription, &details.LicenceUrl, &details.Copyright})
+    Bound(*text);
+  return std::make_shared<const TFaceDetails>(std::move(details));
+}
+
 }  // namespace
 
 TFontFileFactsReader::TFontFileFactsReader() {
@@ -94,8 +126,8 @@ TFontFileFactsReader::~TFontFileFactsReader() {
     FT_Done_FreeType(FLibrary);
 }
 
-bool TFontFileFactsReader::Read(const std::string& path, TFontFacts& facts,
-                                TFileStamp& stamp) const {
+bool TFontFileFactsReader::Read(const std::string& path, TFontFacts& facts, TFileStamp& stamp,
+                                std::stop_token stop) const {
   facts = {};
   struct stat status {};
   const TFd file(OpenCheckedFontFile(path, status));
@@ -106,9 +138,9 @@ bool TFontFileFactsReader::Read(const std::string& path, TFontFacts& facts,
     return true;
   std::set<std::string> families;
   std::set<std::string> languages;
-  const auto window = std::make_unique<TFileWindow>(file.Get());
+  const auto window = std::make_unique<TFileWindow>(file.Get(), stop);
   long faces = 1;
-  for (long index = 0; index < faces && index < kMostFontFaces; ++index) {
+  for (long index = 0; index < faces && index < kMostFontFaces && !stop.stop_requested(); ++index) {
     FT_StreamRec stream{};
     stream.descriptor.pointer = window.get();
     stream.size = static_cast<unsigned long>(status.st_size);
@@ -128,6 +160,8 @@ bool TFontFileFactsReader::Read(const std::string& path, TFontFacts& facts,
       AddFamilies(pattern, families, facts.Families);
       AddLanguages(pattern, languages);
       FcPatternDestroy(pattern);
+      if (facts.Details == nullptr)
+        facts.Details = FactsDetails(face);
     }
     FT_Done_Face(face);
   }

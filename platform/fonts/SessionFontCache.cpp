@@ -100,6 +100,16 @@ void TSessionFontCache::Run() {
     FcConfigDestroy(config);
 }
 
+void RemoveFontCaches(const std::string& fontFolder, const std::vector<std::string>& removed) {
+  FcConfig* config = FcInitLoadConfig();
+  if (config == nullptr)
+    return;
+  for (const std::string& folder : removed)
+    FcDirCacheUnlink(FcPath(fontFolder + "/" + folder), config);
+  FcDirCacheUnlink(FcPath(fontFolder), config);
+  FcConfigDestroy(config);
+}
+
 void MarkFolderChanged(int folderFd) {
   struct stat st {};
   if (::fstat(folderFd, &st) != 0)

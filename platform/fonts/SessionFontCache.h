@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace glyphdeck {
 
@@ -57,5 +58,9 @@ class TSessionFontCache {
 // time), so that fontconfig sees the folder as changed: a cache written before no longer
 // matches, and the session's programs reload their fonts at their next check.
 void MarkFolderChanged(int folderFd);
+
+// Removes fontconfig's caches of the session font folder and of the named folders in it, as
+// the user's fontconfig configuration places them.
+void RemoveFontCaches(const std::string& fontFolder, const std::vector<std::string>& removed);
 
 }  // namespace glyphdeck

@@ -71,6 +71,7 @@ std::string SessionFontConfigText(const std::string& fontFolder) {
          "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
          "<!-- Written by Glyphdeck: the fonts it installs for the current session. -->\n"
          "<fontconfig>\n"
+         "  <description>Fonts installed by Glyphdeck for the current session</description>\n"
          "  <dir>" +
          EscapeXml(fontFolder) +
          "</dir>\n"

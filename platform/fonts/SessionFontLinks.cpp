@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCryptographicHash>
 #include <QString>
 #include <cerrno>
 #include <climits>
@@ -31,6 +30,24 @@ std::size_t Utf8Prefix(const std::string& text, std::size_t bytes) {
   return bytes;
 }
 
+// Removes the symbolic links in the folder, then the folder when that leaves it empty.
+void RemoveLinksIn(int parentFd, const std::string& name) {
+  const int folder = ::openat(parentFd, name.c_str(), kOpenFolder);
+  if (folder < 0)
+    return;
+  if (DIR* entries = ::fdopendir(folder)) {
+    while (const dirent* entry = ::readdir(entries)) {
+      struct stat st {};
+      if (::fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
+        ::unlinkat(folder, entry->d_name, 0);
+    }
+    ::closedir(entries);  // closes `folder` too
+  } else {
+    ::close(folder);
+  }
+  ::unlinkat(parentFd, name.c_str(), AT_REMOVEDIR);
+}
+
 }  // namespace
 
 TSessionFontLinks::TSessionFontLinks(std::string fontFolder)
@@ -44,90 +61,115 @@ TSessionFontLinks::~TSessionFontLinks() {
   ::close(FFd);
 }
 
-std::string TSessionFontLinks::FolderName(const std::string& fullPath) {
-  const QByteArray hash =
-      QCryptographicHash::hash(QByteArray::fromStdString(fullPath), QCryptographicHash::Sha1);
-  return hash.toHex().left(16).toStdString();
-}
-
-std::string TSessionFontLinks::LinkName(const std::string& fullPath) {
+std::string TSessionFontLinks::LinkName(const std::string& fullPath, const std::string& suffix) {
   std::string name = QString::fromUtf8(std::string(FileNamePart(fullPath))).toStdString();
-  if (name.empty())
-    return "font";
-  if (name.size() <= NAME_MAX)
-    return name;
+  // A name that only an extension would leave empty has none.
+  std::size_t firstDot = 0;
+  if (name.empty()) {
+    name = "font";
+  } else if (name.front() == '.') {
+    name.insert(0, "_");
+    firstDot = 1;
+  }
   std::string extension;
   if (const auto dot = name.rfind('.');
-      dot != std::string::npos && dot > 0 && name.size() - dot <= kLongestExtension) {
+      dot != std::string::npos && dot > firstDot && name.size() - dot <= kLongestExtension) {
     extension = name.substr(dot);
+    name.resize(dot);
   }
-  name.resize(Utf8Prefix(name, NAME_MAX - extension.size()));
-  return name + extension;
+  name.resize(Utf8Prefix(name, NAME_MAX - extension.size() - suffix.size()));
+  return name + suffix + extension;
 }
 
-std::string TSessionFontLinks::Add(const std::string& fullPath, const std::string& target) {
-  const std::string folderName = FolderName(fullPath);
-  if (::mkdirat(FFd, folderName.c_str(), 0700) != 0) {
-    Remove(folderName);  // a stale one cannot stay in the way
-    if (::mkdirat(FFd, folderName.c_str(), 0700) != 0)
-      return {};
+std::string TSessionFontLinks::OpenGroup() {
+  if (!FOpen.empty() && FGroups[FOpen].size() < kLinksPerGroup)
+    return FOpen;
+  FOpen.clear();
+  for (int tries = 0; tries < 1000 && FOpen.empty(); ++tries) {
+    const std::string name = std::to_string(++FLastGroup);
+    if (::mkdirat(FFd, name.c_str(), 0700) == 0) {
+      FOpen = name;
+      break;
+    }
+    // A real folder there is another table's; anything else is no one's and goes.
+    struct stat st {};
+    if (errno == EEXIST && ::fstatat(FFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        !S_ISDIR(st.st_mode) && ::unlinkat(FFd, name.c_str(), 0) == 0 &&
+        ::mkdirat(FFd, name.c_str(), 0700) == 0) {
+      FOpen = name;
+    }
   }
-  const std::string linkName = LinkName(fullPath);
-  const int folder = ::openat(FFd, folderName.c_str(), kOpenFolder);
-  const bool linked = folder >= 0 && ::symlinkat(target.c_str(), folder, linkName.c_str()) == 0;
+  if (!FOpen.empty())
+    FGroups[FOpen];
+  return FOpen;
+}
+
+std::optional<TSessionLink> TSessionFontLinks::Add(const std::string& fullPath,
+                                                   const std::string& target) {
+  const std::string group = OpenGroup();
+  if (group.empty())
+    return std::nullopt;
+  std::set<std::string>& names = FGroups[group];
+  std::string name = LinkName(fullPath);
+  for (int copy = 2; names.contains(name); ++copy)
+    name = LinkName(fullPath, " (" + std::to_string(copy) + ")");
+  const int folder = ::openat(FFd, group.c_str(), kOpenFolder);
+  const bool linked = folder >= 0 && ::symlinkat(target.c_str(), folder, name.c_str()) == 0;
   if (folder >= 0)
     ::close(folder);
-  if (!linked) {
-    Remove(folderName);
-    return {};
-  }
-  return PathOf(folderName) + "/" + linkName;
+  if (!linked)
+    return std::nullopt;
+  names.insert(name);
+  return TSessionLink{group, name};
 }
 
-void TSessionFontLinks::Remove(const std::string& folderName) {
-  const int folder = ::openat(FFd, folderName.c_str(), kOpenFolder);
-  if (folder < 0) {
-    struct stat st {};
-    if (::fstatat(FFd, folderName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
-      ::unlinkat(FFd, folderName.c_str(), 0);
-    return;
-  }
-  if (DIR* entries = ::fdopendir(folder)) {
-    while (const dirent* entry = ::readdir(entries)) {
-      struct stat st {};
-      if (::fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
-        ::unlinkat(folder, entry->d_name, 0);
-    }
-    ::closedir(entries);  // closes `folder` too
-  } else {
+bool TSessionFontLinks::Remove(const TSessionLink& link) {
+  const auto group = FGroups.find(link.Group);
+  if (group == FGroups.end())
+    return true;
+  if (const int folder = ::openat(FFd, link.Group.c_str(), kOpenFolder); folder >= 0) {
+    ::unlinkat(folder, link.Name.c_str(), 0);
     ::close(folder);
   }
-  ::unlinkat(FFd, folderName.c_str(), AT_REMOVEDIR);
-}
-
-std::vector<std::string> TSessionFontLinks::FolderNames() const {
-  std::vector<std::string> names;
-  const int folder = ::openat(FFd, ".", kOpenFolder);
-  DIR* entries = folder < 0 ? nullptr : ::fdopendir(folder);
-  if (entries == nullptr) {
-    if (folder >= 0)
-      ::close(folder);
-    return names;
-  }
-  while (const dirent* entry = ::readdir(entries)) {
-    const std::string name = entry->d_name;
-    struct stat st {};
-    if (name != "." && name != ".." &&
-        ::fstatat(FFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)) {
-      names.push_back(name);
-    }
-  }
-  ::closedir(entries);
-  return names;
+  group->second.erase(link.Name);
+  if (!group->second.empty())
+    return false;
+  ::unlinkat(FFd, link.Group.c_str(), AT_REMOVEDIR);
+  if (FOpen == link.Group)
+    FOpen.clear();
+  FGroups.erase(group);
+  return true;
 }
 
 void TSessionFontLinks::MarkChanged() const {
   MarkFolderChanged(FFd);
+}
+
+std::vector<std::string> RemoveEveryLink(int fontFolderFd) {
+  std::vector<std::string> removed;
+  const int top = ::openat(fontFolderFd, ".", kOpenFolder);
+  DIR* entries = top < 0 ? nullptr : ::fdopendir(top);
+  if (entries == nullptr) {
+    if (top >= 0)
+      ::close(top);
+    return removed;
+  }
+  while (const dirent* entry = ::readdir(entries)) {
+    const std::string name = entry->d_name;
+    struct stat st {};
+    if (name == "." || name == ".." ||
+        ::fstatat(fontFolderFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      continue;
+    }
+    if (S_ISLNK(st.st_mode)) {
+      ::unlinkat(fontFolderFd, name.c_str(), 0);
+    } else if (S_ISDIR(st.st_mode)) {
+      RemoveLinksIn(fontFolderFd, name);
+      removed.push_back(name);
+    }
+  }
+  ::closedir(entries);
+  return removed;
 }
 
 }  // namespace glyphdeck

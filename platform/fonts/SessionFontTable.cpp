@@ -7,6 +7,7 @@
 
 #include "FontConfigFamilies.h"
 #include "SessionFontConfig.h"
+#include "SessionFontKeeper.h"
 #include "platform/desktop/RuntimeFolder.h"
 #include "platform/fonts/render/SampleRenderer.h"
 
@@ -57,11 +58,9 @@ std::string SessionFontFolder() {
 
 void RemoveLeftoverSessionFonts() {
   TSessionFontLinks links(SessionFontFolder());
-  const std::vector<std::string> removed = links.FolderNames();
+  const std::vector<std::string> removed = RemoveEveryLink(links.Descriptor());
   if (removed.empty())
     return;
-  for (const auto& folder : removed)
-    links.Remove(folder);
   links.MarkChanged();
   TSessionFontCache cache(links.Folder());
   for (const auto& folder : removed)
@@ -69,6 +68,7 @@ void RemoveLeftoverSessionFonts() {
 }
 
 TSessionFontTable::TSessionFontTable() : FLinks(SessionFontFolder()), FCache(FLinks.Folder()) {
+  TSessionFontKeeper::Get().Watch(FLinks.Descriptor(), FLinks.Folder(), SessionFontConfigPath());
   EnsureSessionFontConfig(FLinks.Folder());
   // This program draws its own additions from their descriptors. Were its fontconfig
   // configuration to reload by itself, it would read them from the session font folder as
@@ -106,16 +106,21 @@ TAddedFonts TSessionFontTable::AddFontResource(const std::string& path) {
   if (read.Faces == 0)
     return {};
   TSessionFamilies& families = Families();  // the session's families before this file's
-  const std::string folderName = TSessionFontLinks::FolderName(fullPath);
-  const std::string folder = FLinks.PathOf(folderName);
-  FChangedFolders[folder] = false;
-  const std::string link = FLinks.Add(fullPath, file.Name().toStdString());
-  if (link.empty())
+  TSessionFontKeeper& keeper = TSessionFontKeeper::Get();
+  const int kept = keeper.Keep(file.Descriptor());
+  if (kept < 0)
     return {};
+  const std::optional<TSessionLink> link = FLinks.Add(fullPath, keeper.PathOf(kept));
+  if (!link) {
+    keeper.Drop(kept);
+    return {};
+  }
+  QMetaObject::invokeMethod(
+      &FEventLoopTurn, [this] { FLinks.Seal(); }, Qt::QueuedConnection);
   std::vector<std::string> newFamilies = families.Add(read.Families);
   FAdded.emplace(fullPath, TAddedFile{std::move(file), read.Faces, std::move(read.Families),
-                                      std::move(read.Face), 1, folderName});
-  FChangedFolders[folder] = true;
+                                      std::move(read.Face), 1, *link, kept});
+  FChangedFolders[FLinks.PathOf(link->Group)] = true;
   return {read.Faces, std::move(newFamilies)};
 }
 
@@ -130,11 +135,13 @@ void TSessionFontTable::RemoveFontResource(const std::string& path) {
 void TSessionFontTable::Withdraw(const TAddedFile& added) {
   Families().Remove(added.Families);
   render::ForgetFontFile(render::TFontFileRef::FromDescriptor(added.File.Descriptor()));
-  FLinks.Remove(added.Folder);
-  FChangedFolders[FLinks.PathOf(added.Folder)] = false;
+  FChangedFolders[FLinks.PathOf(added.Link.Group)] = !FLinks.Remove(added.Link);
+  TSessionFontKeeper::Get().Drop(added.Kept);
 }
 
 void TSessionFontTable::BroadcastFontChange() {
+  if (FBatchDepth == 0)
+    TSessionFontKeeper::Get().Flush();  // a batch's links lead to their files once it ends
   if (FChangedFolders.empty())
     return;
   FLinks.MarkChanged();
@@ -143,7 +150,18 @@ void TSessionFontTable::BroadcastFontChange() {
   FChangedFolders.clear();
 }
 
+void TSessionFontTable::BeginBatch() {
+  ++FBatchDepth;
+}
+
+void TSessionFontTable::EndBatch() {
+  if (--FBatchDepth == 0)
+    TSessionFontKeeper::Get().Flush();
+}
+
 void TSessionFontTable::WaitForFontCaches() {
+  TSessionFontKeeper::Get().Flush();
+  FLinks.Seal();
   FCache.Wait();
 }
 

@@ -1,17 +1,21 @@
 // The session's font table on Linux desktops: a font file added here is drawn by this
 // program's sample renderer at once (through the descriptor the table keeps) and is listed by
 // the session's other programs (a symbolic link in the session font folder, which fontconfig
-// reads through an include file). The link leads to the file through the descriptor this
-// program keeps open while the file is added (CheckedFontFile.h), so neither it nor the other
-// programs read the path again. Qt's font database never holds any of it.
+// reads through an include file). The link leads to the file through a copy of the
+// descriptor this program keeps open while the file is added (CheckedFontFile.h), held by the
+// session font keeper (SessionFontKeeper.h), so neither this program nor the others read the
+// path again, and the links go with the keeper when the program ends, however it ends. Qt's
+// font database never holds any of it.
 //
 // Order at program start:
+//   0. TSessionFontKeeper::Start(), while the process has one thread;
 //   1. RemoveLeftoverSessionFonts(), before the QApplication exists and so before anything
 //      reads fontconfig's font list (which would still hold an ended run's fonts);
 //   2. construct TSessionFontTable once fontconfig may load its configuration;
 //   3. destroy every TFontFile, then the table.
 #pragma once
 
+#include <QObject>
 #include <QStringList>
 #include <map>
 #include <optional>
@@ -49,8 +53,9 @@ std::optional<TAddedFace> AddedFaceOfFamily(const QString& family);
 
 class TSessionFontTable : public IFontTable {
  public:
-  // Creates the session font folder and writes the fontconfig include file that names it when
-  // that file is missing or different.
+  // Needs the keeper. Creates the session font folder and writes the fontconfig include file
+  // that names it when that file is missing or different; has the keeper remove both when the
+  // program ends without taking them back.
   // Throws std::runtime_error with a message for the user when either is not possible.
   TSessionFontTable();
   // Takes back whatever is still added.
@@ -58,8 +63,9 @@ class TSessionFontTable : public IFontTable {
   TSessionFontTable(const TSessionFontTable&) = delete;
   TSessionFontTable& operator=(const TSessionFontTable&) = delete;
 
-  // Links the file into the session font folder as <folder>/<hash of the path>/<file name>,
-  // which this program's renderer draws at once (AddedFaceOfFile). The file must be a regular
+  // Links the file into the session font folder (TSessionFontLinks: the files added in one
+  // turn of the event loop share group folders); this program's renderer draws it at once
+  // (AddedFaceOfFile). The file must be a regular
   // file of at most kMostFontFaces faces (FontFileCheck.h); it is opened once, and fontconfig
   // and the renderer read it through the descriptor kept while it is added. The families it
   // brings are those fontconfig reads from its faces (FontConfigFamilies.h); they are compared
@@ -67,7 +73,8 @@ class TSessionFontTable : public IFontTable {
   // the file has, whatever the number of system fonts. A second addition of the same file
   // only counts; each RemoveFontResource takes back one.
   TAddedFonts AddFontResource(const std::string& path) override;
-  // Has the renderer drop what it holds of the file and removes its link.
+  // Has the renderer drop what it holds of the file and removes its link; a group it leaves
+  // empty goes.
   void RemoveFontResource(const std::string& path) override;
   // Moves the session font folder's time, so the session's programs see the change at their
   // next fontconfig check, and has fontconfig's caches of what changed brought up to date
@@ -78,6 +85,10 @@ class TSessionFontTable : public IFontTable {
   // (at its first addition or listing), with those of the files added since and without those
   // removed, as UTF-8.
   std::vector<std::string> ScreenFonts() override;
+  // The keeper gets a run's files together when it ends (outside a run, at each broadcast),
+  // and only from then on do their links lead to them.
+  void BeginBatch() override;
+  void EndBatch() override;
 
   // Returns once fontconfig's caches reflect every broadcast change (the destructor waits too).
   void WaitForFontCaches();
@@ -92,7 +103,8 @@ class TSessionFontTable : public IFontTable {
     QStringList Families;  // as fontconfig reads them (FontConfigFamilies.h)
     std::vector<int> FamilyFaces;
     int Additions;
-    std::string Folder;  // the per-font folder that holds the link
+    TSessionLink Link;
+    int Kept;  // the keeper's copy of the file's descriptor
   };
 
   void Withdraw(const TAddedFile& added);
@@ -100,10 +112,12 @@ class TSessionFontTable : public IFontTable {
 
   TSessionFontLinks FLinks;
   std::map<std::string, TAddedFile> FAdded;  // by full path
-  // Per-font folders (full paths) changed since the last broadcast: true present, false removed.
+  // Group folders (full paths) changed since the last broadcast: true present, false removed.
   std::map<std::string, bool> FChangedFolders;
+  QObject FEventLoopTurn;  // what seals the open group when the event loop runs again
   TSessionFontCache FCache;
   std::optional<TSessionFamilies> FFamilies;
+  int FBatchDepth = 0;
 };
 
 }  // namespace glyphdeck

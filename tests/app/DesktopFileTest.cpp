@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "model/iExtensions.h"
+#include "tests/support/IsolatedEnvironment.h"
+#include "tests/support/TestFonts.h"
 
 namespace glyphdeck {
 namespace {
@@ -49,6 +53,10 @@ std::set<std::string> Split(const std::string& text, char separator) {
   return parts;
 }
 
+// What `file` names a TrueType or OpenType file, so what a generic xdg-open asks a program for;
+// not in the database.
+const std::string kFileCommandType = "font/sfnt";
+
 std::set<std::string> ClaimedTypes() {
   std::ifstream file(GLYPHDECK_TEST_DESKTOP_FILE);
   for (std::string line; std::getline(file, line);) {
@@ -66,8 +74,23 @@ TEST(DesktopFileTest, ClaimsTheTypesOfTheFilesTheListTakes) {
     if (!row.Type.empty())
       types.insert(row.Type);
   }
+  types.insert(kFileCommandType);
   EXPECT_EQ(tabled, Split(std::string(FontFileExtensions), ','));
   EXPECT_EQ(ClaimedTypes(), types);
+}
+
+TEST(DesktopFileTest, ClaimsTheTypeTheFileCommandGivesAFont) {
+  const std::string font = test::Isolation().WorkDir() + "/a.ttf";
+  test::MakeFont(font, {"Sample"});
+  FILE* output = ::popen(("file --brief --mime-type '" + font + "'").c_str(), "r");
+  ASSERT_NE(output, nullptr);
+  char line[256] = {};
+  const bool read = std::fgets(line, sizeof line, output) != nullptr;
+  ::pclose(output);
+  ASSERT_TRUE(read);
+  const std::string type = std::string(line).substr(0, std::strcspn(line, "\n"));
+  EXPECT_EQ(type, kFileCommandType);
+  EXPECT_EQ(ClaimedTypes().count(type), 1u);
 }
 
 TEST(DesktopFileTest, TheDatabaseKnowsEachClaimedType) {

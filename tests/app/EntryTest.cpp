@@ -17,9 +17,12 @@
 #include <QProcess>
 #include <QStyle>
 #include <QTimer>
+#include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "InsideTheRun.h"
@@ -27,7 +30,9 @@
 #include "gather/iScanQueue.h"
 #include "model/iFiles.h"
 #include "model/iFontList.h"
+#include "model/iListFileFormat.h"
 #include "platform/desktop/ApplicationBus.h"
+#include "platform/desktop/ExePath.h"
 #include "platform/desktop/SingleInstance.h"
 #include "platform/desktop/TerminationSignals.h"
 #include "platform/fonts/SessionFontConfig.h"
@@ -41,6 +46,8 @@
 #include "ui/mainwindow/Main.h"
 #include "ui/scan/ScanFile.h"
 #include "ui/session/ListSession.h"
+
+extern char** environ;
 
 namespace glyphdeck::test {
 namespace {
@@ -170,7 +177,8 @@ TEST(EntryTest, AnUnsafeRuntimeFolderIsRefusedWithTheReason) {
   EXPECT_EQ(RunTheProgram(), EXIT_FAILURE);
   ASSERT_EQ(gBoxes.size(), 1u);
   EXPECT_EQ(gBoxes[0].Text,
-            QString::fromStdString("Refusing to use " + runtime + ": other users can open it."));
+            QString::fromStdString("The program cannot start.\n\nRefusing to use " + runtime +
+                                   ": other users can open it."));
   EXPECT_FALSE(std::filesystem::exists(SessionFontConfigPath()));
   EXPECT_FALSE(std::filesystem::exists(SettingsFile())) << "no main window was made";
 }
@@ -194,8 +202,9 @@ TEST(EntryTest, TheFilesNamedAtTheStartAreAddedToTheList) {
   EXPECT_THAT(found,
               ElementsAre(folder + "/a.ttf", folder + "/\xFF\xFE.otf", folder + "/tree/b.ttc"));
   EXPECT_EQ(ReadFile(SettingsFolder() + AppBaseName() + "MenuListWhite.dat"),
-            "-1\t" + folder + "/a.ttf\r\n-1\t" + folder + "/\xFF\xFE.otf\r\n-1\t" + folder +
-                "/tree/b.ttc\r\n");
+            ListFileFormat::FormatLine(NoMark, folder + "/a.ttf") +
+                ListFileFormat::FormatLine(NoMark, folder + "/\xFF\xFE.otf") +
+                ListFileFormat::FormatLine(NoMark, folder + "/tree/b.ttc"));
   EXPECT_THAT(gBoxes, testing::IsEmpty());
 }
 
@@ -238,13 +247,13 @@ TEST(EntryTest, ALaterStartOrAnActivateBringsTheWindowForward) {
         ApplicationObjectPath(QStringLiteral(GLYPHDECK_TEST_APP_ID)), QStringLiteral("--method"),
         QStringLiteral("org.freedesktop.Application.Activate"), QStringLiteral("{}")}},
   };
-  for (const auto& [name, program, arguments] : cases) {
-    SCOPED_TRACE(name);
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.Name);
     bool forward = false;
     gInsideTheRun = WhenShown([&](TMainForm& form) {
       form.showMinimized();
       auto* starter = new QProcess(&form);
-      starter->start(program, arguments);
+      starter->start(testCase.Program, testCase.Arguments);
       PollThenClose(form, [&forward, &form, starter] {
         forward = !form.isMinimized() && form.isActiveWindow();
         if (forward)
@@ -272,20 +281,20 @@ TEST(EntryTest, NamesThatLeadNowhereAreReportedAndTheOthersAdded) {
       {{"gone.ttf", "/nowhere/at/all"}, {}, 1},
       {{"gone.ttf", "here.ttf"}, {folder + "/here.ttf"}, 0},
   };
-  for (const auto& [names, added, status] : cases) {
-    SCOPED_TRACE(names.back());
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.Names.back());
     std::vector<std::string> found;
     QString pane;
     gInsideTheRun = WhenShown([&](TMainForm& form) {
       PollThenClose(form, [&] {
         found = Paths(form.Session().FontFiles());
         pane = form.findChild<QPlainTextEdit*>(QStringLiteral("MemoMsg"))->toPlainText();
-        return found.size() == added.size() && pane.contains(QStringLiteral("gone.ttf"));
+        return found.size() == testCase.Added.size() && pane.contains(QStringLiteral("gone.ttf"));
       });
     });
 
-    EXPECT_EQ(RunTheProgram(names), status);
-    EXPECT_EQ(found, added);
+    EXPECT_EQ(RunTheProgram(testCase.Names), testCase.Status);
+    EXPECT_EQ(found, testCase.Added);
     EXPECT_THAT(pane.toStdString(),
                 HasSubstr(" :[FAILED]OPEN " + folder + "/gone.ttf: No such file or directory"));
     EXPECT_THAT(gBoxes, testing::IsEmpty());
@@ -370,19 +379,46 @@ TEST(EntryTest, TheCommandLineAnswersInTheTerminal) {
   missing.waitForFinished(10000);
 }
 
+// A Japanese user's terminal: the program's own texts and Qt's are Japanese.
+TEST(EntryTest, TheCommandLineAnswersInTheUsersLanguage) {
+  const struct {
+    QStringList Arguments;
+    std::vector<std::string> Shown;
+  } cases[] = {
+      {{QStringLiteral("--help")},
+       {"フォントファイルをずっとインストールすることなく試せます", "このヘルプを表示して終了します",
+        "[ファイル|フォルダー]..."}},
+      {{QStringLiteral("--bogus")}, {"bogus", "このヘルプを表示して終了します"}},
+  };
+  for (const auto& [arguments, shown] : cases) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("ja_JP.UTF-8"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(GLYPHDECK_TEST_EXECUTABLE), arguments);
+    ASSERT_TRUE(program.waitForFinished(10000));
+    const std::string written =
+        (program.readAllStandardOutput() + program.readAllStandardError()).toStdString();
+    for (const std::string& text : shown)
+      EXPECT_THAT(written, HasSubstr(text));
+  }
+}
+
 class TerminationTest : public testing::TestWithParam<int> {};
 
 TEST_P(TerminationTest, UninstallsAndSavesAsAClosedWindowDoes) {
   const std::string font = Isolation().WorkDir() + "/term.ttf";
   MakeFont(font, {"Terminated Face"});
   gInsideTheRun = WhenShown([&font](TMainForm& form) {
-    form.Session().FontFiles().AddFile(font)->Install();
-    ::raise(GetParam());
+    form.Session().AddFiles({font});
+    form.Session().FontFiles().Files(0).Install();
+    ::kill(::getpid(), GetParam());  // to the process, as another program sends it
   });
 
   EXPECT_EQ(RunTheProgram(), 0);
   const std::string prefix = SettingsFolder() + AppBaseName();
-  EXPECT_EQ(ReadFile(prefix + "MenuListWhite.dat"), "-1\t" + font + "\r\n");
+  EXPECT_EQ(ReadFile(prefix + "MenuListWhite.dat"), ListFileFormat::FormatLine(NoMark, font));
   EXPECT_THAT(ReadFile(prefix + ".ini"), HasSubstr("[MenuListWhite]\nCaption=White\n"));
   EXPECT_THAT(
       std::vector(std::filesystem::recursive_directory_iterator(SessionFontFolder()),
@@ -390,6 +426,49 @@ TEST_P(TerminationTest, UninstallsAndSavesAsAClosedWindowDoes) {
       testing::Each(testing::Property(&std::filesystem::directory_entry::is_directory, true)))
       << "no font link is left";
   EXPECT_FALSE(std::filesystem::exists(SessionFontConfigPath())) << "the include goes too";
+}
+
+// What the process writes to stderr, into a file, for the rest of a scope.
+class StderrCapture {
+ public:
+  explicit StderrCapture(const std::string& path) : FFormer(::dup(STDERR_FILENO)) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ::dup2(file, STDERR_FILENO);
+    ::close(file);
+  }
+  ~StderrCapture() {
+    std::fflush(stderr);
+    ::dup2(FFormer, STDERR_FILENO);
+    ::close(FFormer);
+  }
+  StderrCapture(const StderrCapture&) = delete;
+  StderrCapture& operator=(const StderrCapture&) = delete;
+
+ private:
+  const int FFormer;
+};
+
+// No one may be there to answer a box when a signal asks for the close (a logout): what the
+// box would say goes to stderr, and the run ends.
+TEST(EntryTest, ATerminationWhoseCloseCannotWriteTheListShowsNoBoxAndSaysSoOnStderr) {
+  SetAppExePath(ExecutablePath());  // as the run does
+  const std::string list = SettingsFolder() + AppBaseName() + "MenuListWhite.dat";
+  std::filesystem::remove(list);
+  std::filesystem::create_directories(list);  // a list that cannot be read is kept as it is
+  const std::string errors = Isolation().WorkDir() + "/close-errors.txt";
+  gBoxes.clear();
+  gInsideTheRun = WhenShown([](TMainForm&) { ::kill(::getpid(), SIGTERM); });
+  int status = -1;
+  {
+    const StderrCapture capture(errors);
+    status = RunTheProgram();
+  }
+  std::filesystem::remove(list);
+
+  EXPECT_EQ(status, 0);
+  EXPECT_THAT(gBoxes, testing::IsEmpty());
+  EXPECT_THAT(ReadFile(errors),
+              HasSubstr(AppBaseName() + ": These files could not be written:\n" + list + ": "));
 }
 
 // The scan's dialog, which no one else may close, does not keep the window open.
@@ -410,7 +489,7 @@ TEST(EntryTest, ATerminationDuringAScanAddsWhatWasFoundAndSaves) {
         return;
       }
       poll->stop();
-      ::raise(SIGTERM);
+      ::kill(::getpid(), SIGTERM);
       QTimer::singleShot(5000, &form, [&form, &leftOpen] {
         leftOpen = true;
         form.close();
@@ -422,7 +501,91 @@ TEST(EntryTest, ATerminationDuringAScanAddsWhatWasFoundAndSaves) {
   EXPECT_EQ(RunTheProgram(), 0);
   EXPECT_FALSE(leftOpen);
   EXPECT_EQ(ReadFile(SettingsFolder() + AppBaseName() + "MenuListWhite.dat"),
-            "-1\t" + folder + "/found.ttf\r\n");
+            ListFileFormat::FormatLine(NoMark, folder + "/found.ttf"));
+}
+
+// The installed_window program, which installs the font and says so; its GUI thread then
+// gets stuck in the FIFO when one is named.
+class InstalledWindow {
+ public:
+  // With the variables added to the test's environment, and the names on its command line.
+  explicit InstalledWindow(const std::string& font, const std::string& fifo = "",
+                           std::vector<std::string> variables = {},
+                           const std::vector<std::string>& names = {}) {
+    std::vector<std::string> arguments{GLYPHDECK_INSTALLED_WINDOW, font};
+    if (!fifo.empty())
+      arguments.insert(arguments.end(), {"--stuck", fifo});
+    arguments.insert(arguments.end(), names.begin(), names.end());
+    for (char** variable = environ; *variable != nullptr; ++variable)
+      variables.emplace_back(*variable);
+    const auto pointers = [](std::vector<std::string>& strings) {
+      std::vector<char*> all;
+      for (std::string& string : strings)
+        all.push_back(string.data());
+      all.push_back(nullptr);
+      return all;
+    };
+    std::vector<char*> argv = pointers(arguments);
+    std::vector<char*> envp = pointers(variables);
+    int output[2];
+    EXPECT_EQ(::pipe2(output, O_CLOEXEC), 0);
+    FPid = ::fork();
+    if (FPid == 0) {
+      ::dup2(output[1], STDOUT_FILENO);
+      ::execve(argv[0], argv.data(), envp.data());
+      ::_exit(127);
+    }
+    ::close(output[1]);
+    // A failure guard only: a run that never installs fails instead of hanging.
+    pollfd ready{output[0], POLLIN, 0};
+    char said[10] = {};
+    FInstalled = ::poll(&ready, 1, 60'000) == 1 && ::read(output[0], said, 9) == 9 &&
+                 std::string(said) == "installed";
+    ::close(output[0]);
+  }
+  ~InstalledWindow() {
+    if (!FEnded) {
+      ::kill(FPid, SIGKILL);
+      ::waitpid(FPid, nullptr, 0);
+    }
+  }
+  InstalledWindow(const InstalledWindow&) = delete;
+  InstalledWindow& operator=(const InstalledWindow&) = delete;
+
+  pid_t Pid() const { return FPid; }
+  bool Installed() const { return FInstalled; }
+
+  // The wait status once the run has ended, running meanwhile between looks; none when it has
+  // not ended by the time given (a failure guard: a run that never ends fails the test).
+  std::optional<int> Ended(std::chrono::seconds giveUp, const std::function<void()>& meanwhile) {
+    const auto giveUpAt = std::chrono::steady_clock::now() + giveUp;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < giveUpAt) {
+      if (::waitpid(FPid, &status, WNOHANG) == FPid) {
+        FEnded = true;
+        return status;
+      }
+      meanwhile();
+    }
+    return std::nullopt;
+  }
+
+ private:
+  pid_t FPid = -1;
+  bool FInstalled = false;
+  bool FEnded = false;
+};
+
+bool HasSessionFontLinks() {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(SessionFontFolder())) {
+    if (entry.is_symlink())
+      return true;
+  }
+  return false;
+}
+
+void Pause() {
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 
 // A window whose GUI thread is stuck (in an open of a FIFO that no one writes) cannot close
@@ -432,50 +595,92 @@ TEST(EntryTest, ATerminationThatTheWindowCannotAnswerStillEndsTheRunAndRemovesIt
   MakeFont(font, {"Stuck Face"});
   const std::string fifo = Isolation().WorkDir() + "/stuck.fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  int output[2];
-  ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::dup2(output[1], STDOUT_FILENO);
-    ::execl(GLYPHDECK_STUCK_WINDOW, GLYPHDECK_STUCK_WINDOW, font.c_str(), fifo.c_str(), nullptr);
-    ::_exit(127);
-  }
-  ::close(output[1]);
-  const auto hasLinks = [] {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(SessionFontFolder())) {
-      if (entry.is_symlink())
-        return true;
-    }
-    return false;
-  };
-  // Failure guards only: a run that never gets stuck, or never ends, fails instead of hanging.
-  pollfd ready{output[0], POLLIN, 0};
-  char said[6] = {};
-  const bool stuck = ::poll(&ready, 1, 60'000) == 1 && ::read(output[0], said, 5) == 5 &&
-                     std::string(said) == "stuck";
-  ::close(output[0]);
-  EXPECT_TRUE(stuck);
-  EXPECT_TRUE(hasLinks() && std::filesystem::exists(SessionFontConfigPath()))
-      << "the font is installed";
+  InstalledWindow run(font, fifo);
+  ASSERT_TRUE(run.Installed());
+  EXPECT_TRUE(HasSessionFontLinks() && std::filesystem::exists(SessionFontConfigPath()));
 
-  ::kill(child, SIGTERM);
-  int status = 0;
-  const auto giveUpAt = std::chrono::steady_clock::now() + TTerminationSignals::kAnswerTime +
-                        std::chrono::seconds(55);
-  pid_t ended = 0;
-  while ((ended = ::waitpid(child, &status, WNOHANG)) == 0 &&
-         std::chrono::steady_clock::now() < giveUpAt) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  if (ended != child) {
-    ::kill(child, SIGKILL);
-    ::waitpid(child, &status, 0);
-    FAIL() << "the stuck run did not end";
-  }
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
-  EXPECT_FALSE(hasLinks());
+  ::kill(run.Pid(), SIGTERM);
+  const std::optional<int> status =
+      run.Ended(TTerminationSignals::kCloseTime + std::chrono::seconds(50), Pause);
+  ASSERT_TRUE(status) << "the stuck run did not end";
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << *status;
+  EXPECT_FALSE(HasSessionFontLinks());
   EXPECT_FALSE(std::filesystem::exists(SessionFontConfigPath()));
+}
+
+// Signals as fast as they can be sent, of all three kinds, until the run ends: it closes as
+// the first one asked, saving its list, and no later one ends it before its fonts are gone.
+TEST(EntryTest, AFloodOfTerminationsClosesTheRunOnceAndLeavesNoFontsBehind) {
+  const std::string font = Isolation().WorkDir() + "/flood.ttf";
+  MakeFont(font, {"Flood Face"});
+  InstalledWindow run(font);
+  ASSERT_TRUE(run.Installed());
+  ASSERT_TRUE(std::filesystem::exists(SessionFontConfigPath()));
+
+  const std::optional<int> status = run.Ended(std::chrono::seconds(60), [&run] {
+    for (int i = 0; i < 300; ++i)
+      ::kill(run.Pid(), std::array{SIGTERM, SIGINT, SIGHUP}[i % 3]);
+  });
+  ASSERT_TRUE(status) << "the flooded run did not end";
+  EXPECT_FALSE(std::filesystem::exists(SessionFontConfigPath()));
+  EXPECT_FALSE(HasSessionFontLinks());
+  const std::string list =
+      std::filesystem::path(GLYPHDECK_INSTALLED_WINDOW).filename().string() + "MenuListWhite.dat";
+  EXPECT_THAT(ReadFile(SettingsFolder() + list), HasSubstr("\t" + font + "\r\n"));
+}
+
+// Whatever reads a name ending in "stalled" (a listed file's facts, a dropped folder's
+// listing) never returns, as on a share that stopped answering, and holds its thread for good:
+// the run still closes as asked and ends, its locks free for the next start. The scan hands
+// over what it found before.
+TEST(EntryTest, ARunWithAThreadStuckInAReadStillClosesAndEndsFreeingItsLocks) {
+  const std::string font = Isolation().WorkDir() + "/shown.ttf";
+  MakeFont(font, {"Shown Face"});
+  const std::string listFile =
+      SettingsFolder() + std::filesystem::path(GLYPHDECK_INSTALLED_WINDOW).filename().string() +
+      "MenuListWhite.dat";
+  const std::string listed = Isolation().WorkDir() + "/on-a-share-stalled.ttf";
+  MakeFont(listed, {"Stalled Face"});
+  const std::string dropped = Isolation().WorkDir() + "/dropped";
+  WriteFile(dropped + "/found.ttf", "");
+  std::filesystem::create_directories(dropped + "/share-stalled");
+  const struct {
+    const char* Stuck;
+    std::string Listed;
+    std::vector<std::string> Names;
+    std::string Reached;
+  } cases[] = {
+      {"facts worker", listed, {}, listed},
+      {"scan", "", {dropped + "/found.ttf", dropped}, dropped + "/share-stalled"},
+  };
+  for (const auto& [stuck, list, names, reached] : cases) {
+    SCOPED_TRACE(stuck);
+    WriteFile(listFile, list.empty() ? "" : "-1\t" + list + "\r\n");
+    std::filesystem::remove(reached + ".reached");
+    // Under AddressSanitizer, whose library must otherwise come first.
+    const char* const sanitizer = std::getenv("ASAN_OPTIONS");
+    InstalledWindow run(font, "",
+                        {"LD_PRELOAD=" GLYPHDECK_STALLED_READS,
+                         "ASAN_OPTIONS=" + std::string(sanitizer != nullptr ? sanitizer : "") +
+                             ":verify_asan_link_order=0"},
+                        names);
+    ASSERT_TRUE(run.Installed());
+    // A failure guard only: a run that never reads the name fails instead of hanging.
+    for (int i = 0; i < 3000 && !std::filesystem::exists(reached + ".reached"); ++i)
+      Pause();
+    ASSERT_TRUE(std::filesystem::exists(reached + ".reached")) << "nothing reads it";
+
+    ::kill(run.Pid(), SIGTERM);
+    const std::optional<int> status = run.Ended(std::chrono::seconds(60), Pause);
+    ASSERT_TRUE(status) << "the run did not end";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "not by its close: " << *status;
+    const TSingleInstance next(SettingsFolder());
+    EXPECT_FALSE(next.AlreadyRunning());
+    EXPECT_FALSE(next.Failed()) << next.FailureReason();
+    if (!names.empty()) {
+      EXPECT_THAT(ReadFile(listFile), HasSubstr("\t" + names[0] + "\r\n"));
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EntryTest, TerminationTest, testing::Values(SIGTERM, SIGINT, SIGHUP),
@@ -491,7 +696,7 @@ TEST(EntryTest, AHangupIgnoredAtStartStaysIgnored) {
   ::sigaction(SIGHUP, &ignore, &former);
   bool stayedOpen = false;
   gInsideTheRun = WhenShown([&stayedOpen](TMainForm& form) {
-    ::raise(SIGHUP);
+    ::kill(::getpid(), SIGHUP);
     QTimer::singleShot(100, &form, [&stayedOpen, &form] {
       stayedOpen = form.isVisible();
       form.close();

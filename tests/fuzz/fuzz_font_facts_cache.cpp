@@ -17,7 +17,7 @@ constexpr std::size_t kMemoryLimit = std::size_t{1} << 20;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text =
-      "glyphdeck font facts 1\n" + std::string(reinterpret_cast<const char*>(data), size);
+      "glyphdeck font facts 2\n" + std::string(reinterpret_cast<const char*>(data), size);
   TLanguageSets sets;
   const TFontFactsCache read = ParseFontFactsCache(text, sets, kMemoryLimit);
   std::vector<TCachedFactsOf> entries;
@@ -32,7 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (back == again.end() || !(back->second.Stamp == entry.Stamp) ||
         back->second.Facts->Readable != entry.Facts->Readable ||
         back->second.Facts->Families != entry.Facts->Families ||
-        !(back->second.Facts->Languages == entry.Facts->Languages))
+        !(back->second.Facts->Languages == entry.Facts->Languages) ||
+        (back->second.Facts->Details == nullptr) != (entry.Facts->Details == nullptr) ||
+        (entry.Facts->Details != nullptr &&
+         !(*back->second.Facts->Details == *entry.Facts->Details)))
       std::abort();
   }
   return 0;

@@ -109,6 +109,9 @@ TEST_F(FontFactsIndexTest, ReadsEveryFacesFamiliesAndLanguagesAndDamagedFilesCov
   EXPECT_THAT(latin.Languages, Not(IsEmpty()));
   EXPECT_TRUE(std::is_sorted(latin.Languages.begin(), latin.Languages.end()));
   EXPECT_THAT(latin.Languages, Not(Contains("ru")));
+  ASSERT_NE(latin.Details, nullptr);
+  EXPECT_EQ(latin.Details->Format, "TrueType");
+  EXPECT_GT(latin.Details->GlyphCount, 60u);
   EXPECT_THAT(watched.Facts(Path("cyrillic.ttf")).Languages, Contains("ru"));
   EXPECT_THAT(watched.Facts(Path("thai.ttf")).Languages, Contains("th"));
   // A collection covers what any of its faces covers; a family two faces share is named once.
@@ -123,6 +126,7 @@ TEST_F(FontFactsIndexTest, ReadsEveryFacesFamiliesAndLanguagesAndDamagedFilesCov
     EXPECT_FALSE(facts.Readable);
     EXPECT_THAT(facts.Languages, IsEmpty());
     EXPECT_THAT(facts.Families, IsEmpty());
+    EXPECT_EQ(facts.Details, nullptr);
   }
 }
 
@@ -169,24 +173,42 @@ TEST_F(FontFactsIndexTest, ASecondRunReadsOnlyTheCacheAndRereadsWhatChanged) {
     EXPECT_EQ(again.Facts(path).Readable, first[path].Readable);
     EXPECT_EQ(again.Facts(path).Families, first[path].Families);
     EXPECT_EQ(again.Facts(path).Languages, first[path].Languages);
+    ASSERT_EQ(again.Facts(path).Details == nullptr, first[path].Details == nullptr);
+    if (first[path].Details != nullptr) {
+      EXPECT_EQ(*again.Facts(path).Details, *first[path].Details);
+    }
   }
   EXPECT_THAT(again.Facts(Path("latin.ttf")).Families, ElementsAre("Now Cyrillic"));
   EXPECT_THAT(again.Facts(Path("latin.ttf")).Languages, Contains("ru"));
 }
 
-TEST_F(FontFactsIndexTest, ADamagedCacheFileIsReadAsFarAsItGoesAndWrittenAnew) {
-  WriteFile(CacheFile, "glyphdeck font facts 1\nL en\nF 1 2 1 0 9999\n/cut");
-  {
-    TWatchedIndex watched(CacheFile);
-    ASSERT_TRUE(watched.RunToIdle(Fonts()));
-    EXPECT_THAT(watched.Facts(Path("cyrillic.ttf")).Languages, Contains("ru"));
+// A cache of the version before face details names files whose details it lacks: they are read
+// again, and the file written in this version.
+TEST_F(FontFactsIndexTest, ADamagedOrOldCacheFileIsReadAsFarAsItGoesAndWrittenAnew) {
+  const std::string cyrillic = Path("cyrillic.ttf");
+  struct stat status {};
+  ASSERT_EQ(::stat(cyrillic.c_str(), &status), 0);
+  const TFileStamp stamp = FileStampOf(status);
+  const std::string old = "glyphdeck font facts 1\nL ru\nF " + std::to_string(stamp.Size) + " " +
+                          std::to_string(stamp.ModifiedNs) + " 1 0 " +
+                          std::to_string(cyrillic.size()) + " 3\n" + cyrillic + "Old\n";
+  for (const std::string& written :
+       {std::string("glyphdeck font facts 2\nL en\nF 1 2 1 0 9999\n/cut"), old}) {
+    SCOPED_TRACE(written.substr(0, 24));
+    WriteFile(CacheFile, written);
+    {
+      TWatchedIndex watched(CacheFile);
+      ASSERT_TRUE(watched.RunToIdle(Fonts()));
+      EXPECT_THAT(watched.Facts(cyrillic).Families, ElementsAre("Cyrillic Face"));
+      EXPECT_NE(watched.Facts(cyrillic).Details, nullptr);
+    }
+    std::string text;
+    bool missing = false;
+    ASSERT_TRUE(ReadWholeFile(CacheFile, text, missing, kFontFactsCacheLimit));
+    const TFontFactsCache cache = ParseFontFactsCache(text, Sets);
+    for (const std::string& path : Fonts())
+      EXPECT_TRUE(cache.contains(path)) << path;
   }
-  std::string text;
-  bool missing = false;
-  ASSERT_TRUE(ReadWholeFile(CacheFile, text, missing, kFontFactsCacheLimit));
-  const TFontFactsCache cache = ParseFontFactsCache(text, Sets);
-  for (const std::string& path : Fonts())
-    EXPECT_TRUE(cache.contains(path)) << path;
 }
 
 // Destroyed with files queued: the workers stop after the file each reads, and what was read

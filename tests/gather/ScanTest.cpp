@@ -60,7 +60,7 @@ TEST(ScanTest, DroppedFilesComeFirstThenEachFolderInWalkOrder) {
   EXPECT_THAT(found, ElementsAreArray(expected));
 }
 
-TEST(ScanTest, FindsRegularFilesWhoseExtensionIsAListedOneOrItsLeadingPiece) {
+TEST(ScanTest, FindsRegularFilesWhoseExtensionIsAListedOne) {
   const std::string root = FreshFolder();
   for (const char* name :
        {"UPPER.TTF", "lower.ttf", "piece.tt", "dot.", ".hidden.otf", "readme.txt", "noext",
@@ -72,8 +72,7 @@ TEST(ScanTest, FindsRegularFilesWhoseExtensionIsAListedOneOrItsLeadingPiece) {
   fs::create_symlink(root + "/gone", root + "/dead.ttf");
 
   EXPECT_THAT(RunScan({{}, {root}}),
-              UnorderedElementsAre(root + "/UPPER.TTF", root + "/lower.ttf", root + "/piece.tt",
-                                   root + "/dot.", root + "/.hidden.otf",
+              UnorderedElementsAre(root + "/UPPER.TTF", root + "/lower.ttf", root + "/.hidden.otf",
                                    root + "/fonts.ttf/inner.pfb", root + "/link.ttf"));
 }
 
@@ -183,6 +182,18 @@ TEST(ScanTest, PathsTooLongForTheSystemAreRefused) {
   EXPECT_THAT(result.Found, IsEmpty());
   EXPECT_THAT(result.Skipped, ElementsAre("[ SKIP ]SCAN PATH TOO LONG (over 4095 bytes) .../" +
                                           std::string(156, 'x') + ".ttf and 1 more"));
+}
+
+TEST(ScanTest, AFontNameWithALineBreakIsNotTakenAndTheLineSaysWhy) {
+  const std::string root = FreshFolder();
+  for (const char* name : {"ok.ttf", "two\nlines.ttf", "return\r.otf"})
+    Touch(root + "/in/" + name);
+  Touch(root + "/dropped\r\n.ttf");
+  const TScanResult result = ScanToTheEnd({{root + "/dropped\r\n.ttf"}, {root + "/in"}});
+  EXPECT_THAT(result.Found, ElementsAre(root + "/in/ok.ttf"));
+  EXPECT_THAT(result.Skipped,
+              ElementsAre("[ SKIP ]SCAN LINE BREAK IN NAME (a list file cannot hold it) " + root +
+                          "/dropped\\r\\n.ttf and 2 more"));
 }
 
 TEST(ScanTest, AnUnreadableFolderIsPassedOver) {

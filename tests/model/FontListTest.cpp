@@ -86,7 +86,8 @@ TEST_F(FontListTest, LogSinkReachesEveryEntry) {
 }
 
 TEST_F(FontListTest, LoadTakesOnlyValidLines) {
-  const std::string a = Make("a.ttf"), b = Make("B.otf"), c = Make("c.tt"), d = Make("d.fon");
+  const std::string a = Make("a.ttf"), b = Make("B.otf"), c = Make("c.pfa"), d = Make("d.fon");
+  Make("piece.tt");
   const std::string e = Make("tab\there.pfb"), f = Make("f.ttc"), g = Make("g.fnt");
   Make("other/A.TTF");
   Make("readme.txt");
@@ -105,6 +106,9 @@ TEST_F(FontListTest, LoadTakesOnlyValidLines) {
                       "/readme.txt\r\n"
                       "1\t" +
                       dir +
+                      "/piece.tt\r\n"  // a piece of a listed extension is none
+                      "1\t" +
+                      dir +
                       "/noext\r\n"
                       "1\t" +
                       dir +
@@ -121,8 +125,8 @@ TEST_F(FontListTest, LoadTakesOnlyValidLines) {
     SCOPED_TRACE(readAhead ? "read ahead" : "read at once");
     list.Clear();
     ASSERT_TRUE(LoadBy(readAhead, file));
-    EXPECT_EQ(Names(), (std::vector<std::string>{"a.ttf", "B.otf", "c.tt", "tab\there.pfb", "f.ttc",
-                                                 "g.fnt"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a.ttf", "B.otf", "c.pfa", "tab\there.pfb",
+                                                 "f.ttc", "g.fnt"}));
     EXPECT_EQ(Marks(), (std::vector<int>{7, -1, -1, 2, -1, 3}));
     ASSERT_TRUE(LoadBy(readAhead, file));  // a second load adds nothing
     EXPECT_EQ(list.Count(), 6u);

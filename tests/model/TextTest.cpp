@@ -7,18 +7,18 @@
 namespace glyphdeck {
 namespace {
 
-TEST(Extensions, LeadingPiecesOfListedExtensionsPass) {
+// An extension passes when it is one of the listed ones, in any case; a piece of one does not
+// (object and source files: ".o", ".t", ".m", ".f").
+TEST(Extensions, OnlyAWholeListedExtensionPasses) {
   const struct {
     const char* path;
     bool passes;
   } cases[] = {
-      {"/f/a.ttf", true},      {"/f/A.TTF", true},
-      {"/f/a.tt", true},       {"/f/a.f", true},
-      {"/f/a.fo", true},       {"/f/a.", true},
-      {"/f/a.PfM", true},      {"/f/a.txt", false},
-      {"/f/readme", false},    {"/f/a.b/file", false},
-      {"/f/a.ttf.bak", false}, {"/f/.ttf", true},
-      {"/f/a.ttfx", false},    {"", false},
+      {"/f/a.ttf", true},   {"/f/A.TTF", true},   {"/f/a.PfM", true},     {"/f/.ttf", true},
+      {"/f/a.tt", false},   {"/f/a.f", false},    {"/f/a.fo", false},     {"/f/a.", false},
+      {"/f/a.o", false},    {"/f/a.t", false},    {"/f/a.m", false},      {"/f/a.ttf,", false},
+      {"/f/a.txt", false},  {"/f/readme", false}, {"/f/a.b/file", false}, {"/f/a.ttf.bak", false},
+      {"/f/a.ttfx", false}, {"", false},
   };
   const std::string extensions = UpperAscii(FontFileExtensions);
   for (const auto& c : cases)

@@ -37,6 +37,7 @@ class TWalkGate {
 
  private:
   struct TState {
+    explicit TState(int holdAt) : HoldAt(holdAt) {}
     const int HoldAt;
     int Steps = 0;
     bool Reached = false;

@@ -1,28 +1,50 @@
 #include "FontListModel.h"
 
 #include <QCoreApplication>
-#include <QStringList>
+#include <algorithm>
+#include <vector>
 
+#include "ListHint.h"
 #include "gather/iFontFactsIndex.h"
 #include "platform/fonts/FontPreview.h"
 #include "ui/shared/DisplayText.h"
+#include "ui/shared/MarkCaptions.h"
 
 namespace glyphdeck {
 namespace {
 
-// "Languages:" and the codes, joined by "," as the hint's other lists are.
-QString LanguagesLine(const TFontFacts& facts) {
-  QStringList codes;
-  for (const std::string& code : facts.Languages)
-    codes << QString::fromStdString(code);
-  return QCoreApplication::translate("glyphdeck::TFontListModel", "Languages:") +
-         codes.join(QLatin1Char(','));
+// What a screen reader says for a row: its number and name, and in words what the row's box
+// and colour show.
+QString AccessibleRowText(int row, const TFontFile& entry) {
+  const QString number = QString::number(row).rightJustified(3, u'0');
+  const QString name = DisplayText(entry.ShortName());
+  const QString state =
+      entry.Installed() ? QCoreApplication::translate("glyphdeck::TFontListModel", "installed")
+                        : QCoreApplication::translate("glyphdeck::TFontListModel", "not installed");
+  const QString mark =
+      entry.Mark() == NoMark
+          ? QCoreApplication::translate("glyphdeck::TFontListModel", "no mark")
+          : QCoreApplication::translate("glyphdeck::TFontListModel", "mark %1")
+                .arg(MarkColourCaption(entry.Mark()));
+  return number + u' ' + name + QStringLiteral(", ") + state + QStringLiteral(", ") + mark;
 }
 
 }  // namespace
 
 TFontListModel::TFontListModel(const TListSession& session, QObject* parent)
-    : QAbstractListModel(parent), FSession(session), FList(session.FontFiles()) {}
+    : QAbstractListModel(parent),
+      FSession(session),
+      FList(session.FontFiles()),
+      FRowCount(static_cast<int>(FList.Count())) {
+  connect(&session, &TListSession::ListLoaded, this, &TFontListModel::ListLoaded);
+  connect(&session, &TListSession::RowsInserted, this, &TFontListModel::RowsInserted);
+  connect(&session, &TListSession::RowsRemoving, this, &TFontListModel::RowsRemoving);
+  connect(&session, &TListSession::RowsRemoved, this, &TFontListModel::RowsRemoved);
+  connect(&session, &TListSession::RowsChanged, this, &TFontListModel::RowsChanged);
+  connect(&session, &TListSession::Reordering, this, &TFontListModel::Reordering);
+  connect(&session, &TListSession::Reordered, this, &TFontListModel::Reordered);
+  connect(&session, &TListSession::TryAsIsChanged, this, &TFontListModel::AllRowsChanged);
+}
 
 QModelIndex TFontListModel::index(int row, int column, const QModelIndex& parent) const {
   return row >= 0 && row < FRowCount && column == 0 && !parent.isValid() ? createIndex(row, column)
@@ -42,15 +64,12 @@ QVariant TFontListModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
       // Not asprintf: its locale-aware formatting is a good part of a row's paint.
       return QString::number(row).rightJustified(3, u'0') + u' ' + DisplayText(entry.StatusName());
-    case Qt::ToolTipRole: {
-      const QString info = DisplayText(entry.InfoText());
-      const TFontFacts* facts = FSession.Facts().Facts(entry.FileName());
-      return facts != nullptr ? info + QStringLiteral("\r\n") + LanguagesLine(*facts) : info;
-    }
-    case LanguagesRole:
-      if (const TFontFacts* facts = FSession.Facts().Facts(entry.FileName()))
-        return LanguagesLine(*facts);
-      return {};
+    case Qt::AccessibleTextRole:
+      return AccessibleRowText(row, entry);
+    case Qt::ToolTipRole:
+      return HintText(ListHint(entry, FSession.Facts().Facts(entry.FileName())));
+    case HintRole:
+      return QVariant::fromValue(ListHint(entry, FSession.Facts().Facts(entry.FileName())));
     case MarkRole:
       return static_cast<int>(entry.Mark());
     case PreviewFontRole:
@@ -64,16 +83,68 @@ QVariant TFontListModel::data(const QModelIndex& index, int role) const {
   }
 }
 
-void TFontListModel::SetRowCount(int count) {
-  if (count > FRowCount) {
-    beginInsertRows({}, FRowCount, count - 1);
-    FRowCount = count;
-    endInsertRows();
-  } else if (count < FRowCount) {
-    beginRemoveRows({}, count, FRowCount - 1);
-    FRowCount = count;
+void TFontListModel::ListLoaded() {
+  beginResetModel();
+  FRowCount = static_cast<int>(FList.Count());
+  endResetModel();
+}
+
+void TFontListModel::RowsInserted(int first, int last) {
+  beginInsertRows({}, first, last);
+  FRowCount += last - first + 1;
+  endInsertRows();
+}
+
+// One removal of rows each would cost every run of them a pass over the selection and the
+// persistent indexes.
+void TFontListModel::RowsRemoving(const TRowRanges& rows) {
+  if (rows.size() == 1)
+    beginRemoveRows({}, rows.front().First, rows.front().Last);
+  else
+    emit layoutAboutToBeChanged();
+}
+
+void TFontListModel::RowsRemoved(const TRowRanges& rows) {
+  FRowCount -= RowCountOf(rows);
+  if (rows.size() == 1) {
     endRemoveRows();
+    // The rows that moved up show their new numbers.
+    if (rows.front().First < FRowCount)
+      emit dataChanged(index(rows.front().First), index(FRowCount - 1));
+    return;
   }
+  std::vector<int> removedBefore(rows.size() + 1, 0);  // the rows of the runs before each run
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    removedBefore[i + 1] = removedBefore[i] + rows[i].Last - rows[i].First + 1;
+  const QModelIndexList from = persistentIndexList();
+  QModelIndexList to;
+  to.reserve(from.size());
+  for (const QModelIndex& index : from) {
+    const int row = index.row();
+    // The first run that does not end before the row.
+    const auto run = std::partition_point(rows.begin(), rows.end(),
+                                          [row](const TRowRange& r) { return r.Last < row; });
+    const bool removed = run != rows.end() && run->First <= row;
+    to.append(removed ? QModelIndex()
+                      : createIndex(
+                            row - removedBefore[static_cast<std::size_t>(run - rows.begin())], 0));
+  }
+  changePersistentIndexList(from, to);
+  emit layoutChanged();
+}
+
+void TFontListModel::RowsChanged(int first, int last) {
+  emit dataChanged(index(first), index(last));
+}
+
+// The persistent indexes (the selection, the focus row) stay where they are: the rows keep
+// their positions and show other entries.
+void TFontListModel::Reordering() {
+  emit layoutAboutToBeChanged({}, VerticalSortHint);
+}
+
+void TFontListModel::Reordered() {
+  emit layoutChanged({}, VerticalSortHint);
 }
 
 void TFontListModel::AllRowsChanged() {

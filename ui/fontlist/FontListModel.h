@@ -1,6 +1,9 @@
 // The font list view's model: a thin view of the session's current list, row i standing for
-// entry i. It stores nothing per row; its row count changes only through SetRowCount, so
-// that a list that shrank before the refresh still has its old rows, which show nothing.
+// entry i. It stores nothing per row and follows what the session says changed: rows inserted
+// and removed as such (several runs of rows removed as one layout change, each persistent index
+// moved with its entry), changed rows, a new order as a layout change whose persistent indexes
+// keep their rows (so the selection and the focus row keep their positions), and another list
+// as a reset.
 #pragma once
 
 #include <QAbstractListModel>
@@ -22,9 +25,8 @@ class TFontListModel : public QAbstractListModel {
     // render::TSampleFont whose size the view gives: its file's own face, or its family where
     // the font table gives none; null otherwise.
     PreviewFontRole,
-    // The hint's last line, the languages the file's faces cover, once they are known; null
-    // before.
-    LanguagesRole,
+    // The hint as its lines (TListHint); ToolTipRole is its plain text.
+    HintRole,
   };
 
   explicit TFontListModel(const TListSession& session, QObject* parent = nullptr);
@@ -34,16 +36,22 @@ class TFontListModel : public QAbstractListModel {
   QModelIndex index(int row, int column = 0,
                     const QModelIndex& parent = QModelIndex()) const override;
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-  // DisplayRole: "%3.3d %s" of the row and the entry's StatusName; ToolTipRole: its InfoText,
-  // and the languages line once known.
+  // DisplayRole: "%3.3d %s" of the row and the entry's StatusName; HintRole: its ListHint, with
+  // the file's facts once known; ToolTipRole: the hint's text; AccessibleTextRole: the row, the
+  // name, whether it is installed and the mark, in words.
   QVariant data(const QModelIndex& index, int role) const override;
 
-  // Grows or shrinks the rows at the end; rows that stay keep their selection.
-  void SetRowCount(int count);
-  // Announces that every row may show something else (a sort, "Try As Is").
+ private:
+  void ListLoaded();
+  void RowsInserted(int first, int last);
+  void RowsRemoving(const TRowRanges& rows);
+  void RowsRemoved(const TRowRanges& rows);
+  void RowsChanged(int first, int last);
+  void Reordering();
+  void Reordered();
+  // Every row may show something else ("Try As Is").
   void AllRowsChanged();
 
- private:
   const TListSession& FSession;
   const TFontFileList& FList;
   int FRowCount = 0;

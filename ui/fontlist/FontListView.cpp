@@ -5,11 +5,15 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QStringList>
 #include <QToolTip>
+#include <algorithm>
 #include <limits>
 
 #include "FontListModel.h"
+#include "ListHint.h"
 #include "ui/shared/CachedScrollBarGroove.h"
 
 namespace glyphdeck {
@@ -22,19 +26,55 @@ QString Paragraph(const char* style, const QString& html) {
          QStringLiteral("</p>");
 }
 
-// The hint text as it must be shown: every character as it is, CR LF as line breaks and no
-// others. A tooltip wraps rich text at a width of its own choosing, inside a long path or a
+// Lines that are cut stay within the widest whole line, or within this many average
+// characters where the whole lines are shorter.
+constexpr int kCutLineChars = 80;
+
+// A line's first line, cut to the width with "…", which also stands for the lines after it.
+QString CutToLine(const QString& line, const QFontMetrics& metrics, int width) {
+  static const QRegularExpression lineBreak(QStringLiteral("[\r\n]"));
+  const qsizetype end = line.indexOf(lineBreak);
+  const QString first = end < 0 ? line : line.left(end) + u'\u2026';
+  return metrics.elidedText(first, Qt::ElideRight, width);
+}
+
+// The hint text as it must be shown: every character as it is, one line for each of the hint's
+// lines. A tooltip wraps rich text at a width of its own choosing, inside a long path or a
 // family name; preformatted text it does not break. Only a languages line may wrap, after
-// its commas (a font covers up to some hundred languages), never inside a code ("zh-cn").
-QString PlainHint(QString text, bool languagesLast) {
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  const qsizetype lastBreak = text.lastIndexOf('\n');
-  if (!languagesLast || lastBreak < 0)
-    return Paragraph("white-space:pre", text.toHtmlEscaped());
-  QString languages = text.mid(lastBreak + 1).toHtmlEscaped();
-  languages.replace(',', QStringLiteral(",\u200B")).replace('-', QStringLiteral("-\u2060"));
-  return Paragraph("white-space:pre;margin-bottom:0", text.left(lastBreak).toHtmlEscaped()) +
-         Paragraph("margin-top:0", languages);
+// its commas (a font covers up to some hundred languages), never inside a code ("zh-cn"); a
+// long detail (a licence, a copyright) is cut to the hint's width.
+QString HintHtml(const TListHint& hint, const QFontMetrics& metrics) {
+  int width = kCutLineChars * metrics.averageCharWidth();
+  for (const THintLine& line : hint)
+    if (line.Fit == THintLine::TFit::Whole)
+      width = std::max(width, metrics.horizontalAdvance(line.Label + line.Text));
+  QString html;
+  QStringList kept;
+  const auto endKept = [&](bool last) {
+    if (!kept.isEmpty())
+      html +=
+          Paragraph(last ? "white-space:pre" : "white-space:pre;margin-bottom:0", kept.join(u'\n'));
+    kept.clear();
+  };
+  for (const THintLine& line : hint) {
+    switch (line.Fit) {
+      case THintLine::TFit::Whole:
+        kept << (line.Label + line.Text).toHtmlEscaped();
+        break;
+      case THintLine::TFit::CutToLine:
+        kept << CutToLine(line.Label + line.Text, metrics, width).toHtmlEscaped();
+        break;
+      case THintLine::TFit::WrapAfterCommas: {
+        endKept(false);
+        QString text = (line.Label + line.Text).toHtmlEscaped();
+        text.replace(',', QStringLiteral(",\u200B")).replace('-', QStringLiteral("-\u2060"));
+        html += Paragraph("margin-top:0;margin-bottom:0", text);
+        break;
+      }
+    }
+  }
+  endKept(true);
+  return html;
 }
 
 }  // namespace
@@ -92,16 +132,15 @@ bool TFontListView::viewportEvent(QEvent* event) {
 
 void TFontListView::ShowListHint(const QHelpEvent& event) {
   const QModelIndex index = indexAt(event.pos());
-  const QString text = index.data(Qt::ToolTipRole).toString();
-  if (text.isEmpty()) {
+  const auto hint = index.data(TFontListModel::HintRole).value<TListHint>();
+  if (hint.isEmpty()) {
     FHintAgain.stop();
     QToolTip::hideText();
     return;
   }
   FHintRect = visualRect(index);
-  const bool languagesLast = !index.data(TFontListModel::LanguagesRole).isNull();
-  QToolTip::showText(event.globalPos(), PlainHint(text, languagesLast), viewport(), FHintRect,
-                     std::numeric_limits<int>::max());
+  QToolTip::showText(event.globalPos(), HintHtml(hint, QFontMetrics(QToolTip::font())), viewport(),
+                     FHintRect, std::numeric_limits<int>::max());
   FHintAgain.start();
 }
 

@@ -24,9 +24,9 @@ class TFontListView : public QListView {
   bool viewportEvent(QEvent* event) override;
 
  private:
-  // The tooltip over a row is its entry's info text, as plain text, tied to the row's
-  // rectangle; while the pointer rests there it is asked for again every second, so that it
-  // follows the entry. Below the last row there is none.
+  // The tooltip over a row is its entry's hint (the model's HintRole), as plain text, tied to
+  // the row's rectangle; while the pointer rests there it is asked for again every second, so that
+  // it follows the entry. Below the last row there is none.
   void ShowListHint(const class QHelpEvent& event);
   void AskForHintAgain();
 

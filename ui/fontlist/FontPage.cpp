@@ -3,12 +3,15 @@
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "FontListModel.h"
 #include "FontListView.h"
 #include "FontRowDelegate.h"
 #include "MarkPopup.h"
+#include "SelectedRows.h"
 #include "gather/iFontFactsIndex.h"
 #include "model/iPlatform.h"
 #include "ui/scan/iDragDrop.h"
@@ -83,19 +86,16 @@ TFontPage::TFontPage(TListSession& session, const TImageList& pictures, QWidget*
   });
   FFactsWait = std::make_unique<TFactsWait>(session.Facts(), *this);
 
+  // After the model, which follows the list first.
   connect(&session, &TListSession::ListLoaded, this, [this] {
     FFactsWait->Cancel();  // it was asked for the rows of the list that went
-    RefreshList();
     // Shown, the rows are laid out now: the window's first frame may come before a delayed
     // layout would.
     if (LB->isVisible())
       LB->doItemsLayout();
     SelectFirstRow();
   });
-  connect(&session, &TListSession::EntriesAdded, this, &TFontPage::RefreshList);
   connect(&session, &TListSession::ScanningChanged, this, &TFontPage::ScanningChanged);
-  connect(&session, &TListSession::TryAsIsChanged, FListModel.get(),
-          &TFontListModel::AllRowsChanged);
   // The list view's drag events go to its viewport; where a drop lands does not matter: new
   // entries go to the end of the list.
   FShellDrop = std::make_unique<TShellDrop>(
@@ -116,26 +116,16 @@ void TFontPage::WriteSettings(TIniFile& ini) const {
   FPopupMark->WriteCaptions(ini);
 }
 
-void TFontPage::RefreshList() {
-  FListModel->SetRowCount(static_cast<int>(FFontFiles.Count()));
-  LB->viewport()->update();
-}
-
 int TFontPage::RowCount() const {
   return FListModel->rowCount();
 }
 
 int TFontPage::SelectedRowCount() const {
-  return static_cast<int>(LB->selectionModel()->selectedRows().size());
+  return RowCountOf(SelectedRanges());
 }
 
-std::vector<bool> TFontPage::SelectedRows(int count) const {
-  std::vector<bool> selected(static_cast<std::size_t>(count), false);
-  for (const QItemSelectionRange& range : LB->selectionModel()->selection()) {
-    for (int row = range.top(); row <= range.bottom() && row < count; ++row)
-      selected[static_cast<std::size_t>(row)] = true;
-  }
-  return selected;
+TRowRanges TFontPage::SelectedRanges() const {
+  return glyphdeck::SelectedRanges(LB->selectionModel()->selection());
 }
 
 void TFontPage::SelectFirstRow() {
@@ -146,31 +136,21 @@ void TFontPage::SelectFirstRow() {
 }
 
 void TFontPage::ForEachSelected(TItemAction action, std::int32_t value) {
-  const int count = FListModel->rowCount();
-  const std::vector<bool> selected = SelectedRows(count);
-  ForRows(count, [&](int row) {
-    if (!selected[static_cast<std::size_t>(row)])
-      return false;
-    action(FFontFiles.Files(static_cast<std::size_t>(row)), value);
-    return true;
-  });
+  ActOn(SelectedRanges(), action, value);
 }
 
 void TFontPage::ForEachItem(TItemAction action, std::int32_t value) {
-  ForRows(FListModel->rowCount(), [&](int row) {
-    action(FFontFiles.Files(static_cast<std::size_t>(row)), value);
-    return true;
-  });
+  if (const int count = FListModel->rowCount(); count > 0)
+    ActOn({{0, count - 1}}, action, value);
 }
 
-void TFontPage::ForRows(int count, const std::function<bool(int row)>& visit) {
+void TFontPage::ActOn(const TRowRanges& rows, TItemAction action, std::int32_t value) {
   // Nothing scrolls during a batch, so the rows on screen stay the same.
-  const auto [firstShown, lastShown] = LB->VisibleRows();
-  const TFontTableBatch batch(FSession.Fonts());
-  for (int row = 0; row < count && static_cast<std::size_t>(row) < FFontFiles.Count(); ++row) {
-    if (visit(row) && row >= firstShown && row <= lastShown)
+  const std::pair<int, int> shown = LB->VisibleRows();
+  FSession.ActOn(rows, action, value, [&](int row) {
+    if (row >= shown.first && row <= shown.second)
       LB->RepaintRow(row);
-  }
+  });
 }
 
 void TFontPage::SelectWhere(TItemAction action, std::int32_t value) {
@@ -180,11 +160,20 @@ void TFontPage::SelectWhere(TItemAction action, std::int32_t value) {
 int TFontPage::SelectEntries(const std::function<bool(TFontFile& entry)>& wanted,
                              bool addToSelection) {
   const int count = FListModel->rowCount();
+  const TRowRanges kept = addToSelection ? SelectedRanges() : TRowRanges();
+  auto keptRun = kept.begin();  // the first kept run that does not end before the row
   QItemSelection selection;
+  int firstWanted = -1;
   int first = -1;  // the first row of the run of selected rows being collected
   for (int row = 0; row <= count; ++row) {
-    const bool selected = row < count && static_cast<std::size_t>(row) < FFontFiles.Count() &&
+    const bool isWanted = row < count && static_cast<std::size_t>(row) < FFontFiles.Count() &&
                           wanted(FFontFiles.Files(static_cast<std::size_t>(row)));
+    if (isWanted && firstWanted < 0)
+      firstWanted = row;
+    while (keptRun != kept.end() && keptRun->Last < row)
+      ++keptRun;
+    const bool selected =
+        isWanted || (row < count && keptRun != kept.end() && keptRun->First <= row);
     if (selected && first < 0) {
       first = row;
     } else if (!selected && first >= 0) {
@@ -192,9 +181,12 @@ int TFontPage::SelectEntries(const std::function<bool(TFontFile& entry)>& wanted
       first = -1;
     }
   }
-  LB->selectionModel()->select(selection, addToSelection ? QItemSelectionModel::Select
-                                                         : QItemSelectionModel::ClearAndSelect);
-  return selection.isEmpty() ? -1 : selection.front().top();
+  // Qt compares a new selection with the one it replaces, and merges one into another, range
+  // by range with every range: the old one cleared first, the new one (the kept rows in it) is
+  // taken in one step.
+  LB->selectionModel()->clearSelection();
+  LB->selectionModel()->select(selection, QItemSelectionModel::Select);
+  return firstWanted;
 }
 
 void TFontPage::SelectAndShow(const std::function<bool(TFontFile& entry)>& wanted,
@@ -219,16 +211,26 @@ void TFontPage::BtnUninstClick() {
 }
 
 void TFontPage::BtnDeleteClick() {
-  ForEachSelected(item_actions::UninstallIfInstalled, 0);
-  FFontFiles.DeleteFlagged(SelectedRows(FListModel->rowCount()));
-  RefreshList();
-  FSession.Changed();
+  const TRowRanges selected = SelectedRanges();
+  ActOn(selected, item_actions::UninstallIfInstalled, 0);
+  // The rows going are the selected ones: cleared first, the selection costs each removal
+  // nothing.
+  LB->selectionModel()->clearSelection();
+  const int focusBefore = LB->currentIndex().row();
+  int focus = focusBefore;
+  for (const TRowRange& range : selected)
+    focus -= std::max(0, std::min(range.Last, focusBefore - 1) - range.First + 1);
+  FSession.DeleteRows(selected);
+  // The focus row goes to the first row after it that stays, as it does where a single run of
+  // rows goes, also where several go.
+  if (!LB->currentIndex().isValid() && focus >= 0 && RowCount() > 0) {
+    LB->selectionModel()->setCurrentIndex(FListModel->index(std::min(focus, RowCount() - 1)),
+                                          QItemSelectionModel::NoUpdate);
+  }
 }
 
 void TFontPage::SortList(TSortKind kind) {
-  FFontFiles.SortBy(kind);
-  FListModel->AllRowsChanged();  // the selection stays with the row positions
-  FSession.Changed();
+  FSession.SortList(kind);
 }
 
 void TFontPage::ShowMarkPopup(const QPoint& viewportPos) {
@@ -247,13 +249,11 @@ void TFontPage::MenuMarkMagendaClick(TMark colour) {
     ForEachItem(item_actions::InstallIfMarked, colour);
   } else {
     ForEachSelected(item_actions::SetMark, colour);
-    FSession.Changed();
   }
 }
 
 void TFontPage::MenuMarkClearClick() {
   ForEachSelected(item_actions::ClearMark, 0);
-  FSession.Changed();
 }
 
 void TFontPage::MenuMarkUsageClick() {
@@ -273,9 +273,7 @@ void TFontPage::MenuClearAllClick() {
   if (!ConfirmBox(tr("Really?")) || FSession.Scanning())
     return;
   ForEachItem(item_actions::UninstallIfInstalled, 0);
-  FFontFiles.Clear();
-  RefreshList();
-  FSession.Changed();
+  FSession.ClearList();
 }
 
 TFontFile* TFontPage::FocusedEntry() const {
@@ -283,6 +281,12 @@ TFontFile* TFontPage::FocusedEntry() const {
   if (row < 0 || static_cast<std::size_t>(row) >= FFontFiles.Count())
     return nullptr;
   return &FFontFiles.Files(static_cast<std::size_t>(row));
+}
+
+std::optional<std::string> TFontPage::CurrentFile() const {
+  if (const TFontFile* entry = FocusedEntry())
+    return entry->FileName();
+  return std::nullopt;
 }
 
 void TFontPage::MenuOPENASISClick() {
@@ -315,7 +319,7 @@ void TFontPage::FindAsTyped() {
   const TFontFactsIndex& facts = FSession.Facts();
   SelectAndShow(
       [&](const TFontFile& entry) {
-        return NameContains(entry, facts.Facts(entry.FileName()), text);
+        return FindMatches(entry, facts.Facts(entry.FileName()), text);
       },
       false);
   FFindSelects = true;

@@ -6,11 +6,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "model/iFontList.h"
 #include "model/iIniFile.h"
 #include "model/iItemAction.h"
+#include "ui/session/RowRanges.h"
 #include "ui/shared/Page.h"
 
 namespace Ui {
@@ -40,10 +43,7 @@ class TFontPage : public TPage {
   void ReadSettings(const TIniFile& ini);
   void WriteSettings(TIniFile& ini) const;
 
-  // Shows the list's entries: the view's row count becomes the list's count (rows added or
-  // removed at the end, so the rows that stay keep their selection), and the view repaints.
-  void RefreshList();
-  // The batch operations: each reads the view's row count and selection once, then visits
+  // The batch operations: each reads the view's selection once, then has the session act on
   // the rows from 0 upward; a visited row on screen is repainted before the next is handled.
   void ForEachSelected(TItemAction action, std::int32_t value);
   void ForEachItem(TItemAction action, std::int32_t value);
@@ -51,7 +51,10 @@ class TFontPage : public TPage {
   void SelectWhere(TItemAction action, std::int32_t value);
 
   int RowCount() const;
+  // Counted from the selection's ranges, each once.
   int SelectedRowCount() const;
+  // The path of the focus row's entry, when there is one.
+  std::optional<std::string> CurrentFile() const;
 
   // The Font menu's commands.
   void MenuUninsAllClick();
@@ -59,20 +62,17 @@ class TFontPage : public TPage {
   void MenuOPENASISClick();
   void MenuPROPERTYClick();
   void MenuDIRECTORYClick();
-  // The Find bar: the rows whose file or family names hold its text are selected as it is
-  // typed.
+  // The Find bar: the rows whose file or family names, designer, manufacturer or licence hold
+  // its text are selected as it is typed.
   void MenuFindClick();
   // The language dialog; the rows whose file covers the language chosen are selected once
   // every file's facts are known.
   void MenuSelectLanguageClick();
 
  private:
-  // The view's selection flags of rows 0 to count - 1.
-  std::vector<bool> SelectedRows(int count) const;
-  // Visits rows 0 to count - 1 (those the list still has), repainting each visited row that
-  // is on screen right after visit returns true for it; the font table's changes meanwhile are
-  // one batch.
-  void ForRows(int count, const std::function<bool(int row)>& visit);
+  TRowRanges SelectedRanges() const;
+  // Has the session act on the rows, repainting each row on screen right after.
+  void ActOn(const TRowRanges& rows, TItemAction action, std::int32_t value);
   // Selects exactly the rows of the wanted entries, or adds them to the selection, in one step;
   // returns the first of them, -1 for none.
   int SelectEntries(const std::function<bool(TFontFile& entry)>& wanted, bool addToSelection);
@@ -101,7 +101,7 @@ class TFontPage : public TPage {
   TFontFile* FocusedEntry() const;
 
   TListSession& FSession;
-  TFontFileList& FFontFiles;
+  const TFontFileList& FFontFiles;
   std::unique_ptr<Ui::FontPage> FForm;
   TFontListView* LB;
   std::unique_ptr<TFontListModel> FListModel;

@@ -1,29 +1,38 @@
 #include "MarkPopup.h"
 
+#include <QCoreApplication>
+
 #include "ui/shared/ImageList.h"
 #include "ui/shared/MarkCaptions.h"
 #include "ui/shared/MenuCaptions.h"
 
 namespace glyphdeck {
+namespace {
+
+constexpr char kContext[] = "glyphdeck::TMarkPopup";
+
+}  // namespace
 
 TMarkPopup::TMarkPopup(const TImageList& pictures, QWidget* parent) : QMenu(parent) {
   setObjectName(QStringLiteral("PopupMark"));
-  const auto item = [this](const char* name, const QString& caption) {
-    QAction* action = addAction(caption);
+  const auto item = [this](const char* name, const TCaptionSource& caption) {
+    QAction* action = addAction(QCoreApplication::translate(caption.Context, caption.Text));
     action->setObjectName(QString::fromLatin1(name));
+    FCaptionSources.push_back(caption);
     return action;
   };
-  connect(item("MenuMarkUsage", tr("Usage...")), &QAction::triggered, this,
-          &TMarkPopup::UsageChosen);
+  connect(item("MenuMarkUsage", {kContext, QT_TRANSLATE_NOOP("glyphdeck::TMarkPopup", "Usage...")}),
+          &QAction::triggered, this, &TMarkPopup::UsageChosen);
   for (TMark mark = 0; mark <= HighestMark; ++mark) {
     const std::string_view colour = MarkColourNames[static_cast<std::size_t>(mark)];
-    QAction* action = item(("MenuMark" + std::string(colour)).c_str(), MarkColourCaption(mark));
+    QAction* action = item(("MenuMark" + std::string(colour)).c_str(), MarkColourSource(mark));
     action->setData(static_cast<int>(mark));
     connect(action, &QAction::triggered, this, [this, mark] { emit MarkChosen(mark); });
   }
   addSeparator()->setObjectName(QStringLiteral("N3"));
-  connect(item("MenuMarkClear", tr("Mark Clear")), &QAction::triggered, this,
-          &TMarkPopup::ClearChosen);
+  FCaptionSources.push_back({kContext, "-"});
+  connect(item("MenuMarkClear", {kContext, QT_TRANSLATE_NOOP("glyphdeck::TMarkPopup", "Mark Clear")}),
+          &QAction::triggered, this, &TMarkPopup::ClearChosen);
   // Drawn when the menu first opens, so that start-up draws none of them.
   connect(
       this, &QMenu::aboutToShow, this,
@@ -37,8 +46,9 @@ TMarkPopup::TMarkPopup(const TImageList& pictures, QWidget* parent) : QMenu(pare
 }
 
 void TMarkPopup::ReadCaptions(const TIniFile& ini) {
-  for (QAction* action : actions())
-    ReadCaption(ini, action);
+  const QList<QAction*> items = actions();
+  for (int i = 0; i < items.size(); ++i)
+    ReadCaption(ini, items[i], FCaptionSources[static_cast<std::size_t>(i)]);
 }
 
 void TMarkPopup::WriteCaptions(TIniFile& ini) const {

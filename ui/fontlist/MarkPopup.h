@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QMenu>
+#include <vector>
 
 #include "model/iFont.h"
 #include "model/iIniFile.h"
+#include "ui/shared/MenuCaptions.h"
 
 namespace glyphdeck {
 
@@ -25,6 +27,10 @@ class TMarkPopup : public QMenu {
   void MarkChosen(TMark mark);
   void ClearChosen();
   void UsageChosen();
+
+ private:
+  // What each item's caption is made from, in menu order.
+  std::vector<TCaptionSource> FCaptionSources;
 };
 
 }  // namespace glyphdeck

@@ -2,12 +2,13 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "InfoPictures.h"
 #include "model/iFiles.h"
 #include "ui/shared/DisplayText.h"
-#include "ui/shared/FixedDialogBorder.h"
+#include "ui/shared/DialogTitleBar.h"
 #include "ui/shared/FormFonts.h"
 #include "ui_Info.h"
 
@@ -16,26 +17,38 @@ namespace {
 
 const QColor kCream(0xFF, 0xFB, 0xF0);
 
-// A link: the dialog's font, underlined; grown to its text where the text needs more room.
+// A link: the dialog's font, underlined; grown to its text where the text needs more room. It
+// takes the focus from the keyboard too, and shows a frame while it has it.
 void StyleLink(QLabel* label, const QString& text) {
   QFont font = FormFont();
   font.setUnderline(true);
   label->setFont(font);
   label->setText(text);
   label->resize(label->size().expandedTo(label->sizeHint()));
+  label->setFocusPolicy(Qt::StrongFocus);
 }
 
-bool IsLeftClick(const QEvent* event) {
-  return event->type() == QEvent::MouseButtonRelease &&
-         static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
+// A left click, or Enter or Space on the focused link.
+bool FollowsLink(const QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease)
+    return static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
+  if (event->type() != QEvent::KeyPress)
+    return false;
+  switch (static_cast<const QKeyEvent*>(event)->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace
 
 TInfoForm::TInfoForm(IShell& shell, QWidget* parent)
-    : QDialog(parent, kFixedDialogBorder), FShell(shell), FForm(std::make_unique<Ui::InfoForm>()) {
+    : QDialog(parent, kDialogTitleBar), FShell(shell), FForm(std::make_unique<Ui::InfoForm>()) {
   FForm->setupUi(this);
-  DrawFixedDialogBorder(*this);
   setFont(FormFont());
   // The ground is fixed, so the text colour is fixed with it: a dark style's light text
   // would not read on cream.
@@ -52,6 +65,9 @@ TInfoForm::TInfoForm(IShell& shell, QWidget* parent)
   FForm->lblComment->adjustSize();
   FForm->lblURL->installEventFilter(this);
   FForm->lblMail->installEventFilter(this);
+  setTabOrder(FForm->BitBtn1, FForm->lblURL);
+  setTabOrder(FForm->lblURL, FForm->lblMail);
+  FForm->BitBtn1->setFocus();
   FormCreate();
 }
 
@@ -65,10 +81,15 @@ void TInfoForm::FormCreate() {
 }
 
 bool TInfoForm::eventFilter(QObject* watched, QEvent* event) {
-  if (IsLeftClick(event) && watched == FForm->lblURL) {
-    lblURLClick();
-  } else if (IsLeftClick(event) && watched == FForm->lblMail) {
-    lblMailClick();
+  auto* link = qobject_cast<QLabel*>(watched);
+  if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+    link->setFrameShape(link->hasFocus() ? QFrame::Box : QFrame::NoFrame);
+  } else if (FollowsLink(event)) {
+    if (link == FForm->lblURL)
+      lblURLClick();
+    else
+      lblMailClick();
+    return event->type() == QEvent::KeyPress;  // Enter is the link's, not OK's
   }
   return QDialog::eventFilter(watched, event);
 }

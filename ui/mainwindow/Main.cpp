@@ -5,15 +5,21 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QStyle>
+#include <QTabBar>
 #include <QTime>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
+#include <cstdio>
 
 #include "HintSwitch.h"
+#include "TitleWidth.h"
 #include "model/iAppFiles.h"
 #include "model/iFiles.h"
 #include "ui/fontlist/FontPage.h"
+#include "ui/glyph/GlyphPage.h"
 #include "ui/info/Info.h"
 #include "ui/kana/KanaPage.h"
 #include "ui/scan/AddFilesDialog.h"
@@ -55,11 +61,17 @@ TMainForm::TMainForm(IFontTable& fonts, IShell& shell, std::string settingsFolde
   FHints = new THintSwitch(*this);
   FForm->PnlMain->setFont(FormFont());
   FForm->Page->setFont(PageFont());
+  // The arrow keys and the tabs' mnemonics reach every page: the scroll buttons of a narrow
+  // window's tab bar take no focus.
+  for (QToolButton* scroll : FForm->Page->tabBar()->findChildren<QToolButton*>())
+    scroll->setFocusPolicy(Qt::NoFocus);
   FForm->Splitter1->setStretchFactor(0, 1);
   FForm->Splitter1->setStretchFactor(1, 0);
   CreateListMenu();
   ConnectMenus();
   setWindowTitle(QString::fromStdString(ApplicationTitle()) + "-" + windowTitle());
+  setMinimumWidth(
+      std::max(minimumWidth(), WidthForTitle(QGuiApplication::platformName(), windowTitle())));
   FForm->Page->setCurrentIndex(kFontPage);
   FSession = std::make_unique<TListSession>(
       fonts, shell, std::move(settingsFolder),
@@ -129,13 +141,17 @@ void TMainForm::SetUpPages() {
   FFontPage = PlacedIn(*FForm->TabFont, new TFontPage(session, FImageList, FForm->TabFont));
   FKanaPage = PlacedIn(*FForm->TabKana, new TKanaPage(session.Fonts(), FForm->TabKana));
   FStepPage = PlacedIn(*FForm->TabStep, new TStepPage(session, FImageList, FForm->TabStep));
-  FPages = {FFontPage, FKanaPage, FStepPage};
+  FGlyphPage =
+      PlacedIn(*FForm->TabGlyph,
+               new TGlyphPage([this] { return FFontPage->CurrentFile(); }, FForm->TabGlyph));
+  FPages = {FFontPage, FKanaPage, FStepPage, FGlyphPage};
   connect(FForm->MenuUninsAll, &QAction::triggered, FFontPage, &TFontPage::MenuUninsAllClick);
   connect(FForm->MenuClearAll, &QAction::triggered, FFontPage, &TFontPage::MenuClearAllClick);
   connect(FForm->MenuOpenAsIs, &QAction::triggered, FFontPage, &TFontPage::MenuOPENASISClick);
   connect(FForm->MenuProperty, &QAction::triggered, FFontPage, &TFontPage::MenuPROPERTYClick);
   connect(FForm->MenuDirectory, &QAction::triggered, FFontPage, &TFontPage::MenuDIRECTORYClick);
   connect(FForm->MenuFind, &QAction::triggered, FFontPage, &TFontPage::MenuFindClick);
+  connect(FForm->MenuFind, &QAction::triggered, this, &TMainForm::KeepMessagePaneLastInTabOrder);
   connect(FForm->MenuSelectLanguage, &QAction::triggered, FFontPage,
           &TFontPage::MenuSelectLanguageClick);
 
@@ -150,7 +166,19 @@ void TMainForm::SetUpPages() {
     PageChanging(FShownPage);
     FShownPage = shown;
     PageChange();
+    KeepMessagePaneLastInTabOrder();
   });
+  KeepMessagePaneLastInTabOrder();
+}
+
+// The pages' controls, made after the form's, come after the message pane in the focus chain
+// until it is moved behind them again: Tab goes from the tab bar through the page to the pane.
+void TMainForm::KeepMessagePaneLastInTabOrder() {
+  QWidget* last = previousInFocusChain();
+  while (last != this && last->focusPolicy() == Qt::NoFocus)
+    last = last->previousInFocusChain();
+  if (last != this && last != FForm->MemoMsg)
+    setTabOrder(last, FForm->MemoMsg);
 }
 
 void TMainForm::PageChanging(int activePage) {
@@ -187,13 +215,7 @@ std::string TMainForm::CheckedListItem() const {
 }
 
 void TMainForm::MenuListMagendaClick() {
-  const std::string item = CheckedListItem();
-  if (FSession->ListFileOf(item) == FSession->ListFile())
-    return;
-  FSession->SaveListFile();
-  FFontPage->MenuUninsAllClick();
-  FSession->LoadList(item);
-  FSession->Changed();
+  FSession->SwitchList(CheckedListItem());
 }
 
 void TMainForm::MenuShowHintClick() {
@@ -241,6 +263,11 @@ void TMainForm::MenuJunkClashClick() {
 
 void TMainForm::MenuInfoClick() {
   ShowInfo(this, FShell);
+}
+
+void TMainForm::CloseWithoutBoxes() {
+  FWithoutBoxes = true;
+  close();
 }
 
 void TMainForm::MenuExitClick() {
@@ -292,7 +319,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   event->accept();
   emit Closed();
   if (!scanError.empty())
-    ShowErrorBox(DisplayText(scanError));  // once the window has been saved
+    ReportCloseError(DisplayText(scanError));  // once the window has been saved
 }
 
 void TMainForm::SaveFiles() {
@@ -303,9 +330,18 @@ void TMainForm::SaveFiles() {
   };
   note(FSession->ListFile(), FSession->SaveListFile());
   note(FSession->Settings().FileName(), FSession->SaveSettings());
-  if (!failed.isEmpty()) {
-    ShowErrorBox(tr("These files could not be written:") + '\n' + failed.join('\n'));
+  if (!failed.isEmpty())
+    ReportCloseError(tr("These files could not be written:") + '\n' + failed.join('\n'));
+}
+
+void TMainForm::ReportCloseError(const QString& text) {
+  if (!FWithoutBoxes) {
+    ShowErrorBox(text);
+    return;
   }
+  const QByteArray line =
+      (QString::fromStdString(AppBaseName()) + ": " + text + '\n').toLocal8Bit();
+  std::fputs(line.constData(), stderr);
 }
 
 }  // namespace glyphdeck

@@ -20,6 +20,7 @@ class MainForm;
 namespace glyphdeck {
 
 class TFontPage;
+class TGlyphPage;
 class THintSwitch;
 class TKanaPage;
 class TListSession;
@@ -47,6 +48,9 @@ class TMainForm : public QMainWindow {
   // The log sink: appends "hh:nn:ss :" and the message to the message pane (at most 101 lines),
   // where it shows once the current event has been handled.
   void AddMessage(const std::string& message);
+  // A close that no one may be there to answer (a termination signal): as close(), but what
+  // it would say in a box goes to stderr.
+  void CloseWithoutBoxes();
   // Shows the window, unminimized, above the others and active, as far as the window
   // manager lets it.
   void BringForward();
@@ -79,6 +83,7 @@ class TMainForm : public QMainWindow {
   void SetUpPages();
   void PageChanging(int activePage);
   void PageChange();
+  void KeepMessagePaneLastInTabOrder();
   // The commands that would change or replace the list being filled wait for the scan.
   void ScanningChanged(bool scanning);
 
@@ -96,6 +101,8 @@ class TMainForm : public QMainWindow {
   // What the window's destruction writes, done at the close so that a file that cannot be
   // written is reported while the window is still there.
   void SaveFiles();
+  // In a box, or on stderr for a close without boxes.
+  void ReportCloseError(const QString& text);
 
   // The component name of the checked item of the "List" menu.
   std::string CheckedListItem() const;
@@ -117,9 +124,11 @@ class TMainForm : public QMainWindow {
   TFontPage* FFontPage = nullptr;
   TKanaPage* FKanaPage = nullptr;
   TStepPage* FStepPage = nullptr;
+  TGlyphPage* FGlyphPage = nullptr;
   std::vector<TPage*> FPages;  // in tab order
   int FShownPage = 0;          // the page that the next page change leaves
   bool FFramePlaced = false;
+  bool FWithoutBoxes = false;
 };
 
 }  // namespace glyphdeck

@@ -12,6 +12,7 @@
 #include "model/iAppFiles.h"
 #include "ui/fontlist/FontPage.h"
 #include "ui/session/ListSession.h"
+#include "ui/shared/MarkCaptions.h"
 #include "ui/shared/MenuCaptions.h"
 #include "ui_Main.h"
 
@@ -70,8 +71,10 @@ void TMainForm::LoadSettings() {
   FSession->SetTryAsIs(FForm->MenuTryAsIs->isChecked());
 
   const std::string_view checked = glyphdeck::CheckedListItem(ini);
-  for (QAction* item : FForm->ListGroup->actions()) {
-    ReadCaption(ini, item);
+  const QList<QAction*> lists = FForm->ListGroup->actions();
+  for (int i = 0; i < lists.size(); ++i) {
+    QAction* item = lists[i];
+    ReadCaption(ini, item, MarkColourSource(static_cast<TMark>(i)));
     if (item->objectName().toStdString() == checked)
       item->setChecked(true);
   }

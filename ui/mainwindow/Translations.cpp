@@ -5,16 +5,10 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "ui/shared/ProgramTranslations.h"
+
 namespace glyphdeck {
 namespace {
-
-// The installed copy comes first, so that a translation can be updated without a new build;
-// the one built into the program serves where there is none (in the build tree, for one).
-QStringList ProgramTranslationFolders() {
-  return {
-      QCoreApplication::applicationDirPath() + QStringLiteral("/" GLYPHDECK_TRANSLATIONS_FROM_BIN),
-      QStringLiteral(":/translations")};
-}
 
 void Install(QCoreApplication& application, const QString& name, const QStringList& folders) {
   auto* translator = new QTranslator(&application);
@@ -30,16 +24,6 @@ void Install(QCoreApplication& application, const QString& name, const QStringLi
 }
 
 }  // namespace
-
-QStringList TranslationLanguages(const QStringList& preferred) {
-  QStringList languages;
-  for (const QString& language : preferred) {
-    if (QLocale(language).language() == QLocale::English)
-      break;
-    languages << language;
-  }
-  return languages;
-}
 
 void InstallTranslations(QCoreApplication& application) {
   Install(application, QStringLiteral("qtbase"),

@@ -8,10 +8,6 @@ class QCoreApplication;
 
 namespace glyphdeck {
 
-// Of the languages the user prefers, best first, those to look for a translation into: the
-// texts are written in English, so a preferred English ends the search.
-QStringList TranslationLanguages(const QStringList& preferred);
-
 // Installs on the application, for the locale's languages in that order, the first
 // translation found; without one the texts stay as they are written.
 void InstallTranslations(QCoreApplication& application);

@@ -8,7 +8,7 @@
 
 #include "gather/iShortenPath.h"
 #include "ui/shared/DisplayText.h"
-#include "ui/shared/FixedDialogBorder.h"
+#include "ui/shared/DialogTitleBar.h"
 #include "ui_ScanFile.h"
 
 namespace glyphdeck {
@@ -33,12 +33,11 @@ QIcon AbortGlyph() {
 
 TScanFileForm::TScanFileForm(const QFont& font, const std::string& upperExtensions,
                              std::function<void()> onAbort)
-    : QDialog(nullptr, kFixedDialogBorder | Qt::WindowStaysOnTopHint),
+    : QDialog(nullptr, kDialogTitleBar | Qt::WindowStaysOnTopHint),
       FUpperExtensions(upperExtensions),
       FOnAbort(std::move(onAbort)),
       FForm(std::make_unique<Ui::ScanFileForm>()) {
   FForm->setupUi(this);
-  DrawFixedDialogBorder(*this);
   setFont(font);
   FForm->Label1->adjustSize();
   FForm->BtnAbort->setIcon(AbortGlyph());
@@ -54,8 +53,13 @@ void TScanFileForm::FormCreate() {
   FForm->ImgAppIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
 }
 
+// The list is longer than its label: the label shows what fits, its tip the whole list.
 void TScanFileForm::FormShow() {
-  FForm->LblExtensions->setText(DisplayText(FUpperExtensions));
+  QLabel* label = FForm->LblExtensions;
+  const QString extensions = DisplayText(FUpperExtensions);
+  label->setText(label->fontMetrics().elidedText(extensions, Qt::ElideRight, label->width()));
+  label->setToolTip(extensions);
+  label->setAccessibleName(extensions);
 }
 
 void TScanFileForm::BtnAbortClick() {
@@ -85,11 +89,15 @@ void TScanFileForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
-// The dialog goes with its scan: neither Escape nor the window manager closes it before.
+// The dialog goes with its scan: Escape and the title bar's close button ask the scan to stop,
+// as "Abort" does.
 void TScanFileForm::closeEvent(QCloseEvent* event) {
   event->ignore();
+  BtnAbortClick();
 }
 
-void TScanFileForm::reject() {}
+void TScanFileForm::reject() {
+  BtnAbortClick();
+}
 
 }  // namespace glyphdeck

@@ -30,6 +30,8 @@ void TScanProgressView::ScanStarted(TFileScan& scan) {
   FForm = std::make_unique<TScanFileForm>(FFont, scan.UpperExtensions(),
                                           [&scan] { scan.RequestStop(); });
   FForm->show();
+  // As the window that came forward shows it: its keys go to it, and Escape aborts the scan.
+  FForm->activateWindow();
   FProgressTimer.start(kProgressIntervalMs);
 }
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "ui/shared/FixedDialogBorder.h"
+#include "ui/shared/DialogTitleBar.h"
 #include "ui/shared/FormFonts.h"
 #include "ui_FactsWaitForm.h"
 
@@ -19,11 +19,10 @@ int ProgressValue(std::size_t count) {
 }  // namespace
 
 TFactsWaitForm::TFactsWaitForm(QWidget& window, std::function<void()> onCancel)
-    : QDialog(&window, kFixedDialogBorder),
+    : QDialog(&window, kDialogTitleBar),
       FOnCancel(std::move(onCancel)),
       FForm(std::make_unique<Ui::FactsWaitForm>()) {
   FForm->setupUi(this);
-  DrawFixedDialogBorder(*this);
   setFont(FormFont());
   connect(FForm->BtnCancel, &QPushButton::clicked, this, [this] { FOnCancel(); });
 }

@@ -7,8 +7,8 @@
 namespace glyphdeck {
 namespace {
 
-bool FamilyContains(const std::string& family, const QString& text) {
-  return QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()))
+bool Utf8Contains(const std::string& bytes, const QString& text) {
+  return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()))
       .contains(text, Qt::CaseInsensitive);
 }
 
@@ -19,11 +19,24 @@ bool NameContains(const TFontFile& entry, const TFontFacts* facts, const QString
     return false;
   if (DisplayText(entry.ShortName()).contains(text, Qt::CaseInsensitive))
     return true;
-  if (entry.Installed() && FamilyContains(entry.AddedNames(), text))
+  if (entry.Installed() && Utf8Contains(entry.AddedNames(), text))
     return true;
   return facts != nullptr &&
          std::any_of(facts->Families.begin(), facts->Families.end(),
-                     [&text](const std::string& family) { return FamilyContains(family, text); });
+                     [&text](const std::string& family) { return Utf8Contains(family, text); });
+}
+
+bool FindMatches(const TFontFile& entry, const TFontFacts* facts, const QString& text) {
+  if (NameContains(entry, facts, text))
+    return true;
+  if (text.isEmpty() || facts == nullptr || facts->Details == nullptr)
+    return false;
+  const TFaceDetails& details = *facts->Details;
+  for (const std::string* field :
+       {&details.Designer, &details.Manufacturer, &details.LicenceDescription, &details.LicenceUrl})
+    if (Utf8Contains(*field, text))
+      return true;
+  return false;
 }
 
 bool CoversLanguage(const TFontFacts* facts, const std::string& code) {

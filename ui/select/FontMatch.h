@@ -14,6 +14,10 @@ namespace glyphdeck {
 // while installed the families its installation added. An empty text is in no name.
 bool NameContains(const TFontFile& entry, const TFontFacts* facts, const QString& text);
 
+// What the Find bar matches: NameContains, or the designer, manufacturer or licence (its
+// description or URL) of the file's first face contains the text, without regard to case.
+bool FindMatches(const TFontFile& entry, const TFontFacts* facts, const QString& text);
+
 // Whether a face of the file covers the language (one of fontconfig's codes); unknown facts
 // cover nothing.
 bool CoversLanguage(const TFontFacts* facts, const std::string& code);

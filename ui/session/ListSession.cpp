@@ -14,6 +14,16 @@ namespace {
 // Long enough that a burst of changes (marking row after row) is written once.
 constexpr int kSaveChangesAfterMs = 1000;
 
+// The rows of ranges as flags, one per entry of a list of count entries.
+std::vector<bool> RowFlags(const TRowRanges& ranges, std::size_t count) {
+  std::vector<bool> flags(count, false);
+  for (const TRowRange& range : ranges) {
+    for (int row = range.First; row <= range.Last; ++row)
+      flags[static_cast<std::size_t>(row)] = true;
+  }
+  return flags;
+}
+
 }  // namespace
 
 TListSession::TListSession(IFontTable& fonts, IShell& shell, std::string settingsFolder,
@@ -29,7 +39,7 @@ TListSession::TListSession(IFontTable& fonts, IShell& shell, std::string setting
   FFontFiles->SetOnLog(FLog);
   FFacts = std::make_unique<TFontFactsIndex>(FontFactsCacheFileName(CacheFolder()));
   FScans = std::make_unique<TScanQueue>(std::string(FontFileExtensions));
-  connect(FScans.get(), &TScanQueue::Found, this, &TListSession::AddFoundFiles);
+  connect(FScans.get(), &TScanQueue::Found, this, &TListSession::AddFiles);
   connect(FScans.get(), &TScanQueue::ScanningChanged, this, &TListSession::ScanningChanged);
   connect(FScans.get(), &TScanQueue::Failed, this, &TListSession::ScanFailed);
   connect(FScans.get(), &TScanQueue::Skipped, this, [this](const std::vector<std::string>& lines) {
@@ -67,6 +77,15 @@ void TListSession::LoadList(std::string_view item) {
   emit ListLoaded();
 }
 
+void TListSession::SwitchList(std::string_view item) {
+  if (ListFileOf(item) == FListFile)
+    return;
+  SaveListFile();
+  ActOnAll(item_actions::UninstallIfInstalled, 0);
+  LoadList(item);
+  Changed();
+}
+
 void TListSession::CompleteListLoad() {
   if (FFontFiles->DropMissing())
     emit ListLoaded();
@@ -87,35 +106,92 @@ void TListSession::QueueListFacts() {
 }
 
 TFileResult TListSession::SaveListFile() {
-  return SaveTo(FListFile, [this] { return FFontFiles->SaveToFile(FListFile); });
+  return SaveTo(FListFile, TSaving::Asked, [this] { return FFontFiles->SaveToFile(FListFile); });
 }
 
 TFileResult TListSession::SaveSettings() {
   emit SavingSettings();
-  return SaveTo(FIni->FileName(), [this] { return FIni->Save(); });
+  return SaveTo(FIni->FileName(), TSaving::Asked, [this] { return FIni->Save(); });
 }
 
 void TListSession::Changed() {
-  if (!FClosing)
+  // Not restarted by later changes: a steady stream of them would put the write off for good.
+  if (!FClosing && !FSaveChanges.isActive())
     FSaveChanges.start();
 }
 
 void TListSession::SaveChanges() {
   emit SavingSettings();
-  if (CreateFolder(FSettingsFolder)) {
-    FFontFiles->SaveToFile(FListFile);
-    FIni->Save();
-  }
+  SaveTo(FListFile, TSaving::Autosave, [this] { return FFontFiles->SaveToFile(FListFile); });
+  SaveTo(FIni->FileName(), TSaving::Autosave, [this] { return FIni->Save(); });
 }
 
-TFileResult TListSession::SaveTo(const std::string& path,
+TFileResult TListSession::SaveTo(const std::string& path, TSaving saving,
                                  const std::function<TFileResult()>& write) {
   TFileResult result = CreateFolder(FSettingsFolder);
   if (result)
     result = write();
-  if (!result)
+  if (result) {
+    if (FFailingSaves.erase(path) != 0)
+      FLog("[  OK  ]SAVE " + path);
+  } else if (FFailingSaves.insert(path).second || saving == TSaving::Asked) {
     FLog("[FAILED]SAVE " + path + ": " + result.Reason);
+  }
   return result;
+}
+
+void TListSession::ActOn(const TRowRanges& rows, TItemAction action, std::int32_t value,
+                         const std::function<void(int row)>& acted) {
+  bool marked = false;
+  {
+    const TFontTableBatch batch(FFonts);
+    for (const TRowRange& range : rows) {
+      for (int row = range.First; row <= range.Last; ++row) {
+        TFontFile& entry = FFontFiles->Files(static_cast<std::size_t>(row));
+        const TMark mark = entry.Mark();
+        action(entry, value);
+        marked = marked || entry.Mark() != mark;
+        if (acted)
+          acted(row);
+      }
+    }
+  }
+  // One signal for all: the rows between the ranges are said changed too, which costs a view
+  // nothing, where a signal a range would cost each range a pass of the view's.
+  if (!rows.empty())
+    emit RowsChanged(rows.front().First, rows.back().Last);
+  if (marked)
+    Changed();
+}
+
+void TListSession::ActOnAll(TItemAction action, std::int32_t value) {
+  if (FFontFiles->Count() > 0)
+    ActOn({{0, static_cast<int>(FFontFiles->Count()) - 1}}, action, value);
+}
+
+void TListSession::DeleteRows(const TRowRanges& rows) {
+  if (rows.empty())
+    return;
+  emit RowsRemoving(rows);
+  {
+    const TFontTableBatch batch(FFonts);
+    FFontFiles->DeleteFlagged(RowFlags(rows, FFontFiles->Count()));
+  }
+  emit RowsRemoved(rows);
+  Changed();
+}
+
+void TListSession::ClearList() {
+  if (FFontFiles->Count() > 0)
+    DeleteRows({{0, static_cast<int>(FFontFiles->Count()) - 1}});
+}
+
+void TListSession::SortList(TSortKind kind) {
+  CompleteListLoad();  // the sort would drop the missing files' entries unsaid
+  emit Reordering();
+  FFontFiles->SortBy(kind);
+  emit Reordered();
+  Changed();
 }
 
 void TListSession::LogLoadFailure(const std::string& path, const TFileResult& result) {
@@ -142,17 +218,21 @@ std::string TListSession::EndScans() {
   if (!FScans->Scanning())
     return {};
   TScanResult result = FScans->AbortAndTake();
-  AddFoundFiles(result.Found);
+  AddFiles(result.Found);
   return result.Error;
 }
 
-void TListSession::AddFoundFiles(const std::vector<std::string>& found) {
-  for (const std::string& path : found)
+void TListSession::AddFiles(const std::vector<std::string>& paths) {
+  CompleteListLoad();  // an addition would drop the missing files' entries unsaid
+  const std::size_t first = FFontFiles->Count();
+  for (const std::string& path : paths)
     FFontFiles->AddFile(path);
   if (FFactsBegun)
-    FFacts->Queue(found);
-  emit EntriesAdded();
-  Changed();
+    FFacts->Queue(paths);
+  if (FFontFiles->Count() > first) {
+    emit RowsInserted(static_cast<int>(first), static_cast<int>(FFontFiles->Count()) - 1);
+    Changed();
+  }
 }
 
 }  // namespace glyphdeck

@@ -1,11 +1,14 @@
 // The session's list: the current TFontFileList, the switch between the eight list files, the
-// settings file and the scans that fill the list. The pages read it and hear from it what
-// changed; none of them reads another page's widgets.
+// settings file and the scans that fill the list. Every change of the list goes through it, and
+// it says which rows changed; the pages read it and hear from it what changed, and none of them
+// reads another page's widgets.
 #pragma once
 
 #include <QObject>
 #include <QTimer>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +18,10 @@
 #include "model/iFont.h"
 #include "model/iFontList.h"
 #include "model/iIniFile.h"
+#include "model/iItemAction.h"
 #include "model/iListFile.h"
 #include "model/iPlatform.h"
+#include "ui/session/RowRanges.h"
 
 namespace glyphdeck {
 
@@ -37,7 +42,7 @@ class TListSession : public QObject {
   ~TListSession() override;
 
   IFontTable& Fonts() const { return FFonts; }
-  TFontFileList& FontFiles() const { return *FFontFiles; }
+  const TFontFileList& FontFiles() const { return *FFontFiles; }
   TIniFile& Settings() const { return *FIni; }
   TScanQueue& Scans() const { return *FScans; }
   // What the listed files' faces cover: every file of a loaded list and every one a scan adds
@@ -59,18 +64,36 @@ class TListSession : public QObject {
   // begin.
   void LoadList(std::string_view item);
   void CompleteListLoad();
+  // The "List" menu's switch: unless the item's list is the current one, the current list is
+  // written and its installed entries uninstalled, then the item's is loaded.
+  void SwitchList(std::string_view item);
   // Writes the current list to its file and the settings file, each creating the settings
   // folder when needed; a failure is said in the log.
   TFileResult SaveListFile();
   TFileResult SaveSettings();
-  // The list or the settings changed: both are written a moment after the last change (with
-  // SavingSettings first), so that a crash or a kill loses at most that moment. A file that
-  // cannot be written is said at the next list switch or close, not here.
+  // The list or the settings changed: both are written a second after the first change not yet
+  // written (with SavingSettings first), however many follow, so that a crash or a kill loses at
+  // most that second. The log says when these writes begin to fail, once, and when one works
+  // again; the list switch and the close say every failure.
   void Changed();
 
+  // The changes of the list. Each row of the ranges is acted on in turn, as one batch of the
+  // font table, and handed to acted right after; then the rows from the first to the last are
+  // said changed (RowsChanged); a changed mark is written.
+  void ActOn(const TRowRanges& rows, TItemAction action, std::int32_t value,
+             const std::function<void(int row)>& acted = {});
+  void ActOnAll(TItemAction action, std::int32_t value);
+  // Removes the entries of the rows (installed ones are uninstalled silently).
+  void DeleteRows(const TRowRanges& rows);
+  void ClearList();
+  // The rows keep their positions: what they show changes (Reordered).
+  void SortList(TSortKind kind);
+  // Appends the files whose names are not listed yet (RowsInserted).
+  void AddFiles(const std::vector<std::string>& paths);
+
   // Files and folders dropped or opened with the program: scanned in turn, and what is found
-  // goes to the end of the list (EntriesAdded), after the log's lines on what a scan passed
-  // over. Nothing is taken once the close has begun.
+  // goes to the end of the list (AddFiles), after the log's lines on what a scan passed over.
+  // Nothing is taken once the close has begun.
   void OpenFiles(const std::vector<std::string>& paths);
   void AddDropped(TDroppedNames dropped);
   bool Scanning() const;
@@ -85,10 +108,19 @@ class TListSession : public QObject {
   std::string EndScans();
 
  signals:
-  // Another list is current (also the start's): its rows start at 0.
+  // Another list is current (also the start's, again once its missing files are gone): its
+  // rows start at 0.
   void ListLoaded();
-  // Entries were added at the end of the list.
-  void EntriesAdded();
+  // Rows first to last are new, at the end of the list.
+  void RowsInserted(int first, int last);
+  // The rows are about to go, and are gone; those after them move up.
+  void RowsRemoving(const TRowRanges& rows);
+  void RowsRemoved(const TRowRanges& rows);
+  // The entries of rows first to last changed (a mark, the installed state).
+  void RowsChanged(int first, int last);
+  // The entries are about to change their order, and have; the rows stay.
+  void Reordering();
+  void Reordered();
   void ScanningChanged(bool scanning);
   void TryAsIsChanged(bool tryAsIs);
   // What ended a scan early, for the error box.
@@ -97,13 +129,16 @@ class TListSession : public QObject {
   void SavingSettings();
 
  private:
-  void AddFoundFiles(const std::vector<std::string>& found);
   void QueueListFacts();
   void SaveChanges();
   // "[FAILED]LOAD <path>: <reason>; the file is left as it is" when a read failed.
   void LogLoadFailure(const std::string& path, const TFileResult& result);
-  // Creates the settings folder, then writes; "[FAILED]SAVE <path>: <reason>" on failure.
-  TFileResult SaveTo(const std::string& path, const std::function<TFileResult()>& write);
+  enum class TSaving { Asked, Autosave };
+  // Creates the settings folder, then writes; "[FAILED]SAVE <path>: <reason>" on failure (for
+  // an autosave only when the last write of the file worked), "[  OK  ]SAVE <path>" when the
+  // last one failed.
+  TFileResult SaveTo(const std::string& path, TSaving saving,
+                     const std::function<TFileResult()>& write);
 
   IFontTable& FFonts;
   const std::string FSettingsFolder;
@@ -115,6 +150,7 @@ class TListSession : public QObject {
   bool FClosing = false;
   bool FFactsBegun = false;
   QTimer FSaveChanges;
+  std::set<std::string> FFailingSaves;  // the files whose last write failed
   // The start's list, read while the window was being made; used by the first load only.
   TListFileReader* FListReadAhead;
   std::unique_ptr<TFontFactsIndex> FFacts;

@@ -28,11 +28,18 @@ constexpr bool SpeltAsTheModelNamesThem() {
 }
 static_assert(SpeltAsTheModelNamesThem());
 
+
+constexpr char kColourContext[] = "glyphdeck::MarkColour";
+
 }  // namespace
 
 QString MarkColourCaption(TMark mark) {
-  return QCoreApplication::translate("glyphdeck::MarkColour",
-                                     kColourCaptions.at(static_cast<std::size_t>(mark)));
+  const TCaptionSource source = MarkColourSource(mark);
+  return QCoreApplication::translate(source.Context, source.Text);
+}
+
+TCaptionSource MarkColourSource(TMark mark) {
+  return {kColourContext, kColourCaptions.at(static_cast<std::size_t>(mark))};
 }
 
 }  // namespace glyphdeck

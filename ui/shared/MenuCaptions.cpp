@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "DisplayText.h"
+#include "ProgramTranslations.h"
 #include "model/iAppFiles.h"
 
 namespace glyphdeck {
@@ -25,8 +26,10 @@ QString CaptionText(const std::string& caption) {
 
 }  // namespace
 
-void ReadCaption(const TIniFile& ini, QAction* item) {
+void ReadCaption(const TIniFile& ini, QAction* item, const TCaptionSource& designed) {
   const std::string caption = ini.ReadString(SectionOf(item), kCaption, CaptionOf(item));
+  if (IsTranslationOf(designed.Context, designed.Text, CaptionText(caption)))
+    return;
   item->setSeparator(caption == kSeparatorCaption);
   if (!item->isSeparator())
     item->setText(CaptionText(caption));

@@ -1,6 +1,8 @@
 // A page of the main window's tab control, told when it is entered and before it is left.
 #pragma once
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 
 namespace glyphdeck {
@@ -21,13 +23,12 @@ class TPage : public QWidget {
   virtual void LeavePage() {}
 
  protected:
-  // A form made while the page is shown would appear only once the event loop has run (a
-  // layout shows the widgets added to a shown parent later): it is shown at once.
+  // A form made while the page is shown would appear only once the event loop has run: a
+  // layout shows the widgets added to a shown parent by a call it posts to each, which skips
+  // those hidden on purpose. Those calls are made at once.
   void ShowMadeForm() {
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      if (child->isHidden() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
-        child->show();
-    }
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      QCoreApplication::sendPostedEvents(child, QEvent::MetaCall);
   }
 };
 

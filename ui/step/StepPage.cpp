@@ -9,6 +9,7 @@
 #include "StepSample.h"
 #include "Waterfall.h"
 #include "model/iFontList.h"
+#include "model/iItemAction.h"
 #include "platform/fonts/FontPreview.h"
 #include "ui/session/ListSession.h"
 #include "ui/shared/CommandPictures.h"
@@ -47,9 +48,20 @@ QString FirstLine(const QString& text) {
   return text;
 }
 
-void ColourLike(QLineEdit& edit, const QLabel& legend) {
+// The font name takes the colour of its state's legend, and not the colour alone says it: the
+// legend of the state is framed, and the name's tip and description give it in words. No state
+// (nullptr) frames none.
+void ShowState(Ui::StepPage& page, const QLabel* state) {
+  for (QLabel* legend : {page.LblAlready, page.LblFailed, page.LblTemp})
+    legend->setFrameShape(legend == state ? QFrame::Box : QFrame::NoFrame);
+  QLineEdit& edit = *page.EdtFontName;
+  const QString said = state != nullptr ? state->text() : QString();
+  edit.setToolTip(said);
+  edit.setAccessibleDescription(said);
+  if (state == nullptr)
+    return;
   QPalette palette = edit.palette();
-  palette.setColor(QPalette::Text, legend.palette().color(QPalette::WindowText));
+  palette.setColor(QPalette::Text, state->palette().color(QPalette::WindowText));
   edit.setPalette(palette);
 }
 
@@ -99,7 +111,7 @@ void TStepPage::FormCreate() {
   page.EdtFontName->setFont(FormFont());
   page.MemSample->SetSampleFont(FamilyFont(FormFont().families().value(0),
                                            PixelSize(*page.MemSample, page.TrackSize02->value())));
-  page.MemSample->SetText(StepSampleText());
+  page.MemSample->SetText(StepSampleText(page.SbNext->text(), page.SbPrev->text()));
   QFont legend = PageFont();  // bold Arial
   for (QLabel* label : {page.LblAlready, page.LblFailed, page.LblTemp})
     label->setFont(legend);
@@ -147,6 +159,7 @@ void TStepPage::EnterPage() {
   ApplySampleFont();
   page.EdtFontName->clear();
   FStepFaceShown = false;
+  ShowState(page, nullptr);
   if (hasEntries)
     ShowStepFont();
   else
@@ -229,11 +242,11 @@ void TStepPage::ShowStepFont() {
   } else {
     // Whatever the outcome: a failed installation is then released with its skip line.
     FStepInstalled = true;
-    entry.Install();
+    FSession.ActOn({{FStepIndex, FStepIndex}}, item_actions::InstallItem, 0);
     if (!entry.FontName().empty())
       state = page.LblTemp;
   }
-  ColourLike(*page.EdtFontName, *state);
+  ShowState(page, state);
   // The sample shows the file's own faces, also where the system has its family; without a
   // family the sample and the toolbar keep what they showed.
   const render::TSampleFont& shown = page.MemSample->SampleFont();
@@ -251,7 +264,13 @@ void TStepPage::ShowStepFont() {
 void TStepPage::ReleaseStepFont() {
   if (!FStepInstalled)
     return;
-  FFontFiles.Files(static_cast<std::size_t>(FStepIndex)).Uninstall();
+  FSession.ActOn(
+      {{FStepIndex, FStepIndex}},
+      [](TFontFile& entry, std::int32_t) {
+        entry.Uninstall();
+        return true;
+      },
+      0);
   FStepInstalled = false;
 }
 
@@ -278,9 +297,8 @@ void TStepPage::SbNextClick() {
 }
 
 void TStepPage::ToolButton1Click(const QWidget& button) {
-  FFontFiles.Files(static_cast<std::size_t>(FStepIndex))
-      .SetMark(static_cast<TMark>(button.property(kImageIndex).toInt()));
-  FSession.Changed();
+  FSession.ActOn({{FStepIndex, FStepIndex}}, item_actions::SetMark,
+                 button.property(kImageIndex).toInt());
 }
 
 }  // namespace glyphdeck

@@ -50,7 +50,7 @@ class TStepPage : public TPage {
   void ToolButton1Click(const QWidget& button);
 
   TListSession& FSession;
-  TFontFileList& FFontFiles;
+  const TFontFileList& FFontFiles;
   const TImageList& FPictures;
   std::unique_ptr<Ui::StepPage> FForm;
   int FStepIndex = 0;

@@ -2,12 +2,12 @@
 
 namespace glyphdeck {
 
-QString StepSampleText() {
+QString StepSampleText(const QString& next, const QString& previous) {
   return QString::fromUtf16(
       u"Glyphdeck の STEP "
       u"ページでは、リストのフォントを一つずつ入れ替えながら、この見本の文章がどう見えるかを確かめ"
       u"られます。\n\n"
-      u"Every font on the list takes its turn here: Nxt shows the next one and Prv the one before. "
+      u"Every font on the list takes its turn here: %1 shows the next one and %2 the one before. "
       u"A font stays installed only while it is shown, so nothing is left behind when you move "
       u"on.\n\n"
       u"ひらがな、カタカナ、漢字に加えて、ABCDEFGHIJKLMNOPQRSTUVWXYZ と "
@@ -20,7 +20,8 @@ QString StepSampleText() {
       u"に魚と野菜が並び、人々の声がにぎやかに響き始めます。\n\n"
       u"By the time the lighthouse went dark, the market by the harbour was already full of "
       u"voices, baskets of fish and crates of fresh vegetables, and the first ferry of the day was "
-      u"sounding its horn.");
+      u"sounding its horn.")
+      .arg(next, previous);
 }
 
 }  // namespace glyphdeck

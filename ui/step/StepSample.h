@@ -7,6 +7,9 @@
 
 namespace glyphdeck {
 
-QString StepSampleText();
+// The sample names the buttons that step through the list by their captions, untranslated
+// unless given.
+QString StepSampleText(const QString& next = QStringLiteral("Nxt"),
+                       const QString& previous = QStringLiteral("Prv"));
 
 }  // namespace glyphdeck

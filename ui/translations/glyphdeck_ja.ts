@@ -321,12 +321,12 @@
         <translation>検索(&amp;F):</translation>
     </message>
     <message>
-        <source>Find in file and family names</source>
-        <translation>ファイル名とファミリー名で検索</translation>
-    </message>
-    <message>
         <source>end the find</source>
         <translation>検索を終了</translation>
+    </message>
+    <message>
+        <source>Find in file and family names, designers, manufacturers and licences</source>
+        <translation>ファイル名、ファミリー名、デザイナー、製作者、ライセンスで検索</translation>
     </message>
 </context>
 <context>
@@ -382,6 +382,17 @@
     <message>
         <source>Font files</source>
         <translation>フォントファイルの一覧</translation>
+    </message>
+</context>
+<context>
+    <name>GlyphPage</name>
+    <message>
+        <source>Glyphs</source>
+        <translation>グリフ</translation>
+    </message>
+    <message>
+        <source>Glyph</source>
+        <translation>グリフの情報</translation>
     </message>
 </context>
 <context>
@@ -512,6 +523,10 @@
         <source>Add Folder...</source>
         <translation>フォルダを追加...</translation>
     </message>
+    <message>
+        <source>&amp;GLYPH</source>
+        <translation>グリフ(&amp;G)</translation>
+    </message>
 </context>
 <context>
     <name>ScanFileForm</name>
@@ -569,6 +584,14 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>In the language</source>
+        <translation>その言語で</translation>
+    </message>
+    <message>
+        <source>Clear the filter</source>
+        <translation>絞り込みを消す</translation>
     </message>
 </context>
 <context>
@@ -635,6 +658,29 @@
     </message>
 </context>
 <context>
+    <name>glyphdeck::CommandLine</name>
+    <message>
+        <source>Try out font files without installing them for good.</source>
+        <translation>フォントファイルをずっとインストールすることなく試せます。</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>このヘルプを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>バージョンを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Font files and folders to add to the list.</source>
+        <translation>リストに加えるフォントファイルとフォルダー。</translation>
+    </message>
+    <message>
+        <source>[FILE|FOLDER]...</source>
+        <translation>[ファイル|フォルダー]...</translation>
+    </message>
+</context>
+<context>
     <name>glyphdeck::Entry</name>
     <message>
         <source>Hi!</source>
@@ -643,6 +689,10 @@
     <message>
         <source>already booted. bye bye...</source>
         <translation>すでに起動しています。さようなら...</translation>
+    </message>
+    <message>
+        <source>The program cannot start.</source>
+        <translation>プログラムを起動できません。</translation>
     </message>
 </context>
 <context>
@@ -700,6 +750,21 @@
     </message>
 </context>
 <context>
+    <name>glyphdeck::OtherProgram</name>
+    <message>
+        <source>The desktop&apos;s programs cannot be looked up: %1</source>
+        <translation>デスクトップのプログラムを調べられません: %1</translation>
+    </message>
+    <message>
+        <source>The desktop cannot tell the type of the file.</source>
+        <translation>デスクトップはファイルの種類を判別できません。</translation>
+    </message>
+    <message>
+        <source>No other program is registered for %1 files.</source>
+        <translation>%1 のファイルに登録されたほかのプログラムがありません。</translation>
+    </message>
+</context>
+<context>
     <name>glyphdeck::TApplication</name>
     <message>
         <source>An unknown error occurred.</source>
@@ -739,6 +804,74 @@
         <source>Languages:</source>
         <translation>言語:</translation>
     </message>
+    <message>
+        <source>Version:</source>
+        <translation>バージョン:</translation>
+    </message>
+    <message>
+        <source>Designer:</source>
+        <translation>デザイナー:</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>製作者:</translation>
+    </message>
+    <message>
+        <source>Vendor ID:</source>
+        <translation>ベンダーID:</translation>
+    </message>
+    <message>
+        <source>Licence:</source>
+        <translation>ライセンス:</translation>
+    </message>
+    <message>
+        <source>Licence URL:</source>
+        <translation>ライセンスURL:</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>著作権:</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>形式:</translation>
+    </message>
+    <message>
+        <source>Colour format:</source>
+        <translation>カラー形式:</translation>
+    </message>
+    <message>
+        <source>Glyphs:</source>
+        <translation>グリフ数:</translation>
+    </message>
+    <message>
+        <source>Axes:</source>
+        <translation>可変軸:</translation>
+    </message>
+    <message>
+        <source>Instances:</source>
+        <translation>名前付きインスタンス:</translation>
+    </message>
+    <message>
+        <source>Features:</source>
+        <translation>OpenType機能:</translation>
+    </message>
+    <message>
+        <source>installed</source>
+        <translation>インストール済み</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>未インストール</translation>
+    </message>
+    <message>
+        <source>no mark</source>
+        <translation>マークなし</translation>
+    </message>
+    <message>
+        <source>mark %1</source>
+        <translation>マーク: %1</translation>
+    </message>
 </context>
 <context>
     <name>glyphdeck::TFontPage</name>
@@ -755,6 +888,33 @@ Uninstall	[SHIFT]+[CTRL]+Click</source>
     <message>
         <source>Really?</source>
         <translation>本当に消去しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>glyphdeck::TGlyphPage</name>
+    <message>
+        <source>No file: choose one on the FONT page.</source>
+        <translation>ファイルがありません: FONT ページで選んでください。</translation>
+    </message>
+    <message>
+        <source>%1: %2 glyphs, %3 characters</source>
+        <translation>%1: %2 グリフ、%3 文字</translation>
+    </message>
+    <message>
+        <source>glyph %1</source>
+        <translation>グリフ %1</translation>
+    </message>
+    <message>
+        <source>glyph %1 &quot;%2&quot;</source>
+        <translation>グリフ %1「%2」</translation>
+    </message>
+    <message>
+        <source>Outside every block %1</source>
+        <translation>どのブロックにも属さない文字 %1</translation>
+    </message>
+    <message>
+        <source>Glyphs without a character %1</source>
+        <translation>文字に割り当てのないグリフ %1</translation>
     </message>
 </context>
 <context>
@@ -782,6 +942,41 @@ Uninstall	[SHIFT]+[CTRL]+Click</source>
         <translation>
             <numerusform>%n 個のファイルが見つかりました。</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>glyphdeck::TScanSkips</name>
+    <message>
+        <source>TOO DEEP (over %1 levels)</source>
+        <translation>深すぎます (%1 階層を超えています)</translation>
+    </message>
+    <message>
+        <source>PSEUDO FILE SYSTEM</source>
+        <translation>疑似ファイルシステム</translation>
+    </message>
+    <message>
+        <source>ALREADY SCANNED</source>
+        <translation>走査済み</translation>
+    </message>
+    <message>
+        <source>UNREADABLE</source>
+        <translation>読めません</translation>
+    </message>
+    <message>
+        <source>PATH TOO LONG (over %1 bytes)</source>
+        <translation>パスが長すぎます (%1 バイトを超えています)</translation>
+    </message>
+    <message>
+        <source>STOPPED AFTER %1 ENTRIES IN</source>
+        <translation>%1 項目で停止しました:</translation>
+    </message>
+    <message>
+        <source>LINE BREAK IN NAME (a list file cannot hold it)</source>
+        <translation>名前に改行があります (リストファイルに書けません)</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>ほか %1 件</translation>
     </message>
 </context>
 <context>

@@ -89,6 +89,30 @@ QImage ImageOf(const FT_Bitmap& bitmap) {
   return image;
 }
 
+// An LCD rendering: three coverages a pixel, side by side or one above the other.
+QImage SubpixelImageOf(const FT_Bitmap& bitmap, bool blueFirst) {
+  const bool vertical = bitmap.pixel_mode == FT_PIXEL_MODE_LCD_V;
+  const unsigned width = vertical ? bitmap.width : bitmap.width / 3;
+  const unsigned height = vertical ? bitmap.rows / 3 : bitmap.rows;
+  if (width == 0 || height == 0 || width > kMostGlyphSide || height > kMostGlyphSide ||
+      bitmap.buffer == nullptr || bitmap.pitch < 0) {
+    return {};
+  }
+  QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+  const auto pitch = static_cast<unsigned>(bitmap.pitch);
+  for (unsigned y = 0; y < height; ++y) {
+    auto* out = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
+    for (unsigned x = 0; x < width; ++x) {
+      const unsigned char* first =
+          vertical ? bitmap.buffer + 3 * y * pitch + x : bitmap.buffer + y * pitch + 3 * x;
+      const unsigned step = vertical ? pitch : 1;
+      const int near = first[0], middle = first[step], far = first[2 * step];
+      out[x] = blueFirst ? qRgb(far, middle, near) : qRgb(near, middle, far);
+    }
+  }
+  return image;
+}
+
 }  // namespace
 
 std::shared_ptr<TFace> TFace::Open(const TFontFileRef& file, int faceIndex, double pixelSize,
@@ -170,11 +194,23 @@ TGlyphImage TFace::Rasterise(unsigned glyph) {
   FT_GlyphSlot slot = FFreeType->glyph;
   if (FT_Load_Glyph(FFreeType, glyph, FSettings.LoadFlags(FFreeType)) != 0)
     return {};
-  if (slot->format != FT_GLYPH_FORMAT_BITMAP &&
-      FT_Render_Glyph(slot, FSettings.RenderMode()) != 0) {
-    return {};
+  if (slot->format != FT_GLYPH_FORMAT_BITMAP) {
+    // Colour glyphs' outlines (COLR layers) are drawn whole, not for subpixels.
+    const bool subpixel = FSettings.Subpixel() && !FT_HAS_COLOR(FFreeType);
+    if (subpixel)
+      FT_Library_SetLcdFilter(FreeTypeLibrary(), FSettings.Filter());
+    const FT_Error rendered = FT_Render_Glyph(
+        slot, subpixel || !FSettings.Subpixel() ? FSettings.RenderMode() : FT_RENDER_MODE_NORMAL);
+    if (subpixel)
+      FT_Library_SetLcdFilter(FreeTypeLibrary(), FT_LCD_FILTER_NONE);
+    if (rendered != 0)
+      return {};
   }
-  TGlyphImage image{ImageOf(slot->bitmap), slot->bitmap_left, slot->bitmap_top};
+  const FT_Bitmap& bitmap = slot->bitmap;
+  const bool lcd =
+      bitmap.pixel_mode == FT_PIXEL_MODE_LCD || bitmap.pixel_mode == FT_PIXEL_MODE_LCD_V;
+  TGlyphImage image{lcd ? SubpixelImageOf(bitmap, FSettings.BlueFirst()) : ImageOf(bitmap),
+                    slot->bitmap_left, slot->bitmap_top};
   if (FScale != 1 && !image.Image.isNull()) {
     const int width = std::max(1, static_cast<int>(std::lround(image.Image.width() * FScale)));
     const int height = std::max(1, static_cast<int>(std::lround(image.Image.height() * FScale)));

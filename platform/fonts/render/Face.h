@@ -20,8 +20,9 @@
 
 namespace glyphdeck::render {
 
-// A glyph's image: coverage (Alpha8) or colour (premultiplied ARGB32), its top left this far
-// right of the glyph's origin and above its baseline.
+// A glyph's image: coverage (Alpha8), coverage of each subpixel (RGB32, red, green and blue
+// whatever the screen's order) or colour (premultiplied ARGB32), its top left this far right
+// of the glyph's origin and above its baseline.
 struct TGlyphImage {
   QImage Image;
   int Left = 0;

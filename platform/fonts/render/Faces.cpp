@@ -119,9 +119,10 @@ std::shared_ptr<TFace> FaceOf(const TSampleFont& font, QString& reason) {
                     reason);
 }
 
-void ForgetFaces(const TFontFileRef& file) {
-  const std::string forgotten = FileKey(file);
-  OpenedFaces().EraseIf([&](const TFaceKey& key, const TOpened&) { return key.File == forgotten; });
+void ForgetFaces(const TForgottenFile& file) {
+  OpenedFaces().EraseIf([&](const TFaceKey& key, const TOpened& opened) {
+    return file.Is(key.File, opened.Identity);
+  });
 }
 
 }  // namespace glyphdeck::render

@@ -20,6 +20,6 @@ std::shared_ptr<TFace> FaceOfFile(const TFontFileRef& file, int faceIndex, doubl
 // The face of the sample's file, or of its family as fontconfig matches it.
 std::shared_ptr<TFace> FaceOf(const TSampleFont& font, QString& reason);
 
-void ForgetFaces(const TFontFileRef& file);
+void ForgetFaces(const TForgottenFile& file);
 
 }  // namespace glyphdeck::render

@@ -1,6 +1,7 @@
 #include "FallbackFaces.h"
 
 #include <fontconfig/fontconfig.h>
+#include <unicode/uchar.h>
 #include <unicode/uscript.h>
 
 #include <map>
@@ -51,11 +52,27 @@ class TLanguageSort {
     return TFontSet(sorted, &FcFontSetDestroy);
   }
 
+  // A character shown as an emoji by default comes from the first colour font that has it, as
+  // other programs draw it, before a black and white one earlier in the sort.
   TFallbackFace FirstWith(char32_t character) const {
+    if (u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_EMOJI_PRESENTATION)) {
+      if (TFallbackFace colour = FirstWith(character, true); !colour.Path.empty())
+        return colour;
+    }
+    return FirstWith(character, false);
+  }
+
+  TFallbackFace FirstWith(char32_t character, bool colourOnly) const {
     for (int i = 0; FFonts && i < FFonts->nfont; ++i) {
       FcCharSet* characters = nullptr;
       FcChar8* file = nullptr;
+      FcBool colour = FcFalse;
       int index = 0;
+      if (colourOnly &&
+          (FcPatternGetBool(FFonts->fonts[i], FC_COLOR, 0, &colour) != FcResultMatch ||
+           colour != FcTrue)) {
+        continue;
+      }
       if (FcPatternGetCharSet(FFonts->fonts[i], FC_CHARSET, 0, &characters) == FcResultMatch &&
           FcCharSetHasChar(characters, character) &&
           FcPatternGetString(FFonts->fonts[i], FC_FILE, 0, &file) == FcResultMatch) {

@@ -42,6 +42,14 @@ std::string FileKey(const TFontFileRef& file) {
   return file.Descriptor >= 0 ? "fd:" + std::to_string(file.Descriptor) : "path:" + file.Path;
 }
 
+TForgottenFile::TForgottenFile(const TFontFileRef& file)
+    : FKey(FileKey(file)), FKnown(IdentityOf(file, FIdentity)) {}
+
+bool TForgottenFile::Is(const std::string& key, const TFileIdentity& identity) const {
+  return key == FKey ||
+         (FKnown && identity.Device == FIdentity.Device && identity.Inode == FIdentity.Inode);
+}
+
 TFontFileStream::TFontFileStream(const TFontFileRef& file) {
   struct stat status {};
   if (file.Descriptor >= 0) {

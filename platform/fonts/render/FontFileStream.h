@@ -32,6 +32,20 @@ bool IdentityOf(const TFontFileRef& file, TFileIdentity& identity);
 // The key the caches know a file by.
 std::string FileKey(const TFontFileRef& file);
 
+// A file to forget: by its key, and by its device and inode while it has them, which name it
+// also where it was opened by another path (a link to it, as fontconfig finds a session's
+// font) or descriptor.
+class TForgottenFile {
+ public:
+  explicit TForgottenFile(const TFontFileRef& file);
+  bool Is(const std::string& key, const TFileIdentity& identity) const;
+
+ private:
+  std::string FKey;
+  TFileIdentity FIdentity;  // before FKnown, whose initialiser fills it
+  bool FKnown = false;
+};
+
 class TFontFileStream {
  public:
   // Opens the file; Stream() is null and Reason() says why when it cannot.

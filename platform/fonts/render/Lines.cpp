@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "BoundedCache.h"
 #include "ConfigChange.h"
@@ -32,16 +33,21 @@ QString FontKey(const TSampleFont& font) {
   return parts.join(QChar(u'\x1f'));
 }
 
+// A line's image: the line, the colour and whether it is drawn onto opaque pixels.
+using TImageKey = std::tuple<const TShapedLine*, QRgb, bool>;
+
 struct TImageKeyHash {
-  std::size_t operator()(const std::pair<const TShapedLine*, QRgb>& key) const {
-    return std::hash<const void*>()(key.first) * 31 + key.second;
+  std::size_t operator()(const TImageKey& key) const {
+    return (std::hash<const void*>()(std::get<0>(key)) * 31 + std::get<1>(key)) * 2 +
+           std::get<2>(key);
   }
 };
 
-bool Draws(const TShapedLine& line, const std::string& file) {
-  return line.Face->File() == file ||
+bool Draws(const TShapedLine& line, const TForgottenFile& file) {
+  const auto isOfFile = [&](const TFace& face) { return file.Is(face.File(), face.Identity()); };
+  return isOfFile(*line.Face) ||
          std::any_of(line.Runs.begin(), line.Runs.end(),
-                     [&](const TGlyphRun& run) { return run.Face->File() == file; });
+                     [&](const TGlyphRun& run) { return isOfFile(*run.Face); });
 }
 
 // A line's image; it holds the line, so the line's address, its key, is not taken by another
@@ -54,8 +60,7 @@ struct TKeptImage {
 struct TCaches {
   TConfigWatch Config;
   TBoundedCache<QString, std::shared_ptr<const TShapedLine>> Shaped{kMostShapedGlyphs};
-  TBoundedCache<std::pair<const TShapedLine*, QRgb>, TKeptImage, TImageKeyHash> Images{
-      kMostImageBytes};
+  TBoundedCache<TImageKey, TKeptImage, TImageKeyHash> Images{kMostImageBytes};
 };
 
 TCaches& Caches() {
@@ -94,22 +99,24 @@ TDrawnLine LineFor(const TSampleFont& font, const QString& text, TDirection dire
   return line;
 }
 
-std::shared_ptr<const TLineImage> LineImageFor(const TDrawnLine& line, QRgb colour) {
+std::shared_ptr<const TLineImage> LineImageFor(const TDrawnLine& line, QRgb colour,
+                                               bool ontoOpaquePixels) {
   TCaches& caches = Caches();
-  const std::pair<const TShapedLine*, QRgb> key(line.Shaped.get(), colour);
+  const TImageKey key(line.Shaped.get(), colour, ontoOpaquePixels);
   if (const TKeptImage* kept = caches.Images.Find(key); kept != nullptr)
     return kept->Image;
-  auto image = std::make_shared<const TLineImage>(RasteriseLine(*line.Shaped, colour));
-  const std::size_t cost = static_cast<std::size_t>(image->Image.sizeInBytes()) + kLineCost;
+  auto image =
+      std::make_shared<const TLineImage>(RasteriseLine(*line.Shaped, colour, ontoOpaquePixels));
+  const std::size_t cost =
+      static_cast<std::size_t>(image->Image.sizeInBytes() + image->Keep.sizeInBytes()) + kLineCost;
   return caches.Images.Put(key, {line.Shaped, image}, cost).Image;
 }
 
-void ForgetLines(const TFontFileRef& file) {
-  const std::string forgotten = FileKey(file);
+void ForgetLines(const TForgottenFile& file) {
   TCaches& caches = Caches();
-  caches.Shaped.EraseIf([&](const auto&, const auto& line) { return Draws(*line, forgotten); });
+  caches.Shaped.EraseIf([&](const auto&, const auto& line) { return Draws(*line, file); });
   caches.Images.EraseIf(
-      [&](const auto&, const TKeptImage& kept) { return Draws(*kept.Line, forgotten); });
+      [&](const auto&, const TKeptImage& kept) { return Draws(*kept.Line, file); });
 }
 
 }  // namespace glyphdeck::render

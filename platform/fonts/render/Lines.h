@@ -22,10 +22,12 @@ struct TDrawnLine {
 TDrawnLine LineFor(const TSampleFont& font, const QString& text,
                    TDirection direction = TDirection::FromText);
 
-// The line's image in the colour; null when nothing shows.
-std::shared_ptr<const TLineImage> LineImageFor(const TDrawnLine& line, QRgb colour);
+// The line's image in the colour, for a transparent target or for opaque pixels
+// (LineImage.h); null when nothing shows.
+std::shared_ptr<const TLineImage> LineImageFor(const TDrawnLine& line, QRgb colour,
+                                               bool ontoOpaquePixels);
 
 // Drops every line that draws a face of the file, in its own face or as a fallback.
-void ForgetLines(const TFontFileRef& file);
+void ForgetLines(const TForgottenFile& file);
 
 }  // namespace glyphdeck::render

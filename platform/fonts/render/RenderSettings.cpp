@@ -41,6 +41,32 @@ FcPattern* RequestAt(double pixelSize) {
 
 }  // namespace
 
+bool TRenderSettings::Subpixel() const {
+  return Antialias && (Rgba == FC_RGBA_RGB || Rgba == FC_RGBA_BGR || Rgba == FC_RGBA_VRGB ||
+                       Rgba == FC_RGBA_VBGR);
+}
+
+FT_Render_Mode TRenderSettings::RenderMode() const {
+  if (!Antialias)
+    return FT_RENDER_MODE_MONO;
+  if (Subpixel())
+    return Vertical() ? FT_RENDER_MODE_LCD_V : FT_RENDER_MODE_LCD;
+  return FT_RENDER_MODE_NORMAL;
+}
+
+FT_LcdFilter TRenderSettings::Filter() const {
+  switch (LcdFilter) {
+    case FC_LCD_NONE:
+      return FT_LCD_FILTER_NONE;
+    case FC_LCD_LIGHT:
+      return FT_LCD_FILTER_LIGHT;
+    case FC_LCD_LEGACY:
+      return FT_LCD_FILTER_LEGACY;
+    default:
+      return FT_LCD_FILTER_DEFAULT;
+  }
+}
+
 FT_Int32 TRenderSettings::LoadFlags(FT_Face face) const {
   FT_Int32 flags = FT_LOAD_DEFAULT;
   if (!Hinting || HintStyle == FC_HINT_NONE)
@@ -49,6 +75,8 @@ FT_Int32 TRenderSettings::LoadFlags(FT_Face face) const {
     flags |= FT_LOAD_TARGET_MONO;
   else if (HintStyle == FC_HINT_SLIGHT)
     flags |= FT_LOAD_TARGET_LIGHT;
+  else if (Subpixel())
+    flags |= Vertical() ? FT_LOAD_TARGET_LCD_V : FT_LOAD_TARGET_LCD;
   else
     flags |= FT_LOAD_TARGET_NORMAL;
   if (Autohint)
@@ -67,6 +95,8 @@ TRenderSettings RenderSettingsOf(FcPattern* prepared) {
   settings.Autohint = BoolOf(prepared, FC_AUTOHINT, settings.Autohint);
   settings.EmbeddedBitmap = BoolOf(prepared, FC_EMBEDDED_BITMAP, settings.EmbeddedBitmap);
   FcPatternGetInteger(prepared, FC_HINT_STYLE, 0, &settings.HintStyle);
+  FcPatternGetInteger(prepared, FC_RGBA, 0, &settings.Rgba);
+  FcPatternGetInteger(prepared, FC_LCD_FILTER, 0, &settings.LcdFilter);
   return settings;
 }
 

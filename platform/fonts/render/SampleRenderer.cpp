@@ -51,8 +51,9 @@ std::optional<TFaceDetails> SampleFaceDetails(const TSampleFont& font) {
 
 void ForgetFontFile(const TFontFileRef& file) {
   const std::lock_guard lock(RendererLock());
-  ForgetLines(file);
-  ForgetFaces(file);
+  const TForgottenFile forgotten(file);
+  ForgetLines(forgotten);
+  ForgetFaces(forgotten);
 }
 
 }  // namespace glyphdeck::render

@@ -11,12 +11,20 @@
 //   RenderSample     the same into a new QImage of the text's size.
 //   SampleFaceDetails the axes, named instances and layout features (and the rest of what
 //                    the file says of itself) of the face a sample is drawn in.
-//   ForgetFontFile   drops everything held of a file (call it when the file is removed): the
-//                    next draw opens it again; nothing of it is drawn from a cache after.
+//   ForgetFontFile   drops everything held of a file (call it when the file is removed, while
+//                    its descriptor is still open): the next draw opens it again; nothing of
+//                    it is drawn from a cache after, also where it was opened by another name
+//                    (a family or fallback face that fontconfig found through a link to it).
+// Family and fallback faces come from fontconfig's current configuration; when that is
+// replaced (FcInitBringUptoDate after the session's fonts change), all that was matched
+// through it is matched again.
 //   TParagraphLayout (ParagraphLayout.h) a multi-line layout for paragraphs.
 // Characters the face lacks are drawn in the faces fontconfig sorts for their language; bidi
 // runs are shaped in their direction and mirrored; glyphs are rasterised with the rendering
-// settings fontconfig gives for the face.
+// settings fontconfig gives for the face (antialiasing, hinting and its style, autohinting,
+// embedded bitmaps, subpixel order and LCD filter), blended linearly as Qt's FreeType engine
+// blends them; glyphs rendered for subpixels keep them onto opaque pixels (an opaque image or
+// pixmap, a widget) and are grey onto transparent ones, as Qt draws them.
 //
 // A result always tells whether anything was drawn and, when not, why (a file FreeType cannot
 // open, a face index past the file's faces, a family no font has); a damaged file never

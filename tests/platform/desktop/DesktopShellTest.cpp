@@ -4,7 +4,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <QGuiApplication>
 #include <QThread>
@@ -14,6 +16,7 @@
 #include <system_error>
 
 #include "PrivateSessionBus.h"
+#include "platform/desktop/ChildProcess.h"
 #include "platform/desktop/ExePath.h"
 #include "tests/support/IsolatedEnvironment.h"
 
@@ -29,6 +32,10 @@ const std::string kOwnId = "org.glyphdeck.shelltest";
 
 std::string XdgOpenRecordPath() {
   return Isolation().Root() + "/xdg-open.txt";
+}
+// What the stub xdg-open says of its own process.
+std::string XdgOpenStatePath() {
+  return XdgOpenRecordPath() + ".state";
 }
 std::string FileManagerRecordPath() {
   return Isolation().Root() + "/file-manager.txt";
@@ -57,9 +64,6 @@ std::string ErrorOf(const std::function<void()>& action) {
 class ShellDesktop : public testing::Environment {
  public:
   void SetUp() override {
-    // The offscreen platform has no desktop services; the VNC platform (on a free port) has
-    // Qt's generic Unix ones, which start xdg-open as on a desktop.
-    ::setenv("QT_QPA_PLATFORM", "vnc:port=0", 1);
     ::setenv("PATH", (std::string(GLYPHDECK_TEST_STUB_DIR ":") + std::getenv("PATH")).c_str(), 1);
     ::setenv("GLYPHDECK_TEST_XDG_OPEN_RECORD", XdgOpenRecordPath().c_str(), 1);
     gBus = std::make_unique<test::PrivateSessionBus>(Isolation().Root() + "/bus");
@@ -91,6 +95,7 @@ class DesktopShellTest : public testing::Test {
     FFileManager.waitForFinished();
     ShellDesktop::gBus->SetActivatable(kFileManager, "");
     std::filesystem::remove(XdgOpenRecordPath());
+    std::filesystem::remove(XdgOpenStatePath());
     std::filesystem::remove(FileManagerRecordPath());
   }
 
@@ -175,7 +180,7 @@ void InstallDesktopPrograms() {
   };
   program(kOwnId + ".desktop", "/bin/true", "font/ttf;font/otf;font/woff;");
   program("old-self.desktop", ExecutablePath(), "font/woff;");
-  program("other-viewer.desktop", GLYPHDECK_TEST_STUB_DIR "/xdg-open", "font/ttf;font/woff;");
+  program("other-viewer.desktop", GLYPHDECK_TEST_OTHER_VIEWER, "font/ttf;font/woff;");
   // GIO finds the programs of a type through the cache that packages' triggers make.
   ASSERT_EQ(QProcess::execute(QStringLiteral("update-desktop-database"),
                               {QString::fromStdString(data + "/applications")}),
@@ -215,6 +220,49 @@ TEST_F(DesktopShellTest, OpenAsIsSkipsThisProgram) {
     std::filesystem::remove(XdgOpenRecordPath());
   }
   EXPECT_EQ(FRequestFailures, 0);
+}
+
+// The programs that the shell starts have the descriptor limit and the signal mask that the
+// process started with, not the limit that its start raised for the session's fonts nor the
+// termination signals that it blocked (a viewer would run with 20,000 descriptors, and no
+// SIGTERM could end it).
+TEST_F(DesktopShellTest, ProgramsStartedGetTheProcessesStartingLimitAndSignalMask) {
+  InstallDesktopPrograms();
+  const std::string ttf = OddlyNamedFile();
+  rlimit former{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &former), 0);
+  ASSERT_GT(former.rlim_max, 512u) << "no room to raise the limit";
+  rlimit limit = former;
+  limit.rlim_cur = 512;
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+  KeepStartingProcessState();
+  // As the program's start does.
+  limit.rlim_cur = limit.rlim_max;
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+  sigset_t terminations;
+  ::sigemptyset(&terminations);
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+    ::sigaddset(&terminations, signal);
+  sigset_t formerMask;
+  ::pthread_sigmask(SIG_BLOCK, &terminations, &formerMask);
+
+  // xdg-open is a shell script, and the shell clears its signal mask itself.
+  const struct {
+    const char* Route;
+    std::function<void()> Start;
+    std::string State;
+  } routes[] = {{"xdg-open", [&] { FShell.ShellOpen(ttf); }, "512\n"},
+                {"GIO", [&] { EXPECT_TRUE(FShell.OpenWithOtherProgram(ttf).Ok); },
+                 "512\nSigBlk:\t0000000000000000\n"}};
+  for (const auto& [route, start, state] : routes) {
+    SCOPED_TRACE(route);
+    start();
+    EXPECT_FALSE(XdgOpenRecord().empty());
+    EXPECT_EQ(test::ReadFile(XdgOpenStatePath()), state);
+    std::filesystem::remove(XdgOpenRecordPath());
+  }
+  ::pthread_sigmask(SIG_SETMASK, &formerMask, nullptr);
+  ::setrlimit(RLIMIT_NOFILE, &former);
 }
 
 TEST_F(DesktopShellTest, LinkThatIsNoUrlIsReportedAsFailedRequest) {

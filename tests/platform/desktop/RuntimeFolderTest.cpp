@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <ios>
 #include <stdexcept>
 
 #include "tests/support/IsolatedEnvironment.h"
@@ -46,7 +47,13 @@ TEST(RuntimeFolderTest, FallsBackToAPrivateFolderUnderTheCacheFolder) {
     EXPECT_EQ(ModeOf(made), 0700u) << made;
 
   const ScopedVariable unset("XDG_RUNTIME_DIR", nullptr);
-  ::chmod(expected.c_str(), 0750);
+  // As the font facts cache, which shares the folder, once made it: the program's own.
+  for (const mode_t mode : {0755, 0750}) {
+    ::chmod(expected.c_str(), mode);
+    EXPECT_EQ(RefusalOf(RuntimeFolder), "accepted") << std::oct << mode;
+    EXPECT_EQ(ModeOf(expected), 0700u);
+  }
+  ::chmod(expected.c_str(), 0777);
   EXPECT_EQ(RefusalOf(RuntimeFolder), "Refusing to use " + expected + ": other users can open it.");
   ::rmdir(expected.c_str());
   std::filesystem::create_symlink(cache, expected);  // someone else's link in the way

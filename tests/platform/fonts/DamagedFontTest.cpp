@@ -3,12 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 
 #include "FontTestEnvironment.h"
 #include "model/iFont.h"
 #include "platform/fonts/SessionFontTable.h"
+#include "tests/support/DamagedFonts.h"
 #include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/TestFonts.h"
 
@@ -18,28 +18,10 @@ namespace {
 using testing::IsEmpty;
 using testing::StartsWith;
 
-// Truncations at lengths spread over the whole file, then copies with a few bytes changed.
-std::vector<std::string> DamagedCopies(const std::string& font) {
-  std::vector<std::string> copies;
-  for (std::size_t length = 0; length < font.size(); length += 1 + font.size() / 150) {
-    copies.push_back(font.substr(0, length));
-  }
-  std::mt19937 random(20240601);
-  std::uniform_int_distribution<std::size_t> position(0, font.size() - 1);
-  std::uniform_int_distribution<int> changes(1, 8), byte(0, 255);
-  for (int i = 0; i < 200; ++i) {
-    std::string copy = font;
-    for (int n = changes(random); n > 0; --n)
-      copy[position(random)] = static_cast<char>(byte(random));
-    copies.push_back(copy);
-  }
-  return copies;
-}
-
 TEST(DamagedFontTest, EachCopyInstallsOrFailsCleanly) {
   const std::string work = Isolation().WorkDir();
   MakeFont(work + "/valid.ttc", {"Glyph Damaged", "Glyph Damaged Two"});
-  const auto copies = DamagedCopies(ReadFile(work + "/valid.ttc"));
+  const auto copies = DamagedCopies(ReadFile(work + "/valid.ttc"), 150, 200);
   TSessionFontTable table;
   NullShell shell;
   int installed = 0;

@@ -12,6 +12,7 @@
 #include "platform/fonts/FontPreview.h"
 #include "platform/fonts/LanguageFamily.h"
 #include "platform/fonts/SessionFontTable.h"
+#include "platform/fonts/SessionFontKeeper.h"
 #include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/TestFonts.h"
 
@@ -23,6 +24,7 @@ namespace {
 class FontEnvironment : public testing::Environment {
  public:
   void SetUp() override {
+    TSessionFontKeeper::Start();  // while the process has one thread
     MakeFont(Isolation().FontDir() + "/installed.ttf", {kInstalledFamily});
     MakeFont(Isolation().FontDir() + "/kana.ttf", {kKanaFamily + "|Kana"});
     RemoveLeftoverSessionFonts();

@@ -9,10 +9,12 @@
 #include "FontTestEnvironment.h"
 #include "model/iFont.h"
 #include "platform/fonts/SessionFontTable.h"
+#include "platform/fonts/SessionFontKeeper.h"
 
 int main(int argc, char** argv) {
   if (argc != 2)
     return 2;
+  glyphdeck::TSessionFontKeeper::Start();
   QGuiApplication app(argc, argv);
   glyphdeck::TSessionFontTable table;
   glyphdeck::test::NullShell shell;

@@ -5,6 +5,7 @@
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -37,6 +38,22 @@ TEST(SessionFontConfigTest, NamesAnyFolderThatXmlCanHoldAsFontconfigReadsItBack)
     EnsureSessionFontConfig(folder);
     EXPECT_EQ(FontFoldersOfFile(SessionFontConfigPath()), std::vector{folder});
   }
+}
+
+// What fontconfig's own list of configuration files says of it.
+TEST(SessionFontConfigTest, DescribesItselfToFontconfig) {
+  EnsureSessionFontConfig(Isolation().RuntimeDir() + "/described/fonts");
+  std::string listed;
+  if (FILE* pipe = ::popen("fc-conflist", "r")) {
+    char line[4096];
+    while (std::fgets(line, sizeof line, pipe) != nullptr)
+      listed += line;
+    ::pclose(pipe);
+  }
+  EXPECT_NE(listed.find("+ " + SessionFontConfigPath() +
+                        ": Fonts installed by Glyphdeck for the current session\n"),
+            std::string::npos)
+      << listed;
 }
 
 // XML 1.0 has no way to write the other control characters, not even as references, nor

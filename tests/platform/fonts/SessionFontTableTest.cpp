@@ -122,9 +122,13 @@ TEST_F(SessionFontTableTest, InstalledFontIsDrawnAtOnceAndGoneAfterUninstall) {
   EXPECT_FALSE(Contains(Table.ScreenFonts(), "Glyph Box"));
 }
 
-TEST_F(SessionFontTableTest, AnotherProgramListsTheFontWhileInstalled) {
-  MakeFont(Work("shared.ttf"), {"Glyph Shared"});
-  auto entry = Entry(Work("shared.ttf"));
+class OtherProgramTest : public SessionFontTableTest,
+                         public testing::WithParamInterface<const char*> {};
+
+// fontconfig passes over names that begin with "."; the link's name must not.
+TEST_P(OtherProgramTest, AnotherProgramListsTheFontWhileInstalled) {
+  MakeFont(Work(GetParam()), {"Glyph Shared"});
+  auto entry = Entry(Work(GetParam()));
   ASSERT_FALSE(Contains(FamiliesListedByFcList(), "Glyph Shared"));
 
   ASSERT_TRUE(entry->Install());
@@ -135,6 +139,12 @@ TEST_F(SessionFontTableTest, AnotherProgramListsTheFontWhileInstalled) {
   EXPECT_FALSE(Contains(FamiliesListedByFcList(), "Glyph Shared"));
   EXPECT_TRUE(Contains(FamiliesListedByFcList(), kInstalledFamily));
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, OtherProgramTest,
+                         testing::Values("shared.ttf", ".shared.ttf", ".ttf"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return info.index == 0 ? "Plain" : info.index == 1 ? "Dot" : "DotOnly";
+                         });
 
 // The cache of a folder as another program would find it: null unless it matches the folder.
 class FontCacheReader {
@@ -181,7 +191,7 @@ TEST_F(SessionFontTableTest, FontconfigCachesOfTheSessionFolderStayCurrent) {
   Table.WaitForFontCaches();
   std::vector<std::string> families, subfolders;
   ASSERT_TRUE(reader.Read(folder, families, subfolders));
-  ASSERT_EQ(subfolders.size(), 2u);
+  ASSERT_EQ(subfolders.size(), 1u);  // added together, grouped together
   std::vector<std::string> cached;
   for (const auto& subfolder : subfolders) {
     std::vector<std::string> none;
@@ -236,7 +246,7 @@ TEST_F(SessionFontTableTest, LinksAreUniquePerPathAndFollowTheBytesOfTheName) {
   EXPECT_EQ(b->FontName(), "Glyph Same B");
   EXPECT_EQ(oddEntry->FontName(), "Glyph Odd Name");
   const auto links = SessionFolderEntries();
-  ASSERT_EQ(links.size(), 6u);       // three per-font folders, one link in each
+  ASSERT_EQ(links.size(), 4u);       // one group folder, three links in it
   std::vector<std::string> targets;  // the files the links lead to
   for (const auto& link : links) {
     const auto path = std::filesystem::path(SessionFontFolder()) / link;
@@ -251,7 +261,31 @@ TEST_F(SessionFontTableTest, LinksAreUniquePerPathAndFollowTheBytesOfTheName) {
   a->Uninstall();
   EXPECT_FALSE(Contains(Table.ScreenFonts(), "Glyph Same A"));
   EXPECT_TRUE(Contains(Table.ScreenFonts(), "Glyph Same B"));
-  EXPECT_EQ(SessionFolderEntries().size(), 4u);
+  EXPECT_EQ(SessionFolderEntries().size(), 3u);
+}
+
+// A batch's files share a group, and their links lead to them once the batch ends.
+TEST_F(SessionFontTableTest, ABatchsFilesAreListedByAnotherProgramOnceItEnds) {
+  std::vector<std::unique_ptr<TFontFile>> entries;
+  for (const char* name : {"Glyph Batch A", "Glyph Batch B", "Glyph Batch C"}) {
+    const std::string path = Work(std::string(name) + ".ttf");
+    MakeFont(path, {name});
+    entries.push_back(Entry(path));
+  }
+  {
+    const TFontTableBatch batch(Table);
+    for (auto& entry : entries)
+      ASSERT_TRUE(entry->Install());
+  }
+  const auto listed = FamiliesListedByFcList();
+  for (const char* name : {"Glyph Batch A", "Glyph Batch B", "Glyph Batch C"})
+    EXPECT_TRUE(Contains(listed, name)) << name;
+  const auto links = SessionFolderEntries();
+  ASSERT_EQ(links.size(), 4u);  // one group folder, three links in it
+  for (std::size_t i = 1; i < links.size(); ++i) {
+    const auto link = std::filesystem::path(SessionFontFolder()) / links[i];
+    EXPECT_TRUE(std::filesystem::equivalent(link, Work(link.filename().string()))) << link;
+  }
 }
 
 TEST_F(SessionFontTableTest, GarbageWithAFontExtensionFailsAndLeavesNothing) {

@@ -222,8 +222,7 @@ TEST(UnsafeFontFilesTest, ALinkPlantedForAPerFontFolderIsNeverFollowed) {
   fs::create_directories(victim);
   WriteFile(victim + "/kept.txt", "kept");
   fs::create_symlink(victim + "/kept.txt", victim + "/kept-link");
-  const std::string planted =
-      SessionFontFolder() + "/" + TSessionFontLinks::FolderName(Work("font.ttf"));
+  const std::string planted = SessionFontFolder() + "/1";  // the first group's place
   fs::create_symlink(victim, planted);
   fs::create_symlink(victim, SessionFontFolder() + "/0123456789abcdef");
 
@@ -234,6 +233,7 @@ TEST(UnsafeFontFilesTest, ALinkPlantedForAPerFontFolderIsNeverFollowed) {
     TFontFile entry(Work("font.ttf"), table, shell);
     EXPECT_TRUE(entry.Install());
     EXPECT_TRUE(fs::is_directory(fs::symlink_status(planted)));  // ours now, not the link
+    EXPECT_TRUE(fs::is_directory(victim));
     entry.Uninstall();
   }
   EXPECT_TRUE(fs::is_symlink(victim + "/kept-link"));
@@ -251,7 +251,7 @@ TEST(UnsafeFontFilesTest, ALongNameThatIsNotUtf8InstallsUnderALinkWithinTheNameL
   ASSERT_TRUE(entry.Install());
   EXPECT_EQ(entry.FontName(), "Glyph Long Name");
   const auto entries = SessionFolderEntries();
-  ASSERT_THAT(entries, SizeIs(2));  // the per-font folder and its link
+  ASSERT_THAT(entries, SizeIs(2));  // the group folder and its link
   const fs::path link = fs::path(SessionFontFolder()) / entries[1];
   EXPECT_LE(link.filename().string().size(), std::size_t{NAME_MAX});
   EXPECT_THAT(link.filename().string(), EndsWith(".ttf"));

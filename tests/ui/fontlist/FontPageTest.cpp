@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -21,9 +23,11 @@
 #include <QToolTip>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 
+#include "model/iListFileFormat.h"
 #include "tests/support/TestFonts.h"
 #include "tests/ui/support/MainWindowTest.h"
 #include "ui/fontlist/FontPage.h"
@@ -58,7 +62,7 @@ class FontPageTest : public MainWindowTest {
     for (const auto& [name, mark] : files) {
       if (std::find(fonts.begin(), fonts.end(), name) == fonts.end())
         WriteFile(Path(name), "");
-      list += std::to_string(mark) + "\t" + Path(name) + "\r\n";
+      list += ListFileFormat::FormatLine(mark, Path(name));
     }
     WriteFile(List("MenuListWhite"), list);
     TMainForm& form = Start();
@@ -66,7 +70,7 @@ class FontPageTest : public MainWindowTest {
     return form;
   }
 
-  TFontFileList& Files() const { return FForm->Session().FontFiles(); }
+  const TFontFileList& Files() const { return FForm->Session().FontFiles(); }
 
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
@@ -115,6 +119,17 @@ TEST_F(FontPageTest, RowsShowTheirNumberInstalledStateAndName) {
   EXPECT_EQ(RowText(1000), "1000 □f1000.ttf");
   EXPECT_THAT(SelectedRows(), ElementsAre(0)) << "a load selects row 0";
   EXPECT_EQ(LB()->currentIndex().row(), 0);
+}
+
+// A screen reader hears in words what the row's box and colour show.
+TEST_F(FontPageTest, ARowsAccessibleNameSaysItsInstalledStateAndMark) {
+  StartWith({{"plain.ttf", -1}, {"red.ttf", 2}}, {"red.ttf"});
+  ASSERT_TRUE(Files().Files(1).Install());
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(LB());
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->childCount(), 2);
+  EXPECT_EQ(list->child(0)->text(QAccessible::Name), "000 plain.ttf, not installed, no mark");
+  EXPECT_EQ(list->child(1)->text(QAccessible::Name), "001 red.ttf, installed, mark Red");
 }
 
 TEST_F(FontPageTest, MarkGesturesFollowTheModifierKeysHeldAtTheClick) {
@@ -358,8 +373,8 @@ TEST_F(FontPageTest, FontMenuEnablesWhatTheRowsAllow) {
     bool FocusItems;
     bool ListItems;
   };
-  const Case cases[] = {
-      {0, {}, false, false}, {3, {1}, true, true}, {3, {0, 2}, false, true}, {3, {}, false, true}};
+  const Case cases[] = {{0, {}, false, false}, {3, {1}, true, true},    {3, {0, 2}, false, true},
+                        {3, {}, false, true},  {3, {1, 1}, true, true}, {3, {1, 2}, false, true}};
   for (const Case& c : cases) {
     std::vector<std::pair<std::string, int>> files;
     for (std::size_t i = 0; i < c.Rows; ++i)
@@ -515,10 +530,66 @@ TEST_F(FontPageTest, NewRowsAtTheEndLeaveTheSelectionAlone) {
   StartWith({{"a.ttf", -1}, {"b.ttf", -1}});
   Select({1});
   WriteFile(Path("c.ttf"), "");
-  Files().AddFile(Path("c.ttf"));
-  FForm->findChild<TFontPage*>()->RefreshList();
+  FForm->Session().AddFiles({Path("c.ttf")});
   EXPECT_EQ(LB()->model()->rowCount(), 3);
   EXPECT_THAT(SelectedRows(), ElementsAre(1));
+}
+
+// Whatever changes, the rows that stay keep their selection (moving with their entries where
+// rows above them go) and the list keeps its scroll position.
+TEST_F(FontPageTest, AChangeOfTheListKeepsTheSelectionAndTheScrollPosition) {
+  std::vector<std::pair<std::string, int>> files;
+  for (int i = 100; i < 400; ++i)
+    files.push_back({"f" + std::to_string(i) + ".ttf", -1});
+  StartWith(files);
+  WriteFile(Path("new.ttf"), "");
+  TListSession& session = FForm->Session();
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    std::vector<int> selectedAfter;
+  } cases[] = {
+      {"a row added",
+       [&] {
+         const int rows = LB()->model()->rowCount();
+         session.OpenFiles({Path("new.ttf")});
+         ASSERT_TRUE(WaitFor([&] { return LB()->model()->rowCount() == rows + 1; }));
+       },
+       {120, 130}},
+      {"a row marked", [&] { ClickMarkItem("MenuMarkRed", Qt::NoModifier, 130); }, {120, 130}},
+      {"sorted", [&] { Click("BtnSortMark"); }, {120, 130}},
+      {"a row above removed",
+       [&] {
+         session.DeleteRows({{10, 10}});
+       },
+       {119, 129}},
+      {"runs above and between removed",
+       [&] {
+         session.DeleteRows({{10, 10}, {20, 21}, {125, 125}});
+       },
+       {117, 126}},
+      {"the selected rows deleted", [&] { Click("BtnDelete"); }, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    Select({120, 130});
+    LB()->scrollTo(LB()->model()->index(125, 0), QAbstractItemView::PositionAtCenter);
+    const int scrolled = LB()->verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    c.make();
+    EXPECT_EQ(SelectedRows(), c.selectedAfter);
+    EXPECT_EQ(LB()->verticalScrollBar()->value(), scrolled);
+  }
+  EXPECT_EQ(Marks().front(), 2) << "the sort by mark came after the mark";
+
+  // The focus row of deleted rows goes to the first row after it that stays.
+  Select({120, 130});
+  LB()->selectionModel()->setCurrentIndex(LB()->model()->index(130, 0),
+                                          QItemSelectionModel::NoUpdate);
+  const std::string after = Names()[131];
+  Click("BtnDelete");
+  EXPECT_EQ(LB()->currentIndex().row(), 129);
+  EXPECT_EQ(Names()[129], after);
 }
 
 // How many pixels of the image have the colour.

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -31,7 +32,7 @@ class InfoFormTest : public testing::Test {
   FakeShell FShell;
 };
 
-TEST_F(InfoFormTest, ShowsTheTitleAndTheExecutablesNameAndHasNoCloseBox) {
+TEST_F(InfoFormTest, ShowsTheTitleAndTheExecutablesNameInATitleBarWithoutMinMaxButtons) {
   TInfoForm form(FShell, nullptr);
   EXPECT_EQ(form.windowTitle(), "Glyph deck&cc=x");
   EXPECT_EQ(Label(form, "lblExeName")->text(), "Glyph Deck&cc=x");
@@ -39,10 +40,9 @@ TEST_F(InfoFormTest, ShowsTheTitleAndTheExecutablesNameAndHasNoCloseBox) {
   EXPECT_FALSE(Label(form, "ImagIcon")->pixmap().isNull());
   EXPECT_EQ(form.minimumSize(), form.maximumSize());
   EXPECT_TRUE(form.windowFlags().testFlag(Qt::CustomizeWindowHint));
-  EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-  EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowSystemMenuHint));
-  EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowTitleHint))
-      << "a title bar gets the window manager's buttons";
+  EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowTitleHint)) << "it can be moved";
+  EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(form.windowFlags().testAnyFlags(Qt::WindowMinMaxButtonsHint));
 }
 
 // The cream ground stays under a dark style, and so does the text that reads on it. (The
@@ -69,6 +69,26 @@ TEST_F(InfoFormTest, TheLinksGoToTheShellWithTheSubjectPercentEncoded) {
       ElementsAre(
           "open " GLYPHDECK_TEST_HOME_PAGE,
           "open MailTo:someone@example.net?subject=from%20%5BGlyph%20Deck%26cc%3Dx%5D%20user"));
+  EXPECT_TRUE(form.isVisible());
+}
+
+// Tab goes from OK to each link; Enter or Space on a link follows it and the dialog stays.
+TEST_F(InfoFormTest, TheLinksTakeTheFocusFromTheKeyboardAndEnterFollowsThem) {
+  TInfoForm form(FShell, nullptr);
+  form.show();
+  QApplication::setActiveWindow(&form);
+  ASSERT_TRUE(WaitFor([&form] { return form.focusWidget() != nullptr; }));
+  EXPECT_EQ(form.focusWidget()->objectName(), "BitBtn1");
+  QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(form.focusWidget(), Label(form, "lblURL"));
+  EXPECT_EQ(Label(form, "lblURL")->frameShape(), QFrame::Box) << "the focus shows";
+  QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+  QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(form.focusWidget(), Label(form, "lblMail"));
+  EXPECT_EQ(Label(form, "lblURL")->frameShape(), QFrame::NoFrame);
+  QTest::keyClick(form.focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(FShell.Calls.size(), 2u);
+  EXPECT_EQ(FShell.Calls.front(), "open " GLYPHDECK_TEST_HOME_PAGE);
   EXPECT_TRUE(form.isVisible());
 }
 

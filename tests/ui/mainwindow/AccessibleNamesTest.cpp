@@ -10,7 +10,9 @@
 #include <QComboBox>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include "gather/iFontFactsIndex.h"
@@ -24,6 +26,7 @@
 namespace glyphdeck::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 // Scroll bars are told apart by their role and orientation.
@@ -67,6 +70,40 @@ TEST_F(AccessibleNamesTest, EveryControlOfEveryPageHasAName) {
   for (int page = 0; page < pages->count(); ++page) {
     pages->setCurrentIndex(page);
     EXPECT_THAT(Unnamed(form), IsEmpty()) << pages->tabText(page).toStdString();
+  }
+}
+
+// The order Tab goes in from the tab bar, by object name, until it comes back to it.
+std::vector<std::string> TabOrder(QWidget& window) {
+  auto* bar = window.findChild<QTabWidget*>("Page")->tabBar();
+  bar->setFocus(Qt::TabFocusReason);
+  std::vector<std::string> order;
+  for (int i = 0; i < 40; ++i) {
+    QWidget* focus = window.focusWidget();
+    order.push_back(focus == bar ? "tab bar" : focus->objectName().toStdString());
+    QTest::keyClick(focus, Qt::Key_Tab);
+    if (window.focusWidget() == bar)
+      break;
+  }
+  return order;
+}
+
+TEST_F(AccessibleNamesTest, TabGoesFromTheTabBarThroughThePageToTheMessagePane) {
+  TMainForm& form = Start();
+  QApplication::setActiveWindow(&form);
+  ASSERT_TRUE(WaitFor([&form] { return form.isActiveWindow(); }));
+  EXPECT_THAT(TabOrder(form),
+              ElementsAre("tab bar", "BtnInstall", "BtnUninst", "BtnSortName", "BtnSortStat",
+                          "BtnSortMark", "BtnDelete", "LB", "MemoMsg"))
+      << "the disabled \"Trs\" takes no focus";
+  Find("MenuFind")->trigger();  // the Find bar is made when first shown
+  EXPECT_EQ(TabOrder(form).back(), "MemoMsg");
+  auto* pages = Find<QTabWidget>("Page");
+  for (int page = 1; page < pages->count(); ++page) {
+    pages->setCurrentIndex(page);  // its form is made when first entered
+    const std::vector<std::string> order = TabOrder(form);
+    EXPECT_GT(order.size(), 2u) << page;
+    EXPECT_EQ(order.back(), "MemoMsg") << page;
   }
 }
 
@@ -130,7 +167,7 @@ TEST_F(AccessibleNamesTest, TheNamesSayWhatEachControlIsFor) {
       {"TbNone", "No mark"},
       {"CbWaterfall", "Waterfall"},
       {"TbFontControls", "Axes and features"},
-      {"EdtFind", "Find in file and family names"},
+      {"EdtFind", "Find in file and family names, designers, manufacturers and licences"},
   };
   for (const auto& [control, name] : names) {
     auto* widget = form.findChild<QWidget*>(QString::fromLatin1(control));

@@ -18,6 +18,7 @@
 
 #include "model/iAppFiles.h"
 #include "model/iFiles.h"
+#include "model/iListFileFormat.h"
 #include "platform/desktop/AppFolders.h"
 #include "platform/fonts/SessionFontTable.h"
 #include "tests/support/FileAccessGuard.h"
@@ -120,13 +121,13 @@ TEST_F(MainFormTest, SettingsSurviveARunAndEveryKeyIsWritten) {
             "; kept\n[MainForm]\nLeft=10\nTop=20\nWidth=300\nHeight=400\nUnknown=still here\n"
             "[MenuShowHint]\nChecked=0\n[MenuTryAsIs]\nChecked=1\n"
             "[MenuListRed]\nCaption=赤, \"warm\" = red\nChecked=1\n"
-            "[MenuMarkUsage]\nCaption=使い方...\n[Plugin]\nSetting=a,b\n");
+            "[MenuMarkUsage]\nCaption=How to mark...\n[Plugin]\nSetting=a,b\n");
   TMainForm& form = Start();
   EXPECT_EQ(QRect(form.x(), form.y(), form.width(), form.height()), QRect(10, 20, 300, 400));
   EXPECT_FALSE(Find("MenuShowHint")->isChecked());
   EXPECT_TRUE(form.Session().TryAsIs());
   EXPECT_EQ(Find("MenuListRed")->text(), "赤, \"warm\" = red");
-  EXPECT_EQ(Find("MenuMarkUsage")->text(), "使い方...");
+  EXPECT_EQ(Find("MenuMarkUsage")->text(), "How to mark...");
   EXPECT_EQ(form.Session().ListFile(), List("MenuListRed"))
       << "captions do not name the list files";
   form.close();
@@ -148,7 +149,7 @@ TEST_F(MainFormTest, SettingsSurviveARunAndEveryKeyIsWritten) {
     EXPECT_NE(ini.ReadString(item, "Caption", "missing"), "missing") << item;
   }
   EXPECT_EQ(ini.ReadString("N3", "Caption", ""), "-");
-  EXPECT_EQ(ini.ReadString("MenuMarkUsage", "Caption", ""), "使い方...");
+  EXPECT_EQ(ini.ReadString("MenuMarkUsage", "Caption", ""), "How to mark...");
   EXPECT_EQ(ini.ReadString("MainForm", "Unknown", ""), "still here");
   EXPECT_EQ(ini.ReadString("Plugin", "Setting", ""), "a,b");
   EXPECT_THAT(ReadFile(Ini()), testing::StartsWith("; kept\n"));
@@ -156,6 +157,25 @@ TEST_F(MainFormTest, SettingsSurviveARunAndEveryKeyIsWritten) {
   FForm.reset();
   Start();
   EXPECT_EQ(Find("MenuListRed")->text(), "赤, \"warm\" = red");
+}
+
+// A run in Japanese saved its defaults: this run shows its own, and saves them.
+TEST_F(MainFormTest, ADefaultCaptionOfAnyLanguageIsTheDefaultOfThisOne) {
+  WriteFile(Ini(), "[MenuListRed]\nCaption=赤\n[MenuListBlue]\nCaption=Blue\n"
+                   "[MenuMarkUsage]\nCaption=使い方...\n[MenuMarkClear]\nCaption=マークを消す\n"
+                   "[MenuMarkGreen]\nCaption=緑色\n");
+  Start();
+  EXPECT_EQ(Find("MenuListRed")->text(), "Red");
+  EXPECT_EQ(Find("MenuListBlue")->text(), "Blue");
+  EXPECT_EQ(Find("MenuMarkUsage")->text(), "Usage...");
+  EXPECT_EQ(Find("MenuMarkClear")->text(), "Mark Clear");
+  EXPECT_EQ(Find("MenuMarkGreen")->text(), "緑色") << "the user's own caption";
+  FForm->close();
+  TIniFile ini(Ini());
+  ASSERT_TRUE(ini.Load());
+  EXPECT_EQ(ini.ReadString("MenuListRed", "Caption", ""), "Red");
+  EXPECT_EQ(ini.ReadString("MenuMarkUsage", "Caption", ""), "Usage...");
+  EXPECT_EQ(ini.ReadString("MenuMarkGreen", "Caption", ""), "緑色");
 }
 
 TEST_F(MainFormTest, TheCaptionDashMakesASeparatorAndAnyOtherAnItem) {
@@ -178,20 +198,22 @@ TEST_F(MainFormTest, SwitchingListsSavesUninstallsAndLoadsTheOtherList) {
              {Font("a.ttf"), {"Switch Ay"}},
              {Font("c.ttf"), {"Switch Cee"}},
              {Font("red.ttf"), {"Switch Red"}}});
-  WriteFile(List("MenuListWhite"), "-1\t" + Font("b.ttf") + "\r\n2\t" + Font("a.ttf") + "\r\n-1\t" +
-                                       Font("c.ttf") + "\r\n");
-  WriteFile(List("MenuListRed"), "5\t" + Font("red.ttf") + "\r\n");
+  WriteFile(List("MenuListWhite"), ListFileFormat::FormatLine(NoMark, Font("b.ttf")) +
+                                       ListFileFormat::FormatLine(2, Font("a.ttf")) +
+                                       ListFileFormat::FormatLine(NoMark, Font("c.ttf")));
+  WriteFile(List("MenuListRed"), ListFileFormat::FormatLine(5, Font("red.ttf")));
   TMainForm& form = Start();
-  TFontFileList& list = form.Session().FontFiles();
+  const TFontFileList& list = form.Session().FontFiles();
   ASSERT_EQ(list.Count(), 3u);
   ASSERT_TRUE(list.Files(0).Install());
   ASSERT_TRUE(list.Files(2).Install());
   list.Files(2).SetMark(7);
-  list.SortBy(TSortKind::skFileName);
+  form.Session().SortList(TSortKind::skFileName);
 
   Find("MenuListRed")->trigger();
-  EXPECT_EQ(ReadFile(List("MenuListWhite")), "2\t" + Font("a.ttf") + "\r\n-1\t" + Font("b.ttf") +
-                                                 "\r\n7\t" + Font("c.ttf") + "\r\n");
+  EXPECT_EQ(ReadFile(List("MenuListWhite")), ListFileFormat::FormatLine(2, Font("a.ttf")) +
+                                                 ListFileFormat::FormatLine(NoMark, Font("b.ttf")) +
+                                                 ListFileFormat::FormatLine(7, Font("c.ttf")));
   EXPECT_THAT(Log(), ElementsAre(HasSubstr("INSTALL b.ttf"), HasSubstr("INSTALL c.ttf"),
                                  "[  OK  ]UNINSTALL b.ttf", "[  OK  ]UNINSTALL c.ttf"));
   EXPECT_FALSE(testing::Value(FTable->ScreenFonts(), testing::Contains("Switch Bee")));
@@ -214,7 +236,8 @@ TEST_F(MainFormTest, SwitchingListsSavesUninstallsAndLoadsTheOtherList) {
 TEST_F(MainFormTest, TheStartShowsTheReadAheadListsExistingFilesOnly) {
   std::string existing, mixed;
   for (int i = 0; i < 40; ++i) {
-    const std::string line = "-1\t" + Font("f" + std::to_string(i) + ".ttf") + "\r\n";
+    const std::string line =
+        ListFileFormat::FormatLine(NoMark, Font("f" + std::to_string(i) + ".ttf"));
     mixed += line;
     if (i % 2 == 0) {
       WriteFile(Font("f" + std::to_string(i) + ".ttf"), "");
@@ -240,7 +263,7 @@ TEST_F(MainFormTest, TheStartShowsTheReadAheadListsExistingFilesOnly) {
 
 TEST_F(MainFormTest, ClosingUninstallsThenSavesTheListAndTheSettings) {
   MakeFonts({{Font("close.ttf"), {"Closing Face"}}});
-  WriteFile(List("MenuListGreen"), "3\t" + Font("close.ttf") + "\r\n");
+  WriteFile(List("MenuListGreen"), ListFileFormat::FormatLine(3, Font("close.ttf")));
   WriteFile(Ini(), "[MenuListGreen]\nChecked=1\n");
   TMainForm& form = Start();
   ASSERT_TRUE(form.Session().FontFiles().Files(0).Install());
@@ -251,7 +274,7 @@ TEST_F(MainFormTest, ClosingUninstallsThenSavesTheListAndTheSettings) {
   EXPECT_THAT(Log(), ElementsAre(HasSubstr("INSTALL close.ttf"), "[  OK  ]UNINSTALL close.ttf"));
   EXPECT_FALSE(form.Session().FontFiles().Files(0).Installed());
   EXPECT_FALSE(testing::Value(FTable->ScreenFonts(), testing::Contains("Closing Face")));
-  EXPECT_EQ(ReadFile(List("MenuListGreen")), "3\t" + Font("close.ttf") + "\r\n");
+  EXPECT_EQ(ReadFile(List("MenuListGreen")), ListFileFormat::FormatLine(3, Font("close.ttf")));
   EXPECT_THAT(ReadFile(Ini()), HasSubstr("[MenuListGreen]\nChecked=1\nCaption=Green\n"));
 }
 

@@ -1,7 +1,7 @@
 // Which of the user's languages are looked for: the texts are English already.
 #include <gtest/gtest.h>
 
-#include "ui/mainwindow/Translations.h"
+#include "ui/shared/ProgramTranslations.h"
 
 namespace glyphdeck::test {
 namespace {

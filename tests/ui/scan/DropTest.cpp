@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "gather/iScanQueue.h"
+#include "model/iListFileFormat.h"
 #include "tests/support/GatherTestSupport.h"
 #include "tests/support/TestFonts.h"
 #include "tests/ui/support/MainWindowTest.h"
@@ -89,7 +90,8 @@ TEST_F(DropTest, DroppedFontsAreAddedInFoundOrderAndTheSelectionStays) {
     Touch(root + "/" + name);
   }
   WriteFile(List("MenuListWhite"),
-            "-1\t" + root + "/listed/Keep.ttf\r\n-1\t" + root + "/listed/other.otf\r\n");
+            ListFileFormat::FormatLine(NoMark, root + "/listed/Keep.ttf") +
+                ListFileFormat::FormatLine(NoMark, root + "/listed/other.otf"));
   Start();
   LB().selectionModel()->setCurrentIndex(LB().model()->index(1, 0),
                                          QItemSelectionModel::ClearAndSelect);
@@ -112,8 +114,8 @@ TEST_F(DropTest, ADropDuringAScanWaitsItsTurnAndTheListCommandsWaitForBoth) {
   const std::string root = FreshFolder();
   for (const char* name : {"listed/b.ttf", "listed/a.ttf", "tree/first.ttf", "second.ttf"})
     Touch(root + "/" + name);
-  WriteFile(List("MenuListWhite"),
-            "-1\t" + root + "/listed/b.ttf\r\n-1\t" + root + "/listed/a.ttf\r\n");
+  WriteFile(List("MenuListWhite"), ListFileFormat::FormatLine(NoMark, root + "/listed/b.ttf") +
+                                       ListFileFormat::FormatLine(NoMark, root + "/listed/a.ttf"));
   Start();
 
   ASSERT_NO_FATAL_FAILURE(DropALongScan(root + "/tree"));
@@ -141,7 +143,7 @@ TEST_F(DropTest, ClosingDuringAScanAddsWhatWasFoundThenUninstallsAndSaves) {
   const std::string kept = root + "/kept.ttf", found = root + "/tree/found.ttf";
   MakeFont(kept, {"Drop Kept"});
   Touch(found);
-  WriteFile(List("MenuListWhite"), "-1\t" + kept + "\r\n");
+  WriteFile(List("MenuListWhite"), ListFileFormat::FormatLine(NoMark, kept));
   TMainForm& form = Start();
   ASSERT_TRUE(form.Session().FontFiles().Files(0).Install());
 
@@ -149,7 +151,8 @@ TEST_F(DropTest, ClosingDuringAScanAddsWhatWasFoundThenUninstallsAndSaves) {
   form.close();
   EXPECT_EQ(ShownScanDialog(), nullptr);
   EXPECT_THAT(Log(), ElementsAre(HasSubstr("INSTALL kept.ttf"), "[  OK  ]UNINSTALL kept.ttf"));
-  EXPECT_EQ(ReadFile(List("MenuListWhite")), "-1\t" + kept + "\r\n-1\t" + found + "\r\n");
+  EXPECT_EQ(ReadFile(List("MenuListWhite")),
+            ListFileFormat::FormatLine(NoMark, kept) + ListFileFormat::FormatLine(NoMark, found));
   EXPECT_TRUE(std::filesystem::exists(Ini()));
   QCoreApplication::processEvents();
   EXPECT_THAT(Paths(), ElementsAre(kept, found)) << "nothing comes after the close";
@@ -162,7 +165,7 @@ TEST_F(DropTest, ADropWhileClearAllAsksKeepsTheList) {
   Touch(root + "/listed/a.ttf");
   Touch(root + "/tree/first.ttf");
   Touch(root + "/held/held.ttf");  // its walk waits at the gate until the box is gone
-  WriteFile(List("MenuListWhite"), "-1\t" + root + "/listed/a.ttf\r\n");
+  WriteFile(List("MenuListWhite"), ListFileFormat::FormatLine(NoMark, root + "/listed/a.ttf"));
   Start();
   FForm->Session().Scans().SetStepHook(FGate.Hook());
   QTimer answer;

@@ -19,9 +19,9 @@ TEST(ScanFileFormTest, HasTheControlsAtTheirPlacesWithTheirTexts) {
   EXPECT_EQ(form.minimumSize(), form.maximumSize());
   EXPECT_FALSE(form.isModal());
   EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-  EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-  EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowTitleHint))
-      << "a title bar gets the window manager's buttons";
+  EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowTitleHint)) << "it can be moved";
+  EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(form.windowFlags().testAnyFlags(Qt::WindowMinMaxButtonsHint));
   EXPECT_LE(
       (form.geometry().center() - form.screen()->availableGeometry().center()).manhattanLength(),
       1);
@@ -58,16 +58,30 @@ TEST(ScanFileFormTest, HasTheControlsAtTheirPlacesWithTheirTexts) {
   EXPECT_FALSE(abort->icon().isNull());
 }
 
-TEST(ScanFileFormTest, AbortAsksTheScanToStopAndOnlyItsScanClosesIt) {
-  bool aborted = false;
-  TScanFileForm form(QFont(), "", [&aborted] { aborted = true; });
+// The list is longer than the label; the tip and the accessible name give all of it.
+TEST(ScanFileFormTest, TheLabelShowsWhatFitsOfTheExtensionsAndItsTipAllOfThem) {
+  const std::string extensions = ".FON,.FNT,.TTF,.TTC,.OTC,.FOT,.OTF,.MMM,.PFA,.PFB,.PFM,.WOFF,.WOFF2";
+  TScanFileForm form(QFont(), extensions, [] {});
+  form.show();
+  const auto* label = form.findChild<QLabel*>(QStringLiteral("LblExtensions"));
+  EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+  EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+  EXPECT_EQ(label->toolTip().toStdString(), extensions);
+  EXPECT_EQ(label->accessibleName().toStdString(), extensions);
+}
+
+// The dialog goes with its scan; each way to dismiss it asks the scan to stop.
+TEST(ScanFileFormTest, AbortEscapeAndTheCloseButtonAskTheScanToStop) {
+  int aborts = 0;
+  TScanFileForm form(QFont(), "", [&aborts] { ++aborts; });
   form.show();
   QTest::keyClick(&form, Qt::Key_Escape);
+  EXPECT_EQ(aborts, 1);
   EXPECT_FALSE(form.close());
+  EXPECT_EQ(aborts, 2);
   EXPECT_TRUE(form.isVisible());
-  EXPECT_FALSE(aborted);
   QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("BtnAbort")), Qt::LeftButton);
-  EXPECT_TRUE(aborted);
+  EXPECT_EQ(aborts, 3);
   EXPECT_TRUE(form.isVisible());
 }
 

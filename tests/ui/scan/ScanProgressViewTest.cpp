@@ -2,10 +2,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "gather/iScanQueue.h"
@@ -32,26 +34,45 @@ class ScanProgressViewTest : public testing::Test {
   std::optional<std::vector<std::string>> FFound;
 };
 
-TEST_F(ScanProgressViewTest, AbortEndsTheWalkKeepingWhatWasFoundAndTheDialogGoes) {
-  const std::string root = FreshFolder();
-  Touch(root + "/a/f.ttf");
-  Touch(root + "/b/g.ttf");
-  TWalkGate gate(1);  // held before the second folder's file
-  FQueue.SetStepHook(gate.Hook());
-  FQueue.Add({{}, {root + "/a", root + "/b"}});
-  TScanFileForm* dialog = ShownScanDialog();
-  ASSERT_NE(dialog, nullptr);
-  auto* count = dialog->findChild<QLabel*>(QStringLiteral("LblCount"));
-  ASSERT_TRUE(WaitFor([&] { return gate.Reached() && count->text() == "1 file(s) are found."; }));
-  QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("BtnAbort")), Qt::LeftButton);
-  ASSERT_TRUE(WaitFor([this] { return FFound.has_value(); }));
-  EXPECT_EQ(ShownScanDialog(), nullptr);
-  EXPECT_THAT(*FFound, ElementsAre(root + "/a/f.ttf"));
+TEST_F(ScanProgressViewTest, AbortOrEscapeEndsTheWalkKeepingWhatWasFoundAndTheDialogGoes) {
+  const std::pair<const char*, std::function<void(TScanFileForm&)>> ways[] = {
+      {"Abort",
+       [](TScanFileForm& dialog) {
+         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("BtnAbort")),
+                           Qt::LeftButton);
+       }},
+      // The dialog has the keyboard once it shows.
+      {"Escape",
+       [](TScanFileForm& dialog) {
+         ASSERT_TRUE(WaitFor([&dialog] { return QApplication::activeWindow() == &dialog; }));
+         QTest::keyClick(QApplication::activeWindow(), Qt::Key_Escape);
+       }},
+  };
+  for (const auto& [way, dismiss] : ways) {
+    SCOPED_TRACE(way);
+    FFound.reset();
+    const std::string root = FreshFolder();
+    Touch(root + "/a/f.ttf");
+    Touch(root + "/b/g.ttf");
+    TWalkGate gate(1);  // held before the second folder's file
+    FQueue.SetStepHook(gate.Hook());
+    FQueue.Add({{}, {root + "/a", root + "/b"}});
+    TScanFileForm* dialog = ShownScanDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto* count = dialog->findChild<QLabel*>(QStringLiteral("LblCount"));
+    ASSERT_TRUE(WaitFor([&] { return gate.Reached() && count->text() == "1 file(s) are found."; }));
+    dismiss(*dialog);
+    ASSERT_TRUE(WaitFor([this] { return FFound.has_value(); }));
+    EXPECT_EQ(ShownScanDialog(), nullptr);
+    EXPECT_THAT(*FFound, ElementsAre(root + "/a/f.ttf"));
+    FQueue.SetStepHook({});
+  }
 }
 
 // The labels as the dialog shows them when the scan ends.
 struct TFinalLabels {
-  QString Extensions, Directory, File, Count;
+  QString Extensions;  // the whole list, which the label's tip gives
+  QString Directory, File, Count;
 };
 
 class TLabelsAtHide : public QObject {
@@ -65,7 +86,8 @@ class TLabelsAtHide : public QObject {
       const auto text = [watched](const char* name) {
         return watched->findChild<QLabel*>(QString::fromLatin1(name))->text();
       };
-      Labels = {text("LblExtensions"), text("LblDirectory"), text("LblFile"), text("LblCount")};
+      Labels = {watched->findChild<QLabel*>(QStringLiteral("LblExtensions"))->toolTip(),
+                text("LblDirectory"), text("LblFile"), text("LblCount")};
     }
     return false;
   }

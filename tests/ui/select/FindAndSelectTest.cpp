@@ -4,21 +4,29 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QHelpEvent>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
+#include <filesystem>
+#include <map>
 
 #include "gather/iFontFactsIndex.h"
+#include "model/iListFileFormat.h"
 #include "tests/support/TestFonts.h"
 #include "tests/ui/support/MainWindowTest.h"
 #include "ui/fontlist/FontListModel.h"
+#include "ui/fontlist/ListHint.h"
 #include "ui/select/FactsWaitForm.h"
 #include "ui/select/SelectLanguage.h"
 
@@ -60,10 +68,10 @@ class FindAndSelectTest : public MainWindowTest {
     MakeFonts(fonts);
     std::string list;
     for (const TTestFont& font : fonts)
-      list += "-1\t" + font.Path + "\r\n";
+      list += ListFileFormat::FormatLine(NoMark, font.Path);
     for (const std::string& name : damaged) {
       WriteFile(Path(name), std::string("\0\1\0\0\0\x10garbage", 13) + std::string(400, 'x'));
-      list += "-1\t" + Path(name) + "\r\n";
+      list += ListFileFormat::FormatLine(NoMark, Path(name));
     }
     WriteFile(List("MenuListWhite"), list);
     return Start();
@@ -148,7 +156,7 @@ TEST_F(FindAndSelectTest, TheDialogListsTheLanguagesByNameAndCodeAndFilters) {
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
       if (!list->topLevelItem(i)->isHidden())
         rows.push_back(list->topLevelItem(i)->text(0).toStdString() + "|" +
-                       list->topLevelItem(i)->text(1).toStdString());
+                       list->topLevelItem(i)->text(2).toStdString());
     }
     return rows;
   };
@@ -160,15 +168,77 @@ TEST_F(FindAndSelectTest, TheDialogListsTheLanguagesByNameAndCodeAndFilters) {
   EXPECT_THAT(shown(), ElementsAre("Chinese (China)|zh-cn", "Chinese (Hong Kong)|zh-hk",
                                    "Chinese (Macao)|zh-mo", "Chinese (Singapore)|zh-sg",
                                    "Chinese (Taiwan)|zh-tw"));
-  EXPECT_EQ(list->currentItem()->text(1), "zh-cn") << "the first one shown is current";
+  EXPECT_EQ(list->currentItem()->text(2), "zh-cn") << "the first one shown is current";
   QTest::keyClick(dialog->findChild<QLineEdit*>("EdtFilter"), Qt::Key_Down);
-  EXPECT_EQ(list->currentItem()->text(1), "zh-hk") << "the arrow keys move through the list";
+  EXPECT_EQ(list->currentItem()->text(2), "zh-hk") << "the arrow keys move through the list";
 
   QTest::keyClicks(dialog->findChild<QLineEdit*>("EdtFilter"), "x");
   EXPECT_THAT(shown(), IsEmpty());
   EXPECT_FALSE(dialog->findChild<QAbstractButton*>("BtnSelect")->isEnabled());
   QTest::keyClick(dialog, Qt::Key_Escape);
   EXPECT_FALSE(dialog->isVisible());
+}
+
+// The code itself comes first, then the names that begin with the text, then those that hold
+// it; the name in the language itself counts too.
+TEST_F(FindAndSelectTest, TheFilterPutsTheCodeFirstThenTheNamesThatBeginWithIt) {
+  Start();
+  Find("MenuSelectLanguage")->trigger();
+  auto* dialog = Shown<TSelectLanguageForm>();
+  ASSERT_NE(dialog, nullptr);
+  auto* list = dialog->findChild<QTreeWidget*>("LstLanguages");
+  auto* field = dialog->findChild<QLineEdit*>("EdtFilter");
+  const auto firstShown = [list](int count) {
+    std::vector<std::string> codes;
+    for (int i = 0; i < list->topLevelItemCount() && codes.size() < std::size_t(count); ++i) {
+      if (!list->topLevelItem(i)->isHidden())
+        codes.push_back(list->topLevelItem(i)->text(2).toStdString());
+    }
+    return codes;
+  };
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"ja", {"ja"}},
+      {"de", {"de"}},
+      {"日本", {"ja"}},
+      {"Deutsch", {"de"}},
+      {"Russ", {"ru"}},
+  };
+  for (const auto& [text, codes] : cases) {
+    field->clear();
+    // As an input method commits what was typed.
+    QInputMethodEvent typed;
+    typed.setCommitString(QString::fromUtf8(text));
+    QCoreApplication::sendEvent(field, &typed);
+    EXPECT_EQ(firstShown(static_cast<int>(codes.size())), codes) << text;
+    EXPECT_EQ(list->currentItem()->text(2).toStdString(), codes.front()) << text;
+  }
+  field->clear();
+  QTest::keyClicks(field, "ja");
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_EQ(dialog->ChosenLanguage(), "ja");
+}
+
+// At scale 2 a 1280 × 800 screen is 640 × 400: the dialog keeps room for its title bar and a
+// panel. It has a title bar without minimise and maximise buttons, and the filter's clear
+// button has a name.
+TEST_F(FindAndSelectTest, TheDialogFitsAScreenAtScaleTwoWithATitleBarAndNamedButtons) {
+  Start();
+  Find("MenuSelectLanguage")->trigger();
+  auto* dialog = Shown<TSelectLanguageForm>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_LE(dialog->height(), 340);
+  EXPECT_LE(dialog->width(), 600);
+  EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::WindowTitleHint));
+  EXPECT_FALSE(dialog->windowFlags().testAnyFlags(Qt::WindowMinMaxButtonsHint));
+  auto* field = dialog->findChild<QLineEdit*>("EdtFilter");
+  QTest::keyClicks(field, "x");
+  const QList<QToolButton*> buttons = field->findChildren<QToolButton*>();
+  ASSERT_EQ(buttons.size(), 1);
+  QAccessibleInterface* button = QAccessible::queryAccessibleInterface(buttons.front());
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(QAccessible::Name), "Clear the filter");
+  QTest::mouseClick(buttons.front(), Qt::LeftButton);
+  EXPECT_TRUE(field->text().isEmpty());
 }
 
 // Asked for before the facts are in: the window stays usable, a dialog shows the progress, and
@@ -293,8 +363,9 @@ TEST_F(FindAndSelectTest, TheHintEndsWithTheLanguagesOnceKnown) {
     return joined;
   };
   EXPECT_THAT(languages(0), testing::HasSubstr("ru"));
-  EXPECT_EQ(hint(0).toStdString(), Entry(0).InfoText() + "\r\nLanguages:" + languages(0))
+  EXPECT_TRUE(hint(0).startsWith(QString::fromStdString(Entry(0).InfoText() + "\r\n")))
       << "every line of the info text stays as it is";
+  EXPECT_TRUE(hint(0).endsWith(QString::fromStdString("\r\nLanguages:" + languages(0))));
   EXPECT_EQ(hint(2).toStdString(), Entry(2).InfoText() + "\r\nLanguages:")
       << "a damaged file covers none";
 
@@ -309,6 +380,119 @@ TEST_F(FindAndSelectTest, TheHintEndsWithTheLanguagesOnceKnown) {
   EXPECT_LT(ShownTooltip()->width(), metrics.horizontalAdvance(lastLine) / 2) << lastLine.size();
   EXPECT_GE(ShownTooltip()->width(),
             metrics.horizontalAdvance(QString::fromStdString("FONT名:" + Path("wide.ttf"))));
+}
+
+// Real fonts of Debian's packages copied beside a generated one: a variable font in row 0,
+// the generated one in row 1, a font whose copyright has two lines in row 2.
+constexpr const char* kInter = "/usr/share/fonts/truetype/inter-vf/Inter.var.ttf";
+constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+class FontDetailsTest : public FindAndSelectTest {
+ protected:
+  void StartWithInter() {
+    MakeFonts({{Path("plain.ttf"), {"Plain Face"}}});
+    std::filesystem::copy_file(kInter, Path("Inter.var.ttf"));
+    std::filesystem::copy_file(kDejaVu, Path("DejaVuSans.ttf"));
+    WriteFile(List("MenuListWhite"), "-1\t" + Path("Inter.var.ttf") + "\r\n-1\t" +
+                                         Path("plain.ttf") + "\r\n-1\t" + Path("DejaVuSans.ttf") +
+                                         "\r\n");
+    Start();
+    FForm->Session().BeginFacts();
+    ASSERT_TRUE(AllFactsKnown());
+  }
+  TListHint Hint(int row) const {
+    return LB()->model()->index(row, 0).data(TFontListModel::HintRole).value<TListHint>();
+  }
+  // The lines of the tooltip shown over the row, without the marks that let a line wrap.
+  QStringList ShownLines(int row) const {
+    const QPoint pos = LB()->visualRect(LB()->model()->index(row, 0)).center();
+    QHelpEvent event(QEvent::ToolTip, pos, LB()->viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(LB()->viewport(), &event);
+    if (!WaitFor([] { return !ShownHint().isEmpty(); }))
+      return {};
+    return ShownHint().remove(QChar(0x200B)).remove(QChar(0x2060)).split('\n');
+  }
+};
+
+TEST_F(FontDetailsTest, TheHintShowsTheFilesDetailsAfterItsInfoLines) {
+  StartWithInter();
+  const TListHint hint = Hint(0);
+  std::vector<std::string> labels;
+  std::map<std::string, QString> texts;
+  for (const THintLine& line : hint) {
+    labels.push_back(line.Label.toStdString());
+    texts[labels.back()] = line.Text;
+  }
+  EXPECT_THAT(labels, ElementsAre("FONT名:", "作成日:", "更新日:", "接触日:", "サイズ:", "追加数:",
+                                  "追加名:", "Version:", "Designer:", "Manufacturer:", "Vendor ID:",
+                                  "Licence:", "Licence URL:", "Copyright:", "Format:", "Glyphs:",
+                                  "Axes:", "Instances:", "Features:", "Languages:"));
+  EXPECT_EQ(texts["FONT名:"].toStdString(), Path("Inter.var.ttf"));
+  EXPECT_TRUE(texts["Version:"].startsWith("Version 3.")) << texts["Version:"].toStdString();
+  EXPECT_EQ(texts["Designer:"], "Rasmus Andersson");
+  EXPECT_EQ(texts["Manufacturer:"], "rsms");
+  EXPECT_EQ(texts["Vendor ID:"], "RSMS");
+  EXPECT_TRUE(texts["Licence:"].startsWith("This Font Software is licensed under the SIL Open"));
+  EXPECT_EQ(texts["Licence URL:"], "http://scripts.sil.org/OFL");
+  EXPECT_TRUE(texts["Copyright:"].contains("The Inter Project Authors"));
+  EXPECT_EQ(texts["Format:"], "TrueType");
+  EXPECT_EQ(texts["Glyphs:"], "2548");
+  EXPECT_TRUE(texts["Axes:"].startsWith(QString::fromUtf8("Weight wght 100\u2013900 (400), ")))
+      << texts["Axes:"].toStdString();
+  EXPECT_TRUE(texts["Instances:"].startsWith("Thin, ")) << texts["Instances:"].toStdString();
+  EXPECT_TRUE(texts["Features:"].split(' ').contains("kern"));
+  EXPECT_TRUE(texts["Languages:"].split(',').contains("de"));
+  for (const THintLine& line : Hint(1))
+    EXPECT_NE(line.Label, "Axes:") << "a line only for what the file has";
+
+  // On screen: a line for each, the Part's lines whole, a long licence cut to a line with "…".
+  const QStringList shown = ShownLines(0);
+  ASSERT_EQ(shown.size(), hint.size()) << shown.join('\n').toStdString();
+  for (qsizetype i = 0; i < hint.size(); ++i) {
+    SCOPED_TRACE(hint[i].Label.toStdString());
+    const QString whole = hint[i].Label + hint[i].Text;
+    if (hint[i].Fit == THintLine::TFit::CutToLine && shown[i] != whole) {
+      EXPECT_TRUE(shown[i].endsWith(QChar(0x2026))) << shown[i].toStdString();
+      EXPECT_TRUE(whole.startsWith(shown[i].chopped(1))) << shown[i].toStdString();
+    } else {
+      EXPECT_EQ(shown[i], whole);
+    }
+  }
+  const QString licence = shown[static_cast<qsizetype>(
+      std::find(labels.begin(), labels.end(), "Licence:") - labels.begin())];
+  EXPECT_TRUE(licence.endsWith(QChar(0x2026))) << licence.toStdString();
+  const QFontMetrics metrics(ShownTooltip()->font());
+  EXPECT_LT(ShownTooltip()->width(), metrics.horizontalAdvance("Licence:" + texts["Licence:"]));
+}
+
+// A value of several lines shows its first line and "…", within the hint's one line.
+TEST_F(FontDetailsTest, AValueOfSeveralLinesShowsItsFirstLine) {
+  StartWithInter();
+  const TListHint hint = Hint(2);
+  const auto copyright = std::find_if(
+      hint.begin(), hint.end(), [](const THintLine& line) { return line.Label == "Copyright:"; });
+  ASSERT_NE(copyright, hint.end());
+  ASSERT_TRUE(copyright->Text.contains('\n'));
+  const QStringList shown = ShownLines(2);
+  ASSERT_EQ(shown.size(), hint.size()) << shown.join('\n').toStdString();
+  const QString line = shown[copyright - hint.begin()];
+  EXPECT_EQ(line, "Copyright:" + copyright->Text.section('\n', 0, 0) + QChar(0x2026));
+}
+
+TEST_F(FontDetailsTest, FindMatchesTheDesignerManufacturerAndLicence) {
+  StartWithInter();
+  FForm->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(FForm.get()));
+  QTest::keyClick(FForm.get(), Qt::Key_F, Qt::ControlModifier);
+  for (const char* text : {"andersson", "RSMS", "open font license", "scripts.sil.org"}) {
+    SCOPED_TRACE(text);
+    FindField()->clear();
+    QTest::keyClicks(FindField(), text);
+    EXPECT_THAT(SelectedRows(), ElementsAre(0));
+  }
+  FindField()->clear();
+  QTest::keyClicks(FindField(), "The Inter Project");
+  EXPECT_THAT(SelectedRows(), IsEmpty()) << "the copyright is not looked at";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "gather/iFontFactsIndex.h"
 #include "model/iFileIO.h"
+#include "model/iListFileFormat.h"
 #include "tests/support/TestFonts.h"
 #include "tests/ui/support/MainWindowTest.h"
 
@@ -20,7 +21,7 @@ class FontFactsQueueTest : public MainWindowTest {};
 TEST_F(FontFactsQueueTest, TheLoadedListsFilesAndTheDroppedOnesBecomeKnownAndCached) {
   MakeFonts({{Font("listed.ttf"), {"Listed Face||0400-045F"}},
              {Font("dropped/new.ttf"), {"Dropped Face||05D0-05EA"}}});
-  WriteFile(List("MenuListWhite"), "0\t" + Font("listed.ttf") + "\r\n");
+  WriteFile(List("MenuListWhite"), ListFileFormat::FormatLine(0, Font("listed.ttf")));
   TMainForm& form = Start();
   TFontFactsIndex& facts = form.Session().Facts();
   ASSERT_TRUE(WaitFor([&] { return facts.Facts(Font("listed.ttf")) != nullptr; }));
@@ -35,7 +36,7 @@ TEST_F(FontFactsQueueTest, TheLoadedListsFilesAndTheDroppedOnesBecomeKnownAndCac
 
 TEST_F(FontFactsQueueTest, TheStartsListIsReadOnceTheWindowHasBeenDrawn) {
   MakeFonts({{Font("listed.ttf"), {"Listed Face"}}});
-  WriteFile(List("MenuListWhite"), "0\t" + Font("listed.ttf") + "\r\n");
+  WriteFile(List("MenuListWhite"), ListFileFormat::FormatLine(0, Font("listed.ttf")));
   FForm = std::make_unique<TMainForm>(*FTable, FShell, Folder());
   TFontFactsIndex& facts = FForm->Session().Facts();
   QCoreApplication::processEvents();

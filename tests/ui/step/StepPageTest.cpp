@@ -228,6 +228,38 @@ TEST_F(StepPageTest, AFailingFileIsShownFailedAndKeepsTheSampleAndTheMark) {
                                  "[  OK  ]INSTALL other.ttf/Other Face"));
 }
 
+// Colour is not all that tells the state: the tip and the description say it in words, and
+// the state's legend is framed.
+TEST_F(StepPageTest, TheStateIsSaidInWordsAndByItsFramedLegend) {
+  MakeFonts({{Font("before.ttf"), {"Before Face"}}, {Font("new.ttf"), {"New Face"}}});
+  WriteFile(Font("broken.ttf"), "not a font");
+  TMainForm& form =
+      Start({{-1, Font("before.ttf")}, {-1, Font("broken.ttf")}, {-1, Font("new.ttf")}});
+  ASSERT_TRUE(form.Session().FontFiles().Files(0).Install());
+  ShowPage(kStepPage);
+  auto* name = Find<QLineEdit>("EdtFontName");
+  for (const char* legend : {"LblAlready", "LblFailed", "LblTemp"}) {
+    SCOPED_TRACE(legend);
+    EXPECT_EQ(name->toolTip(), Find<QLabel>(legend)->text());
+    EXPECT_EQ(name->accessibleDescription(), Find<QLabel>(legend)->text());
+    for (const char* other : {"LblAlready", "LblFailed", "LblTemp"}) {
+      EXPECT_EQ(Find<QLabel>(other)->frameShape(),
+                std::string_view(other) == legend ? QFrame::Box : QFrame::NoFrame)
+          << other;
+    }
+    Click("SbNext");
+  }
+}
+
+// The sample names the buttons as they are captioned.
+TEST_F(StepPageTest, TheSampleNamesTheStepButtonsByTheirCaptions) {
+  Start();
+  ShowPage(kStepPage);
+  const QString sample = Sample().Text();
+  EXPECT_TRUE(sample.contains(Find<QAbstractButton>("SbNext")->text() + " shows the next one"));
+  EXPECT_TRUE(sample.contains(Find<QAbstractButton>("SbPrev")->text() + " the one before"));
+}
+
 TEST_F(StepPageTest, TheToolbarShowsAndSetsTheMarkOfTheShownEntry) {
   MakeFonts({{Font("mark-a.ttf"), {"Mark Ay"}}, {Font("mark-b.ttf"), {"Mark Bee"}}});
   TMainForm& form = Start({{3, Font("mark-a.ttf")}, {-1, Font("mark-b.ttf")}});

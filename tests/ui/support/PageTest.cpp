@@ -8,6 +8,7 @@
 
 #include "UiTestSupport.h"
 #include "model/iAppFiles.h"
+#include "model/iListFileFormat.h"
 #include "platform/desktop/AppFolders.h"
 #include "tests/support/IsolatedEnvironment.h"
 
@@ -38,7 +39,7 @@ std::string PageTest::Font(const std::string& name) {
 TMainForm& PageTest::Start(const std::vector<std::pair<int, std::string>>& entries) {
   std::string list;
   for (const auto& [mark, path] : entries)
-    list += std::to_string(mark) + "\t" + path + "\r\n";
+    list += ListFileFormat::FormatLine(mark, path);
   WriteFile(ListFileName(SettingsFolder(), "MenuListWhite"), list);
   FForm = std::make_unique<TMainForm>(*FTable, FShell, SettingsFolder());
   FForm->show();

@@ -20,6 +20,7 @@ namespace glyphdeck::test {
 inline constexpr int kFontPage = 0;
 inline constexpr int kKanaPage = 1;
 inline constexpr int kStepPage = 2;
+inline constexpr int kGlyphPage = 3;
 
 class PageTest : public testing::Test {
  protected:

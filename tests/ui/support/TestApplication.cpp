@@ -7,6 +7,7 @@
 
 #include "model/iFiles.h"
 #include "platform/fonts/SessionFontTable.h"
+#include "platform/fonts/SessionFontKeeper.h"
 #include "tests/support/IsolatedEnvironment.h"
 #include "ui/mainwindow/Application.h"
 
@@ -19,6 +20,7 @@ constexpr char kSystemFont[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 class TApplicationEnvironment : public testing::Environment {
  public:
   void SetUp() override {
+    TSessionFontKeeper::Start();  // while the process has one thread
     SetAppExePath(TestExePath());
     // The system's one font, as a desktop has some, in place before fontconfig first reads its
     // configuration: what the window's fonts name and the renderer draws the forms' samples in.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -17,10 +18,22 @@ namespace fs = std::filesystem;
 class RenderFontEnvironment : public testing::Environment {
  public:
   void SetUp() override {
-    for (const std::string& font : {kNotoSans, kNotoSansArabic, kIpaGothic})
+    for (const std::string& font :
+         {kNotoSans, kNotoSansArabic, kIpaGothic, kDejaVuSans, kNotoColorEmoji})
       fs::create_symlink(font, Isolation().FontDir() + "/" + fs::path(font).filename().string());
     MakeFonts({{Isolation().FontDir() + "/same.ttf", {kSameFamily}},
-               {SameBoldFile(), {kSameFamily + "|Bold"}}});
+               {SameBoldFile(), {kSameFamily + "|Bold"}},
+               {SubpixelFile(), {kSubpixelFamily}}});
+    WriteFile(Isolation().ConfigHome() + "/fontconfig/conf.d/50-subpixel.conf",
+              "<?xml version=\"1.0\"?>\n"
+              "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+              "<fontconfig><match target=\"font\">"
+              "<test name=\"family\"><string>" +
+                  kSubpixelFamily +
+                  "</string></test>"
+                  "<edit name=\"rgba\" mode=\"assign\"><const>rgb</const></edit>"
+                  "<edit name=\"lcdfilter\" mode=\"assign\"><const>lcddefault</const></edit>"
+                  "</match></fontconfig>\n");
     fs::create_directories(FormatFont(""));
     const std::string command = "/usr/bin/python3 " GLYPHDECK_MAKE_FORMAT_FONTS " '" +
                                 FormatFont("") + "' '" + kUrwType1 + "'";
@@ -41,6 +54,10 @@ std::string SameBoldFile() {
   return Isolation().WorkDir() + "/same-bold.ttf";
 }
 
+std::string SubpixelFile() {
+  return Isolation().WorkDir() + "/subpixel.ttf";
+}
+
 TInk InkOf(const QImage& image) {
   TInk ink;
   const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
@@ -54,6 +71,10 @@ TInk InkOf(const QImage& image) {
         ++ink.Red;
       if (qBlue(pixel) > qGreen(pixel) + 64 && qBlue(pixel) > qRed(pixel) + 64)
         ++ink.Blue;
+      const int most = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+      const int least = std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+      if (most - least > 96)
+        ++ink.Coloured;
     }
   }
   return ink;

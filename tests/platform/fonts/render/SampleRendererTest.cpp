@@ -9,12 +9,12 @@
 
 #include <QPainter>
 #include <filesystem>
-#include <random>
 #include <thread>
 #include <vector>
 
 #include "RenderTestFonts.h"
 #include "platform/fonts/render/SampleRenderer.h"
+#include "tests/support/DamagedFonts.h"
 #include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/TestFonts.h"
 
@@ -54,8 +54,10 @@ TEST(SampleRendererTest, EveryFormatDrawsItsGlyphs) {
       {"WOFF2", FormatFont("plain.woff2"), 0, QStringLiteral("AB"), false},
       {"Type 1 (PFA)", FormatFont("type1.pfa"), 0, QStringLiteral("Ag"), false},
       {"Type 1 (PFB)", FormatFont("type1.pfb"), 0, QStringLiteral("Ag"), false},
-      {"Windows bitmap font", FormatFont("box.fnt"), 0, QStringLiteral("AB"), false},
+      {"Windows bitmap font (.fnt)", FormatFont("box.fnt"), 0, QStringLiteral("AB"), false},
+      {"Windows bitmap font (.fon)", FormatFont("box.fon"), 0, QStringLiteral("AB"), false},
       {"COLR layers", FormatFont("colr.ttf"), 0, QStringLiteral("A"), true},
+      {"sbix bitmaps", FormatFont("sbix.ttf"), 0, QStringLiteral("A"), true},
       {"CBDT bitmaps", kNotoColorEmoji, 0, QString::fromUtf8("\xF0\x9F\x8D\x8E"), true},
   };
   for (const TFormatCase& format : cases) {
@@ -110,18 +112,7 @@ TEST(SampleRendererTest, DamagedFilesNeverCrash) {
   const std::string work = Isolation().WorkDir() + "/damaged";
   MakeFont(work + "/valid.ttc", {"Glyph Damaged", "Glyph Damaged Two|Kana"});
   const std::string font = ReadFile(work + "/valid.ttc");
-  std::vector<std::string> copies;
-  for (std::size_t length = 0; length < font.size(); length += 1 + font.size() / 60)
-    copies.push_back(font.substr(0, length));
-  std::mt19937 random(20270105);
-  std::uniform_int_distribution<std::size_t> position(0, font.size() - 1);
-  std::uniform_int_distribution<int> changes(1, 8), byte(0, 255);
-  for (int i = 0; i < 100; ++i) {
-    std::string copy = font;
-    for (int n = changes(random); n > 0; --n)
-      copy[position(random)] = static_cast<char>(byte(random));
-    copies.push_back(copy);
-  }
+  const std::vector<std::string> copies = DamagedCopies(font, 60, 100);
   int drawn = 0;
   for (std::size_t i = 0; i < copies.size(); ++i) {
     const std::string path = work + "/copy-" + std::to_string(i) + ".ttc";
@@ -181,6 +172,17 @@ TEST(SampleRendererTest, FeaturesAndAxisValuesAskedForChangeTheSample) {
   EXPECT_GT(InkOf(heavy.Image).Pixels, 2 * InkOf(light.Image).Pixels);
 }
 
+// DejaVu Sans, earlier in the sort, has the emoji in black and white; Noto Color Emoji in
+// colour.
+TEST(SampleRendererTest, AnEmojiTheFaceLacksIsDrawnInAColourFont) {
+  const std::string latin = Isolation().WorkDir() + "/latin-emoji.ttf";
+  MakeFont(latin, {"Glyph Latin Emoji"});
+  const render::TRenderedSample sample =
+      RenderSample(FileFont(latin, 40), QString::fromUtf8("A\xF0\x9F\x98\x80"), kBlack);
+  ASSERT_TRUE(sample.Result.Drawn);
+  EXPECT_GT(InkOf(sample.Image).Coloured, 200);
+}
+
 int DescriptorsOf(const std::string& path) {
   struct stat wanted {};
   ::stat(path.c_str(), &wanted);
@@ -206,7 +208,13 @@ TEST(SampleRendererTest, AForgottenFileIsLetGoAndOpenedAgainWhenNextDrawn) {
   EXPECT_EQ(DescriptorsOf(path), 1);
   EXPECT_EQ(render::MeasureSample(font, "AB").Width, 120);
   EXPECT_EQ(DescriptorsOf(path), 2);
+  // Opened through a link to it besides, as fontconfig finds a session's font: that goes too.
+  const std::string link = path + ".link.ttf";
+  fs::create_symlink(path, link);
+  EXPECT_TRUE(render::MeasureSample(FileFont(link), "AB").Drawn);
+  EXPECT_EQ(DescriptorsOf(path), 3);
   render::ForgetFontFile(font.File);
+  EXPECT_EQ(DescriptorsOf(path), 1);
   ::close(fd);
   EXPECT_EQ(DescriptorsOf(path), 0);
   // Another file under the same descriptor number is drawn as itself.
@@ -237,6 +245,57 @@ TEST(SampleRendererTest, DrawingOntoAPainterPutsTheBaselineTheAscentBelowTheTopL
   EXPECT_EQ(image.pixel(20, 11), qRgb(0, 0, 0));
   EXPECT_EQ(image.pixel(20, 9), qRgb(255, 255, 255));
   EXPECT_EQ(image.pixel(11, 30), qRgb(255, 255, 255));
+}
+
+// At this size each glyph's image is larger than a face keeps: a line drops the face's earlier
+// images while it takes the later ones, and still draws them all.
+TEST(SampleRendererTest, ALineOfGlyphsLargerThanTheGlyphCacheDrawsWhole) {
+  const render::TRenderedSample sample = RenderSample(FileFont(kNotoSans, 900), "WMHN", kBlack);
+  ASSERT_TRUE(sample.Result.Drawn);
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    const int width = sample.Image.width() / 4;
+    EXPECT_GT(InkOf(sample.Image.copy(quarter * width, 0, width, sample.Image.height())).Pixels,
+              10000)
+        << quarter;
+  }
+}
+
+// Pixels where the channels differ: the fringes of glyphs rendered for subpixels.
+int ColouredPixels(const QImage& image) {
+  int coloured = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      coloured += qRed(image.pixel(x, y)) != qBlue(image.pixel(x, y));
+  return coloured;
+}
+
+int DarkPixels(const QImage& image) {
+  int dark = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      dark += qGray(image.pixel(x, y)) < 128;
+  return dark;
+}
+
+QImage DrawnOnto(QImage::Format format, const std::string& file) {
+  QImage image(60, 40, format);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setPen(Qt::black);
+  render::DrawSample(painter, QPointF(3.3, 2), FileFont(file, 30), "AB");
+  return image;
+}
+
+// The test's configuration asks for the subpixels of an RGB screen for one family: its glyphs
+// have coloured fringes on opaque pixels, and are grey where the target is transparent (as
+// Qt draws them there) or the configuration asks for nothing.
+TEST(SampleRendererTest, SubpixelsAreRenderedAsFontconfigAsksOntoOpaquePixels) {
+  EXPECT_GT(ColouredPixels(DrawnOnto(QImage::Format_RGB32, SubpixelFile())), 20);
+  EXPECT_EQ(ColouredPixels(DrawnOnto(QImage::Format_ARGB32_Premultiplied, SubpixelFile())), 0);
+  EXPECT_EQ(ColouredPixels(DrawnOnto(QImage::Format_RGB32, SameBoldFile())), 0);
+  // The same glyphs either way, the fringes aside.
+  EXPECT_NEAR(DarkPixels(DrawnOnto(QImage::Format_RGB32, SubpixelFile())),
+              DarkPixels(DrawnOnto(QImage::Format_ARGB32_Premultiplied, SubpixelFile())), 40);
 }
 
 TEST(SampleRendererTest, WorkerThreadsMeasureAsTheGuiThreadDoes) {

@@ -4,18 +4,24 @@
     make_format_fonts.py OUT TYPE1_PFA
 
 cff.otf (OpenType CFF), cff2.otf (OpenType CFF2), colr.ttf (COLR layers in two colours),
-plain.woff and plain.woff2 (a TrueType face wrapped), box.fnt (a Windows bitmap font),
+sbix.ttf (a strike of PNG bitmaps: a red "A"),
+plain.woff and plain.woff2 (a TrueType face wrapped), box.fnt and box.fon (a Windows bitmap
+font, bare and as a resource of an executable),
 type1.pfa and type1.pfb (the given Type 1 font as it is and in binary form). Every outline
 face maps "A" to a filled box, so a drawn "A" shows whether the face was used.
 """
 
 import struct
 import sys
+import zlib
 
 from fontTools.fontBuilder import FontBuilder
 from fontTools.pens.t2CharStringPen import T2CharStringPen
 from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.t1Lib import T1Font
+from fontTools.ttLib import newTable
+from fontTools.ttLib.tables.sbixGlyph import Glyph as SbixGlyph
+from fontTools.ttLib.tables.sbixStrike import Strike as SbixStrike
 
 ORDER = [".notdef", "space", "A", "B"]
 CMAP = {0x20: "space", 0x41: "A", 0x42: "B"}
@@ -78,7 +84,26 @@ def truetype_font(family, colour=False):
     return fb.font
 
 
-def fnt_font(out):
+def red_png(side):
+    """A PNG of side by side opaque red pixels."""
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+    rows = b"".join(b"\0" + b"\xff\x00\x00\xff" * side for _ in range(side))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", side, side, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+def add_sbix(font):
+    """One strike of 32 pixels whose "A" is a red square."""
+    sbix = newTable("sbix")
+    strike = SbixStrike(ppem=32, resolution=72)
+    strike.glyphs["A"] = SbixGlyph(glyphName="A", graphicType="png ", imageData=red_png(24))
+    sbix.strikes[32] = strike
+    font["sbix"] = sbix
+
+
+def fnt_bytes():
     """A Windows 3 raster font (version 2): printable ASCII, each glyph a box 8 by 16."""
     first, last, height = 0x20, 0x7E, 16
     count = last - first + 1
@@ -100,8 +125,25 @@ def fnt_font(out):
         height, 0x21, 8, 8, first, last, 0x3F - first, 0x20 - first, 2, 0, face_at, 0, 0)
     header += b"\0"  # dfReserved
     assert len(header) == header_size, len(header)
-    with open(out, "wb") as f:
-        f.write(header + table + bitmaps + face)
+    return header + table + bitmaps + face
+
+
+def fon_bytes(fnt):
+    """The raster font as the one FONT resource of a 16-bit Windows executable (NE)."""
+    shift = 4
+    ne_at, resources_at = 0x40, 0x80
+    fnt_at = 0x100
+    resources = struct.pack("<HHHI", shift, 0x8008, 1, 0)
+    resources += struct.pack("<HHHHHH", fnt_at >> shift, (len(fnt) + 15) >> shift, 0x1C30,
+                             0x8001, 0, 0)
+    resources += struct.pack("<H", 0)
+    mz = b"MZ" + bytes(0x3A) + struct.pack("<I", ne_at)
+    ne = bytearray(64)
+    ne[0:2] = b"NE"
+    struct.pack_into("<HH", ne, 0x24, resources_at - ne_at,
+                     resources_at - ne_at + len(resources))
+    head = mz + bytes(ne) + resources
+    return head + bytes(fnt_at - len(head)) + fnt
 
 
 def main(argv):
@@ -112,11 +154,18 @@ def main(argv):
     cff_font(out + "/cff.otf", False)
     cff_font(out + "/cff2.otf", True)
     truetype_font("Glyph Colour", colour=True).save(out + "/colr.ttf")
+    bitmaps = truetype_font("Glyph Sbix")
+    add_sbix(bitmaps)
+    bitmaps.save(out + "/sbix.ttf")
     for flavor in ("woff", "woff2"):
         font = truetype_font("Glyph Wrapped")
         font.flavor = flavor
         font.save(out + "/plain." + flavor)
-    fnt_font(out + "/box.fnt")
+    fnt = fnt_bytes()
+    with open(out + "/box.fnt", "wb") as f:
+        f.write(fnt)
+    with open(out + "/box.fon", "wb") as f:
+        f.write(fon_bytes(fnt))
     type1 = T1Font(pfa)
     type1.saveAs(out + "/type1.pfa", "PFA")
     type1.saveAs(out + "/type1.pfb", "PFB")

@@ -1,0 +1,81 @@
+#include "FaceGlyphs.h"
+
+#include <QPainter>
+#include <cmath>
+
+#include "Faces.h"
+#include "FreeTypeLibrary.h"
+#include "LineDrawing.h"
+#include "LineImage.h"
+
+namespace glyphdeck::render {
+
+namespace {
+
+// Listing and naming need no particular size; the faces cache keeps this one for the page.
+constexpr double kListingPixels = 16;
+
+}  // namespace
+
+TFaceGlyphs ListFaceGlyphs(const TFontFileRef& file, int faceIndex) {
+  const std::lock_guard lock(RendererLock());
+  TFaceGlyphs glyphs;
+  const std::shared_ptr<TFace> face =
+      FaceOfFile(file, faceIndex, kListingPixels, {}, glyphs.Reason);
+  if (!face)
+    return glyphs;
+  FT_Face ft = face->FreeType();
+  glyphs.Readable = true;
+  glyphs.GlyphCount = static_cast<unsigned>(std::max<FT_Long>(0, ft->num_glyphs));
+  std::vector<bool> mapped(glyphs.GlyphCount, false);
+  FT_UInt glyph = 0;
+  for (FT_ULong character = FT_Get_First_Char(ft, &glyph); glyph != 0;
+       character = FT_Get_Next_Char(ft, character, &glyph)) {
+    if (character > 0x10FFFF || glyph >= glyphs.GlyphCount)
+      continue;
+    glyphs.Mapped.push_back({static_cast<char32_t>(character), glyph});
+    mapped[glyph] = true;
+  }
+  for (unsigned index = 0; index < glyphs.GlyphCount; ++index) {
+    if (!mapped[index])
+      glyphs.Unmapped.push_back(index);
+  }
+  return glyphs;
+}
+
+std::string GlyphName(const TFontFileRef& file, int faceIndex, unsigned glyph) {
+  const std::lock_guard lock(RendererLock());
+  QString reason;
+  const std::shared_ptr<TFace> face = FaceOfFile(file, faceIndex, kListingPixels, {}, reason);
+  if (!face || !FT_HAS_GLYPH_NAMES(face->FreeType()))
+    return {};
+  char name[128] = {};
+  if (FT_Get_Glyph_Name(face->FreeType(), glyph, name, sizeof name) != 0)
+    return {};
+  return name;
+}
+
+TSampleResult DrawGlyph(QPainter& painter, const QRectF& box, const TSampleFont& font,
+                        unsigned glyph) {
+  const std::lock_guard lock(RendererLock());
+  TSampleResult result;
+  const std::shared_ptr<TFace> face = FaceOf(font, result.Reason);
+  if (!face)
+    return result;
+  result.Drawn = true;
+  result.Ascent = face->Ascent();
+  result.Descent = face->Descent();
+  result.Width = hb_font_get_glyph_h_advance(face->HarfBuzz(), glyph) / 64.0 * face->Scale();
+  TShapedLine line;
+  line.Face = face;
+  line.Runs.push_back({face, {}, 0, result.Width, {{glyph, 0, 0, 0, result.Width, 0}}});
+  const QPointF origin(box.left() + (box.width() - result.Width) / 2,
+                       box.top() + (box.height() - result.Height()) / 2 + result.Ascent);
+  DrawLineImage(
+      painter,
+      QPoint(static_cast<int>(std::lround(origin.x())), static_cast<int>(std::lround(origin.y()))),
+      RasteriseLine(line, painter.pen().color().rgba(), OntoOpaquePixels(painter)));
+  return result;
+}
+
+}  // namespace glyphdeck::render
