@@ -29,8 +29,9 @@ QString Number(float value) {
   return QString::number(value, 'g', 6);
 }
 
-// HarfBuzz's default features for horizontal text, and those its shapers of complex scripts
-// apply where their script needs them.
+// Whether the shaper applies the feature unless told otherwise: HarfBuzz's defaults for
+// horizontal text (liga, kern, calt, the marks' positions...) and the forms its shapers of
+// complex scripts apply where their script needs them.
 constexpr const char* kOnByDefault[] = {
     "abvf", "abvm", "abvs", "akhn", "blwf", "blwm", "blws", "calt", "ccmp", "cfar", "cjct",
     "clig", "curs", "dist", "fin2", "fin3", "fina", "half", "haln", "init", "isol", "kern",
@@ -38,12 +39,12 @@ constexpr const char* kOnByDefault[] = {
     "pstf", "psts", "rclt", "rkrf", "rlig", "rphf", "rvrn", "stch", "tjmo", "vatu", "vjmo",
 };
 
-}  // namespace
-
 bool OnByDefault(const std::string& tag) {
   return std::any_of(std::begin(kOnByDefault), std::end(kOnByDefault),
                      [&tag](const char* on) { return tag == on; });
 }
+
+}  // namespace
 
 TFontControls::TFontControls(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);

@@ -18,10 +18,6 @@ class QVBoxLayout;
 
 namespace glyphdeck {
 
-// Whether the shaper applies the feature unless it is told otherwise (for horizontal text:
-// liga, kern, calt, the marks' positions, the forms of complex scripts...).
-bool OnByDefault(const std::string& tag);
-
 class TFontControls : public QWidget {
   Q_OBJECT
 
