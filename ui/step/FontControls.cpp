@@ -63,7 +63,9 @@ void TFontControls::ShowFace(const TFaceDetails* details) {
   auto* layout = new QVBoxLayout(FContent);
   layout->setContentsMargins(2, 2, 2, 2);
   if (details == nullptr || (details->Axes.empty() && details->FeatureTags.empty())) {
-    auto* none = new QLabel(tr("The face has no axes and no features."), FContent);
+    auto* none = new QLabel(details == nullptr ? tr("The sample shows no face of this file.")
+                                               : tr("The face has no axes and no features."),
+                            FContent);
     none->setWordWrap(true);
     layout->addWidget(none);
   } else {

@@ -181,7 +181,10 @@ void TStepPage::ApplySampleFont() {
   ShowWaterfallLine();
 }
 
+// Only while it is shown: it measures its lines, which a step need not pay for.
 void TStepPage::ShowWaterfallLine() {
+  if (!FForm->CbWaterfall->isChecked())
+    return;
   const TSampleEdit& sample = *FForm->MemSample;
   FForm->Waterfall->SetSample(sample.SampleFont(), FirstLine(sample.Text()));
 }
@@ -224,6 +227,7 @@ void TStepPage::TbFontControlsClick(bool shown) {
 void TStepPage::CbWaterfallClick(bool shown) {
   FForm->MemSample->setVisible(!shown);
   FForm->ScrWaterfall->setVisible(shown);
+  ShowWaterfallLine();
 }
 
 void TStepPage::TrackSize02Change() {

@@ -797,6 +797,10 @@
         <source>Features</source>
         <translation>機能</translation>
     </message>
+    <message>
+        <source>The sample shows no face of this file.</source>
+        <translation>見本にはこのファイルのフェイスが表示されていません。</translation>
+    </message>
 </context>
 <context>
     <name>glyphdeck::TFontListModel</name>
