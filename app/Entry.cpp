@@ -19,6 +19,7 @@
 #include "platform/desktop/DesktopShell.h"
 #include "platform/desktop/ExePath.h"
 #include "platform/desktop/SingleInstance.h"
+#include "platform/desktop/StartRefusal.h"
 #include "platform/desktop/TerminationSignals.h"
 #include "platform/fonts/SessionFontConfig.h"
 #include "platform/fonts/SessionFontKeeper.h"
@@ -104,11 +105,27 @@ int ReportNamed(const std::vector<std::string>& names, const TNamedPaths& named)
   return !names.empty() && named.Found.empty() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
-// The box of a start that cannot go on: what happened in the user's language, then the reason
-// as the system gives it (also on stderr).
-QString RefusedStart(const std::string& reason) {
+// The platform's refusal in the user's language, its paths and the system's texts as they are.
+QString Translated(const TStartRefusal& refusal) {
+  const QString text = QCoreApplication::translate("glyphdeck::StartRefusal", refusal.Text());
+  return DisplayText(FilledIn(text.toLocal8Bit().toStdString(), refusal.Arguments()));
+}
+
+// A refusal in the user's language; any other error's text as it stands.
+QString Translated(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const TStartRefusal& refusal) {
+    return Translated(refusal);
+  } catch (const std::exception& other) {
+    return DisplayText(other.what());
+  }
+}
+
+// The box of a start that cannot go on: what happened, then why, in the user's language.
+QString RefusedStart(const QString& reason) {
   return QCoreApplication::translate("glyphdeck::Entry", "The program cannot start.") +
-         QStringLiteral("\n\n") + DisplayText(reason);
+         QStringLiteral("\n\n") + reason;
 }
 
 }  // namespace
@@ -164,7 +181,7 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
     // No safe folder for the session's fonts, or no lock that says this run is alone.
     std::fprintf(stderr, "%s: %s\n", AppBaseName().c_str(), instance.FailureReason().c_str());
     TApplication application(qtArgc, qtArgv);
-    ShowErrorBox(RefusedStart(instance.FailureReason()));
+    ShowErrorBox(RefusedStart(Translated(instance.Failure())));
     return EXIT_FAILURE;
   }
 
@@ -184,18 +201,18 @@ int RunGlyphdeck(int argc, char** argv, const TWindowShownEvent& onShown) {
   TOwnedSession session(instance);
   TApplication application = session.MakeApplication(qtArgc, qtArgv);
   PreloadWindowPlugins();  // while fontconfig loads
-  std::string startError = session.StartError();
-  if (startError.empty()) {
+  std::exception_ptr startError = session.StartError();
+  if (!startError) {
     try {
       const int status = RunMainWindow(settingsFolder, listAhead, session,
                                        singleThreaded.Terminations(), named, onShown);
       return status != EXIT_SUCCESS ? status : namedStatus;
-    } catch (const std::exception& error) {
-      startError = error.what();
+    } catch (const std::exception&) {
+      startError = std::current_exception();
     }
   }
   session.WaitForFontConfig();
-  ShowErrorBox(RefusedStart(startError));
+  ShowErrorBox(RefusedStart(Translated(startError)));
   return EXIT_FAILURE;
 }
 

@@ -11,13 +11,13 @@ namespace glyphdeck {
 namespace {
 
 // Removes the session fonts that an ended run left; gives why they could not be removed.
-std::string RemoveLeftovers(const TSingleInstance& instance) {
+std::exception_ptr RemoveLeftovers(const TSingleInstance& instance) {
   if (instance.AlreadyRunning() || instance.Failed())
     throw std::logic_error("the session is owned by the instance that holds every lock");
   try {
     RemoveLeftoverSessionFonts();
-  } catch (const std::runtime_error& error) {
-    return error.what();
+  } catch (const std::runtime_error&) {
+    return std::current_exception();
   }
   return {};
 }

@@ -1,6 +1,7 @@
 // The steps of the start whose order matters, each made only from the step it needs.
 #pragma once
 
+#include <exception>
 #include <string>
 
 #include "model/iListFile.h"
@@ -50,15 +51,15 @@ class TOwnedSession {
   TOwnedSession(const TOwnedSession&) = delete;
   TOwnedSession& operator=(const TOwnedSession&) = delete;
 
-  // Why the leftovers could not be removed (the run cannot go on); empty when they were.
-  const std::string& StartError() const { return FStartError; }
+  // Why the leftovers could not be removed (the run cannot go on); null when they were.
+  const std::exception_ptr& StartError() const { return FStartError; }
   TApplication MakeApplication(int& argc, char** argv) const;
   // Waits for fontconfig's loading: before anything else asks fontconfig or Qt for a font.
   void WaitForFontConfig() { FFontConfig.Wait(); }
   TSessionFontTable MakeFontTable();
 
  private:
-  std::string FStartError;         // first: the leftovers go
+  std::exception_ptr FStartError;  // first: the leftovers go
   TFontConfigPreload FFontConfig;  // then fontconfig loads
 };
 

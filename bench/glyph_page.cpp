@@ -2,7 +2,8 @@
 // out by block and the first screen drawn) and a page scroll (median of scrolls page by page
 // over fresh glyphs, each repainted at once); against a plain FreeType program rasterising the
 // first screen's glyphs of the same face (floor_ms). Runs in a private home and font
-// configuration like the tests, with the system fonts of the fontconfig file given.
+// configuration like the tests, with the machine's fonts and the system fonts of the fontconfig
+// file given, loaded before the page is timed as the program loads them at its start.
 //
 //   glyph_page FONT_FILE [SYSTEM_FONTS_CONF COUNT]
 #include <ft2build.h>
@@ -17,8 +18,10 @@
 
 #include "BenchFonts.h"
 #include "Stopwatch.h"
+#include "platform/fonts/FontConfigPreload.h"
 #include "platform/fonts/render/FaceGlyphs.h"
 #include "ui/glyph/GlyphGrid.h"
+#include "ui/shared/FormFonts.h"
 
 namespace {
 
@@ -58,10 +61,16 @@ int main(int argc, char** argv) {
   const std::string path = argv[1];
   const int systemFonts = argc == 4 ? std::atoi(argv[3]) : 0;
   test::IsolatedEnvironment isolation;
+  bench::AddMachineFonts(isolation);  // the fonts a desktop draws its window's texts in
   if (argc == 4)
     bench::AddSystemFonts(isolation, argv[2]);
+  // fontconfig loaded first, as the program has it loaded at its start.
+  TFontConfigPreload preload;
+  preload.Wait();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  // The window's font named as the program names it.
+  UseInstalledApplicationFont();
   TGlyphGrid grid;
   grid.resize(900, 700);
   grid.show();

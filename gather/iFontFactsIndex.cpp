@@ -65,7 +65,7 @@ struct TFontFactsIndex::TWork {
   const std::string FCacheFile;
 
   // Changed by the index's thread only, under FLock; read by it without.
-  std::unordered_map<std::string, TRecord> FEntries;
+  std::unordered_map<TSharedPath, TRecord, TSharedPathHash, TSharedPathEqual> FEntries;
 
   std::mutex FLock;
   std::condition_variable_any FWake;
@@ -114,11 +114,15 @@ TFontFactsIndex::~TFontFactsIndex() {
   FWork->WriteCache();
 }
 
-void TFontFactsIndex::Queue(std::vector<std::string> paths) {
+void TFontFactsIndex::Queue(const std::vector<std::string>& paths) {
+  QueueShared(std::vector<TSharedPath>(paths.begin(), paths.end()));
+}
+
+void TFontFactsIndex::QueueShared(std::vector<TSharedPath> paths) {
   std::vector<TEntry*> added;
   {
     std::lock_guard lock(FWork->FLock);  // a worker writing the cache walks the entries
-    for (std::string& path : paths)
+    for (TSharedPath& path : paths)
       if (const auto [entry, isNew] = FWork->FEntries.try_emplace(std::move(path)); isNew)
         added.push_back(&*entry);
     FWork->FTodo.insert(FWork->FTodo.end(), added.begin(), added.end());
@@ -142,7 +146,7 @@ void TFontFactsIndex::Queue(std::vector<std::string> paths) {
   FWork->FWake.notify_all();
 }
 
-const TFontFacts* TFontFactsIndex::Facts(const std::string& path) const {
+const TFontFacts* TFontFactsIndex::Facts(std::string_view path) const {
   const auto entry = FWork->FEntries.find(path);
   if (entry == FWork->FEntries.end() || !entry->second.Known)
     return nullptr;
@@ -218,7 +222,7 @@ void TFontFactsIndex::TWork::LookUp(std::vector<TFound>& files) {
   stamps.reserve(files.size());
   for (const auto& [entry, facts] : files) {
     struct stat status {};
-    if (::stat(entry->first.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+    if (::stat(entry->first.CStr(), &status) == 0 && S_ISREG(status.st_mode))
       stamps.push_back(FileStampOf(status));
     else
       stamps.emplace_back();
@@ -228,7 +232,7 @@ void TFontFactsIndex::TWork::LookUp(std::vector<TFound>& files) {
     if (!stamps[i])
       continue;
     // The entry takes the cached facts; stale ones go, the file is read again.
-    const auto cached = FCache.find(files[i].first->first);
+    const auto cached = FCache.find(std::string(files[i].first->first));
     if (cached == FCache.end())
       continue;
     if (cached->second.Stamp == *stamps[i]) {
@@ -247,7 +251,7 @@ std::shared_ptr<const TFontFacts> TFontFactsIndex::TWork::Read(TEntry& entry,
                                                                std::stop_token stop) {
   TFontFacts read;
   TFileStamp stamp;
-  if (!reader.Read(entry.first, read, stamp, stop) || stop.stop_requested())
+  if (!reader.Read(std::string(entry.first), read, stamp, stop) || stop.stop_requested())
     return NoFacts();  // a stopped reading's facts are cut short
   const bool nothing = !read.Readable && read.Families.empty() && read.Languages.empty();
   std::lock_guard lock(FLock);
@@ -274,11 +278,14 @@ void TFontFactsIndex::TWork::WriteCache() {
     if (FCacheChanges == FCacheWritten || !FKeptFile.MayWrite(FCacheFile))
       return;
     changes = FCacheChanges;
+    // The writer takes the paths as strings: the shared ones are copied for the write alone.
+    std::vector<std::string> paths;
+    paths.reserve(FEntries.size());
     std::vector<TCachedFactsOf> entries;
     entries.reserve(FEntries.size() + FCache.size());
     for (const auto& [path, record] : FEntries)
       if (record.Facts != nullptr)
-        entries.emplace_back(&path, &record);
+        entries.emplace_back(&paths.emplace_back(path), &record);
     for (const auto& [path, cached] : FCache)
       entries.emplace_back(&path, &cached);
     text = FontFactsCacheText(entries);
@@ -312,7 +319,7 @@ void TFontFactsIndex::Deliver() {
   paths.reserve(found.size());
   for (const auto& [entry, facts] : found) {
     entry->second.Known = true;
-    paths.push_back(entry->first);
+    paths.emplace_back(entry->first);
   }
   if (paths.empty())
     return;

@@ -14,6 +14,7 @@
 
 #include "model/iFileIO.h"
 #include "model/iFontFactsCache.h"
+#include "model/iSharedPath.h"
 
 namespace glyphdeck {
 
@@ -36,9 +37,11 @@ class TFontFactsIndex : public QObject {
   TFontFactsIndex& operator=(const TFontFactsIndex&) = delete;
 
   // Queues files (the list's FileName bytes) whose facts are not known yet; repeats are ignored.
-  void Queue(std::vector<std::string> paths);
+  // The index keeps the paths as they are given: a list's entries' are shared, not copied.
+  void QueueShared(std::vector<TSharedPath> paths);
+  void Queue(const std::vector<std::string>& paths);
   // The facts when known, else nullptr. Valid until the next Queue or until the event loop runs.
-  const TFontFacts* Facts(const std::string& path) const;
+  const TFontFacts* Facts(std::string_view path) const;
   // Files queued and not read yet.
   std::size_t Pending() const { return FPending; }
 
@@ -57,7 +60,7 @@ class TFontFactsIndex : public QObject {
   };
   // The workers reach an entry through a pointer to it, which stays where it is while entries
   // are added, and read its path without the lock.
-  using TEntry = std::pair<const std::string, TRecord>;
+  using TEntry = std::pair<const TSharedPath, TRecord>;
   using TFound = std::pair<TEntry*, std::shared_ptr<const TFontFacts>>;
 
   // The workers' part, with the entries and what else they share with the index. It lives as

@@ -26,31 +26,35 @@ const std::string kNoNames;
 
 }  // namespace
 
-TFontFile::TFontFile(std::string fileName, IFontTable& fonts, IShell& shell)
-    : FFileName(std::move(fileName)), FFonts(&fonts), FShell(&shell) {}
+TFontFile::TFontFile(TSharedPath fileName, IFontTable& fonts, IShell& shell)
+    : TFontFile(std::move(fileName),
+                std::make_shared<const TFontFileLinks>(TFontFileLinks{fonts, shell, {}})) {}
+
+TFontFile::TFontFile(TSharedPath fileName, std::shared_ptr<const TFontFileLinks> links)
+    : FFileName(std::move(fileName)), FLinks(std::move(links)) {}
 
 TFontFile::~TFontFile() {
-  FOnLog = nullptr;
   if (FInstalled)
-    Uninstall();
+    RemoveInstallation();
 }
 
 int TFontFile::AddCount() const {
-  return FLast ? FLast->AddCount : 0;
+  return FDetails ? FDetails->AddCount : 0;
 }
 
 const std::string& TFontFile::FontName() const {
-  return FLast ? FLast->FontName : kNoNames;
+  return FDetails ? FDetails->FontName : kNoNames;
 }
 
 const std::string& TFontFile::AddedNames() const {
-  return FLast ? FLast->AddedNames : kNoNames;
+  return FDetails ? FDetails->AddedNames : kNoNames;
 }
 
 const TFontFileTimes& TFontFile::Times() const {
-  if (!FTimes)
-    FTimes = std::make_unique<TFontFileTimes>(GetFileTimes(FFileName));
-  return *FTimes;
+  TDetails& details = Details();
+  if (!details.Times)
+    details.Times = std::make_unique<TFontFileTimes>(GetFileTimes(std::string(FFileName)));
+  return *details.Times;
 }
 
 std::string TFontFile::ShortName() const {
@@ -66,7 +70,7 @@ std::string TFontFile::InfoText() const {
 }
 
 std::vector<TInfoLine> TFontFile::InfoLines() const {
-  std::vector<TInfoLine> lines{{"FONT名:", FFileName}};
+  std::vector<TInfoLine> lines{{"FONT名:", std::string(FFileName)}};
   for (TInfoLine& line : FileTimesLines(Times()))
     lines.push_back(std::move(line));
   lines.push_back({"追加数:", std::to_string(AddCount())});
@@ -84,16 +88,16 @@ bool TFontFile::Install() {
     return true;
   }
   Times();  // before the table reads the file, so that the access time stays the user's
-  TInstallation& last = FLast ? *FLast : *(FLast = std::make_unique<TInstallation>());
+  TDetails& last = Details();
   last.FontName.clear();
   last.AddedNames.clear();
   // The table tells which families are new to the session, so that an installation costs what
   // the file has, not what the system has.
-  const TAddedFonts added = FFonts->AddFontResource(FFileName);
+  const TAddedFonts added = FLinks->Fonts.AddFontResource(std::string(FFileName));
   last.AddCount = added.Faces;
   FInstalled = last.AddCount != 0;
   if (FInstalled) {
-    FFonts->BroadcastFontChange();
+    FLinks->Fonts.BroadcastFontChange();
     last.AddedNames = JoinedHorizontalFamilies(added.NewFamilies);
     last.FontName = last.AddedNames.substr(0, last.AddedNames.find(','));
     Log("[  OK  ]INSTALL " + ShortName() + "/" + last.AddedNames);
@@ -108,31 +112,47 @@ void TFontFile::Uninstall() {
     Log("[ SKIP ]NOT INSTALLED " + ShortName());
     return;
   }
-  FFonts->RemoveFontResource(FFileName);
-  FFonts->BroadcastFontChange();
+  RemoveInstallation();
   Log("[  OK  ]UNINSTALL " + ShortName());
+}
+
+void TFontFile::RemoveInstallation() {
+  FLinks->Fonts.RemoveFontResource(std::string(FFileName));
+  FLinks->Fonts.BroadcastFontChange();
   FInstalled = false;
+}
+
+void TFontFile::SetOnLog(TLogEvent onLog) {
+  FLinks = std::make_shared<const TFontFileLinks>(
+      TFontFileLinks{FLinks->Fonts, FLinks->Shell, std::move(onLog)});
 }
 
 void TFontFile::OpenAsIs() const {
   Times();
-  if (const TFileResult opened = FShell->OpenWithOtherProgram(FFileName); !opened)
+  if (const TFileResult opened = FLinks->Shell.OpenWithOtherProgram(std::string(FFileName));
+      !opened)
     Log("[FAILED]OPEN AS IS " + ShortName() + ": " + opened.Reason);
 }
 
 void TFontFile::ShowProperties() const {
   Times();
-  FShell->ShellProperties(FFileName);
+  FLinks->Shell.ShellProperties(std::string(FFileName));
 }
 
 void TFontFile::OpenDirectory() const {
   Times();  // a file manager may read the file for its thumbnail
-  FShell->ShowInFolder(FFileName);
+  FLinks->Shell.ShowInFolder(std::string(FFileName));
+}
+
+TFontFile::TDetails& TFontFile::Details() const {
+  if (!FDetails)
+    FDetails = std::make_unique<TDetails>();
+  return *FDetails;
 }
 
 void TFontFile::Log(const std::string& line) const {
-  if (FOnLog)
-    FOnLog(line);
+  if (FLinks->OnLog)
+    FLinks->OnLog(line);
 }
 
 void ListFontFamilies(IFontTable& fonts, std::vector<std::string>& families) {

@@ -17,6 +17,7 @@
 
 #include "iFileTimes.h"
 #include "iPlatform.h"
+#include "iSharedPath.h"
 
 namespace glyphdeck {
 
@@ -31,16 +32,26 @@ inline constexpr TMark HighestMark = 7;
 inline constexpr std::array<std::string_view, HighestMark + 1> MarkColourNames = {
     "White", "Gray", "Red", "Yellow", "Green", "Cyan", "Blue", "Magenda"};
 
+// What the entries of a list share: where they install and open their files, and who hears of it.
+struct TFontFileLinks {
+  IFontTable& Fonts;
+  IShell& Shell;
+  TLogEvent OnLog;
+};
+
 class TFontFile {
  public:
   // The file need not exist or be a font.
-  TFontFile(std::string fileName, IFontTable& fonts, IShell& shell);
+  TFontFile(TSharedPath fileName, IFontTable& fonts, IShell& shell);
+  TFontFile(TSharedPath fileName, std::shared_ptr<const TFontFileLinks> links);
   // Uninstalls an installed entry without a log line.
   ~TFontFile();
   TFontFile(const TFontFile&) = delete;
   TFontFile& operator=(const TFontFile&) = delete;
 
-  const std::string& FileName() const { return FFileName; }
+  std::string_view FileName() const { return FFileName; }
+  // The same, for an index that keeps the path as long as it knows the file.
+  const TSharedPath& SharedFileName() const { return FFileName; }
   bool Installed() const { return FInstalled; }
   int AddCount() const;
   const std::string& FontName() const;
@@ -50,7 +61,9 @@ class TFontFile {
   const TFontFileTimes& Times() const;
   TMark Mark() const { return FMark; }
   void SetMark(TMark mark) { FMark = mark; }
-  void SetOnLog(TLogEvent onLog) { FOnLog = std::move(onLog); }
+  void SetOnLog(TLogEvent onLog);
+  // Takes the links, and their log, that the other entries of a list share.
+  void ShareLinks(std::shared_ptr<const TFontFileLinks> links) { FLinks = std::move(links); }
 
   // What follows the last "/" of FileName.
   std::string ShortName() const;
@@ -73,23 +86,25 @@ class TFontFile {
   void OpenDirectory() const;
 
  private:
-  // What the last installation attempt gave.
-  struct TInstallation {
+  // What only an installed entry or a hint needs: the last installation attempt's result and
+  // the file's times.
+  struct TDetails {
     int AddCount = 0;
     std::string FontName;
     std::string AddedNames;
+    std::unique_ptr<TFontFileTimes> Times;
   };
 
   void Log(const std::string& line) const;
+  void RemoveInstallation();
+
+  TDetails& Details() const;
 
   // Lists hold many entries: what only an installed entry or a hint needs is kept apart, made
   // when first needed.
-  std::string FFileName;
-  std::unique_ptr<TInstallation> FLast;
-  mutable std::unique_ptr<TFontFileTimes> FTimes;
-  TLogEvent FOnLog;
-  IFontTable* FFonts;
-  IShell* FShell;
+  TSharedPath FFileName;
+  mutable std::unique_ptr<TDetails> FDetails;
+  std::shared_ptr<const TFontFileLinks> FLinks;
   bool FInstalled = false;
   TMark FMark = NoMark;
 };

@@ -22,7 +22,10 @@ std::string FileNameSortKey(std::string_view name) {
   return key;
 }
 
-TFontFileList::TFontFileList(IFontTable& fonts, IShell& shell) : FFonts(fonts), FShell(shell) {}
+TFontFileList::TFontFileList(IFontTable& fonts, IShell& shell)
+    : FFonts(fonts),
+      FShell(shell),
+      FLinks(std::make_shared<const TFontFileLinks>(TFontFileLinks{fonts, shell, {}})) {}
 
 TFontFileList::~TFontFileList() = default;
 
@@ -45,16 +48,15 @@ TFontFile* TFontFileList::AddFile(const std::string& path) {
   return ListFileFormat::Storable(path) ? Append(path) : nullptr;
 }
 
-TFontFile* TFontFileList::Append(std::string path) {
+TFontFile* TFontFileList::Append(TSharedPath path) {
   // The name is looked up once, as the new entry's own: a repeated name is rare.
-  auto entry = std::make_unique<TFontFile>(std::move(path), FFonts, FShell);
+  auto entry = std::make_unique<TFontFile>(std::move(path), FLinks);
   if (!Names().insert(FileNamePart(entry->FileName())).second)
     return nullptr;
   return Adopt(std::move(entry));
 }
 
 TFontFile* TFontFileList::Adopt(std::unique_ptr<TFontFile> entry) {
-  entry->SetOnLog(FOnLog);
   return FEntries.emplace_back(std::move(entry)).get();
 }
 
@@ -91,9 +93,9 @@ void TFontFileList::Clear() {
 }
 
 void TFontFileList::SetOnLog(TLogEvent onLog) {
-  FOnLog = std::move(onLog);
+  FLinks = std::make_shared<const TFontFileLinks>(TFontFileLinks{FFonts, FShell, std::move(onLog)});
   for (auto it = FEntries.rbegin(); it != FEntries.rend(); ++it)
-    (*it)->SetOnLog(FOnLog);
+    (*it)->ShareLinks(FLinks);
 }
 
 void TFontFileList::SortBy(TSortKind kind) {
@@ -191,9 +193,9 @@ TFileResult TFontFileList::LoadAhead(TListFileReader& reader) {
     const TListFileCandidate& candidate = candidates[i];
     TFontFile* entry = nullptr;
     if (!indexLater) {
-      entry = Append(std::string(candidate.Path));
+      entry = Append(candidate.Path);
     } else if (!(*repeated)[i]) {
-      entry = Adopt(std::make_unique<TFontFile>(std::string(candidate.Path), FFonts, FShell));
+      entry = Adopt(std::make_unique<TFontFile>(candidate.Path, FLinks));
     }
     if (entry != nullptr) {
       entry->SetMark(candidate.Mark);
@@ -210,10 +212,16 @@ bool TFontFileList::DropMissing() {
   if (!FPendingLook)
     return false;
   const std::unique_ptr<TPendingLook> look = std::move(FPendingLook);
-  const std::vector<bool>& exists = look->Reader->Existing();
-  const std::vector<TListFileCandidate>& candidates = look->Reader->Candidates();
-  const std::size_t first = look->First;
-  const std::vector<std::size_t>& madeFrom = look->MadeFrom;
+  const bool dropped = DropMissingOf(*look);
+  look->Reader->Release();  // the reader may live on (the start's does)
+  return dropped;
+}
+
+bool TFontFileList::DropMissingOf(const TPendingLook& look) {
+  const std::vector<bool>& exists = look.Reader->Existing();
+  const std::vector<TListFileCandidate>& candidates = look.Reader->Candidates();
+  const std::size_t first = look.First;
+  const std::vector<std::size_t>& madeFrom = look.MadeFrom;
   std::vector<bool> missing(FEntries.size(), false);
   bool anyMissing = false;
   for (std::size_t k = 0; k < madeFrom.size(); ++k) {
@@ -234,7 +242,7 @@ bool TFontFileList::DropMissing() {
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     if (!exists[i])
       continue;
-    if (TFontFile* entry = Append(std::string(candidates[i].Path)))
+    if (TFontFile* entry = Append(candidates[i].Path))
       entry->SetMark(candidates[i].Mark);
   }
   return true;

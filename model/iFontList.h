@@ -70,7 +70,7 @@ class TFontFileList {
   void AppendLines(std::vector<TListFileLine> lines);
   // Appends an entry for the path unless its file name is listed already; returns it or
   // nullptr.
-  TFontFile* Append(std::string path);
+  TFontFile* Append(TSharedPath path);
   // Appends the entry, whose name the caller knows to be new.
   TFontFile* Adopt(std::unique_ptr<TFontFile> entry);
   // Forgets the entry's file name.
@@ -86,6 +86,9 @@ class TFontFileList {
     std::vector<std::size_t> MadeFrom;
   };
 
+  // DropMissing's work, the look taken from FPendingLook.
+  bool DropMissingOf(const TPendingLook& look);
+
   IFontTable& FFonts;
   IShell& FShell;
   std::vector<std::unique_ptr<TFontFile>> FEntries;
@@ -94,7 +97,7 @@ class TFontFileList {
   // After a read-ahead load it is empty and FNamesIndexed false until Names() is first asked.
   mutable TNames FNames;
   mutable bool FNamesIndexed = true;
-  TLogEvent FOnLog;
+  std::shared_ptr<const TFontFileLinks> FLinks;  // the entries'
   TKeptFile FKeptFile;
 };
 

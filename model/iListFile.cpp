@@ -80,7 +80,7 @@ TListFileContents ReadListFile(const std::string& path) {
   contents.Lines.reserve(candidates.size());
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     if (exists[i])
-      contents.Lines.push_back({std::string(candidates[i].Path), candidates[i].Mark});
+      contents.Lines.push_back({candidates[i].Path, candidates[i].Mark});
   }
   return contents;
 }
@@ -134,6 +134,14 @@ const std::vector<bool>& TListFileReader::RepeatedNames() {
 const std::vector<bool>& TListFileReader::Existing() {
   FLookedAt.get();
   return FExisting;
+}
+
+void TListFileReader::Release() {
+  FLookedAt.wait();
+  if (FRepeated.valid())
+    FRepeated.wait();  // it reads the candidates
+  FCandidates = {};
+  FText = {};
 }
 
 }  // namespace glyphdeck

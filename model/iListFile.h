@@ -11,11 +11,12 @@
 
 #include "iFileIO.h"
 #include "iFont.h"
+#include "iSharedPath.h"
 
 namespace glyphdeck {
 
 struct TListFileLine {
-  std::string Path;
+  TSharedPath Path;
   TMark Mark;  // clamped to -1..7
 };
 
@@ -63,6 +64,10 @@ class TListFileReader {
   const std::vector<bool>& RepeatedNames();
   // Waits for the look at the files: whether each candidate's path names an existing file.
   const std::vector<bool>& Existing();
+  // Waits for both looks and frees the text and its candidate lines, which the list no longer
+  // needs once it has made its entries and dropped those of missing files: a reader may live
+  // on (the start's does, for the run). Candidates is empty afterwards.
+  void Release();
 
  private:
   void Run();

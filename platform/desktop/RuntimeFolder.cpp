@@ -6,13 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QtGlobal>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <stdexcept>
 #include <system_error>
 
+#include "StartRefusal.h"
 #include "XdgFolders.h"
 
 namespace glyphdeck {
@@ -25,7 +26,9 @@ void CreatePrivateFolders(const std::string& path) {
   for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
     const std::string folder = path.substr(0, slash);
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-      throw std::runtime_error("Cannot create the folder " + folder + ": " + std::strerror(errno));
+      throw TStartRefusal(
+          QT_TRANSLATE_NOOP("glyphdeck::StartRefusal", "Cannot create the folder %1: %2"),
+          {folder, std::strerror(errno)});
     }
     if (slash == std::string::npos)
       return;
@@ -57,19 +60,23 @@ bool IsPrivateGroupOfUser(gid_t group) {
 void CheckFolderOnTheWay(const std::string& folder, const std::string& runtimeFolder) {
   struct stat st {};
   if (::lstat(folder.c_str(), &st) != 0) {
-    throw std::runtime_error("Cannot use the folder " + folder + ": " + std::strerror(errno));
+    throw TStartRefusal(
+        QT_TRANSLATE_NOOP("glyphdeck::StartRefusal", "Cannot use the folder %1: %2"),
+        {folder, std::strerror(errno)});
   }
   const char* fault = nullptr;
   if (!S_ISDIR(st.st_mode)) {
-    fault = " is not a folder";
+    fault = QT_TRANSLATE_NOOP("glyphdeck::StartRefusal", "Refusing to use %1: %2 is not a folder.");
   } else if (st.st_uid != ::geteuid() && st.st_uid != 0) {
-    fault = " belongs to another user";
+    fault = QT_TRANSLATE_NOOP("glyphdeck::StartRefusal",
+                              "Refusing to use %1: %2 belongs to another user.");
   } else if ((st.st_mode & S_IWOTH) != 0 ||
              ((st.st_mode & S_IWGRP) != 0 && !IsPrivateGroupOfUser(st.st_gid))) {
-    fault = " can be written by other users";
+    fault = QT_TRANSLATE_NOOP("glyphdeck::StartRefusal",
+                              "Refusing to use %1: %2 can be written by other users.");
   }
   if (fault != nullptr)
-    throw std::runtime_error("Refusing to use " + runtimeFolder + ": " + folder + fault + ".");
+    throw TStartRefusal(fault, {runtimeFolder, folder});
 }
 
 // The program's folder under the cache folder holds the font facts cache too, which earlier
@@ -91,17 +98,25 @@ void MakeOwnFolderPrivate(const std::string& path) {
 
 void EnsurePrivateFolder(const std::string& path) {
   if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
-    throw std::runtime_error("Cannot create the folder " + path + ": " + std::strerror(errno));
+    throw TStartRefusal(
+        QT_TRANSLATE_NOOP("glyphdeck::StartRefusal", "Cannot create the folder %1: %2"),
+        {path, std::strerror(errno)});
   }
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) {
-    throw std::runtime_error("Cannot use the folder " + path + ": " + std::strerror(errno));
+    throw TStartRefusal(
+        QT_TRANSLATE_NOOP("glyphdeck::StartRefusal", "Cannot use the folder %1: %2"),
+        {path, std::strerror(errno)});
   }
   if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
-    throw std::runtime_error("Refusing to use " + path + ": it is not a folder owned by you.");
+    throw TStartRefusal(QT_TRANSLATE_NOOP("glyphdeck::StartRefusal",
+                                          "Refusing to use %1: it is not a folder owned by you."),
+                        {path});
   }
   if ((st.st_mode & 077) != 0) {
-    throw std::runtime_error("Refusing to use " + path + ": other users can open it.");
+    throw TStartRefusal(QT_TRANSLATE_NOOP("glyphdeck::StartRefusal",
+                                          "Refusing to use %1: other users can open it."),
+                        {path});
   }
 }
 
@@ -118,7 +133,9 @@ std::string RuntimeFolder() {
   std::error_code error;
   const fs::path canonical = fs::canonical(base, error);
   if (error)
-    throw std::runtime_error("Cannot use the folder " + base + ": " + error.message());
+    throw TStartRefusal(
+        QT_TRANSLATE_NOOP("glyphdeck::StartRefusal", "Cannot use the folder %1: %2"),
+        {base, error.message()});
   const std::string folder = (canonical / "glyphdeck").string();
   fs::path onTheWay;
   for (const fs::path& part : canonical) {

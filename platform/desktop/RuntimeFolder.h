@@ -12,7 +12,7 @@ namespace glyphdeck {
 // private when it is not: the font facts cache shares it). Spelt without symbolic links. The fontconfig include file names a
 // folder in it and may outlive the run, so no other user may be able to change any folder
 // on the way to it: each must be owned by the user or root and writable by no one else.
-// Throws std::runtime_error with a message for the user that names the folder at fault.
+// Throws TStartRefusal with a message for the user that names the folder at fault.
 std::string RuntimeFolder();
 
 // The check for the last folder: creates it (0700) when missing, then demands that it is a

@@ -5,13 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QtGlobal>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <stdexcept>
 
 #include "AppFolders.h"
 #include "RuntimeFolder.h"
+#include "StartRefusal.h"
 
 namespace glyphdeck {
 namespace {
@@ -25,7 +26,9 @@ constexpr char kInstanceGuid[] = "{6D1B8E4C-3A57-4F2E-9C0B-7E85A1D4F3B6}";
 std::string LockedConfigurationFolder() {
   const std::string folder = ConfigurationFolder();
   if (const TFileResult made = CreateFolder(folder); !made)
-    throw std::runtime_error("Cannot create the folder " + folder + ": " + made.Reason);
+    throw TStartRefusal(
+        QT_TRANSLATE_NOOP("glyphdeck::StartRefusal", "Cannot create the folder %1: %2"),
+        {folder, made.Reason});
   return folder;
 }
 
@@ -36,8 +39,8 @@ TSingleInstance::TSingleInstance(const std::string& settingsFolder) {
     FOwnsConfiguration = Lock(LockedConfigurationFolder(), false);
     FAlreadyRunning =
         !FOwnsConfiguration || !Lock(RuntimeFolder(), false) || !Lock(settingsFolder, true);
-  } catch (const std::runtime_error& error) {
-    FFailureReason = error.what();
+  } catch (const TStartRefusal& refusal) {
+    FFailure = refusal;
   }
   if (FAlreadyRunning) {
     ReleaseAll();
@@ -59,15 +62,21 @@ bool TSingleInstance::Lock(const std::string& folder, bool onlyWhereWritable) {
     if (onlyWhereWritable && (error == EACCES || error == EPERM || error == EROFS))
       return true;
     if (error == ELOOP)
-      throw std::runtime_error("Refusing to use the lock file " + path +
-                               ": it is a symbolic link.");
-    throw std::runtime_error("Cannot open the lock file " + path + ": " + std::strerror(error));
+      throw TStartRefusal(
+          QT_TRANSLATE_NOOP("glyphdeck::StartRefusal",
+                            "Refusing to use the lock file %1: it is a symbolic link."),
+          {path});
+    throw TStartRefusal(
+        QT_TRANSLATE_NOOP("glyphdeck::StartRefusal", "Cannot open the lock file %1: %2"),
+        {path, std::strerror(error)});
   }
   struct stat st {};
   if (::fstat(file, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(file);
-    throw std::runtime_error("Refusing to use the lock file " + path +
-                             ": it is not a regular file.");
+    throw TStartRefusal(
+        QT_TRANSLATE_NOOP("glyphdeck::StartRefusal",
+                          "Refusing to use the lock file %1: it is not a regular file."),
+        {path});
   }
   for (const TLockFile& taken : FLockFiles) {
     if (taken.Device == st.st_dev && taken.Inode == st.st_ino) {
@@ -80,7 +89,9 @@ bool TSingleInstance::Lock(const std::string& folder, bool onlyWhereWritable) {
     ::close(file);
     if (error == EWOULDBLOCK)
       return false;
-    throw std::runtime_error("Cannot lock the lock file " + path + ": " + std::strerror(error));
+    throw TStartRefusal(
+        QT_TRANSLATE_NOOP("glyphdeck::StartRefusal", "Cannot lock the lock file %1: %2"),
+        {path, std::strerror(error)});
   }
   FLockFiles.push_back({file, st.st_dev, st.st_ino});
   return true;

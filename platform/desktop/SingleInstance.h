@@ -6,8 +6,11 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "StartRefusal.h"
 
 namespace glyphdeck {
 
@@ -27,9 +30,11 @@ class TSingleInstance {
   // Another process holds one of the locks.
   bool AlreadyRunning() const { return FAlreadyRunning; }
   // A lock could not be taken for another reason (no usable folder, no usable lock file).
-  bool Failed() const { return !FFailureReason.empty(); }
-  // Why it failed, for the user.
-  const std::string& FailureReason() const { return FFailureReason; }
+  bool Failed() const { return FFailure.has_value(); }
+  // Why it failed, for the user; only when it failed.
+  const TStartRefusal& Failure() const { return *FFailure; }
+  // The same in English; empty when it did not fail.
+  std::string FailureReason() const { return FFailure ? FFailure->what() : std::string(); }
   // No other run uses the user's configuration, and so the include file, while this one
   // lives; also when a later lock failed.
   bool OwnsConfiguration() const { return FOwnsConfiguration; }
@@ -43,15 +48,15 @@ class TSingleInstance {
     ino_t Inode;
   };
 
-  // Locks the folder's lock file; false when another process holds it. Throws
-  // std::runtime_error with the reason when it cannot.
+  // Locks the folder's lock file; false when another process holds it. Throws TStartRefusal
+  // with the reason when it cannot.
   bool Lock(const std::string& folder, bool onlyWhereWritable);
   void ReleaseAll();
 
   std::vector<TLockFile> FLockFiles;
   bool FAlreadyRunning = false;
   bool FOwnsConfiguration = false;
-  std::string FFailureReason;
+  std::optional<TStartRefusal> FFailure;
 };
 
 }  // namespace glyphdeck

@@ -8,7 +8,7 @@ namespace glyphdeck {
 std::optional<render::TSampleFont> PreviewFont(const TFontFile& entry, double pixelSize) {
   if (!entry.Installed())
     return std::nullopt;
-  if (const std::optional<TAddedFace> face = AddedFaceOfFile(entry.FileName())) {
+  if (const std::optional<TAddedFace> face = AddedFaceOfFile(std::string(entry.FileName()))) {
     render::TSampleFont font = render::TSampleFont::OfFile(
         render::TFontFileRef::FromDescriptor(face->Descriptor), face->Face, pixelSize);
     font.Family = QString::fromStdString(entry.FontName());  // what the widgets show it as

@@ -4,11 +4,12 @@
 
 #include <QList>
 #include <QStringDecoder>
-#include <stdexcept>
+#include <QtGlobal>
 #include <system_error>
 
 #include "model/iFileIO.h"
 #include "model/iText.h"
+#include "platform/desktop/StartRefusal.h"
 #include "platform/desktop/XdgFolders.h"
 
 namespace glyphdeck {
@@ -63,9 +64,11 @@ std::string EscapeXml(const std::string& text) {
 
 std::string SessionFontConfigText(const std::string& fontFolder) {
   if (!IsXmlText(fontFolder)) {
-    throw std::runtime_error("Refusing to use " + fontFolder +
-                             ": a fontconfig file cannot name a folder whose name holds control "
-                             "characters or bytes that are not UTF-8.");
+    throw TStartRefusal(
+        QT_TRANSLATE_NOOP("glyphdeck::StartRefusal",
+                          "Refusing to use %1: a fontconfig file cannot name a folder whose name "
+                          "holds control characters or bytes that are not UTF-8."),
+        {fontFolder});
   }
   return "<?xml version=\"1.0\"?>\n"
          "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
@@ -97,7 +100,9 @@ void EnsureSessionFontConfig(const std::string& fontFolder) {
   if (written)
     written = WriteFileAtomically(path, text, TDurability::ForThisRun);
   if (!written) {
-    throw std::runtime_error("Cannot write the font configuration " + path + ": " + written.Reason);
+    throw TStartRefusal(
+        QT_TRANSLATE_NOOP("glyphdeck::StartRefusal", "Cannot write the font configuration %1: %2"),
+        {path, written.Reason});
   }
 }
 

@@ -11,7 +11,7 @@ namespace glyphdeck {
 std::string SessionFontConfigPath();
 
 // Writes the include file for the folder, atomically, unless it holds that text already.
-// Throws std::runtime_error with the reason when it cannot be written, or when XML cannot
+// Throws TStartRefusal with the reason when it cannot be written, or when XML cannot
 // name the folder (control characters other than tab, line feed and carriage return, bytes
 // that are not UTF-8).
 void EnsureSessionFontConfig(const std::string& fontFolder);

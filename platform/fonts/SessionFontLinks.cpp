@@ -6,13 +6,14 @@
 #include <unistd.h>
 
 #include <QString>
+#include <QtGlobal>
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <stdexcept>
 
 #include "SessionFontCache.h"
 #include "model/iText.h"
+#include "platform/desktop/StartRefusal.h"
 
 namespace glyphdeck {
 namespace {
@@ -53,7 +54,9 @@ void RemoveLinksIn(int parentFd, const std::string& name) {
 TSessionFontLinks::TSessionFontLinks(std::string fontFolder)
     : FFolder(std::move(fontFolder)), FFd(::open(FFolder.c_str(), kOpenFolder)) {
   if (FFd < 0) {
-    throw std::runtime_error("Cannot use the folder " + FFolder + ": " + std::strerror(errno));
+    throw TStartRefusal(
+        QT_TRANSLATE_NOOP("glyphdeck::StartRefusal", "Cannot use the folder %1: %2"),
+        {FFolder, std::strerror(errno)});
   }
 }
 

@@ -26,7 +26,7 @@ struct TSessionLink {
 
 class TSessionFontLinks {
  public:
-  // Opens the folder (which must be a real folder, not a link). Throws std::runtime_error
+  // Opens the folder (which must be a real folder, not a link). Throws TStartRefusal
   // with the reason when it cannot.
   explicit TSessionFontLinks(std::string fontFolder);
   ~TSessionFontLinks();

@@ -13,8 +13,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTimer>
 #include <array>
@@ -130,7 +132,7 @@ void PollThenClose(TMainForm& form, std::function<bool()> action) {
 std::vector<std::string> Paths(const TFontFileList& list) {
   std::vector<std::string> paths;
   for (std::size_t i = 0; i < list.Count(); ++i)
-    paths.push_back(list.Files(i).FileName());
+    paths.emplace_back(list.Files(i).FileName());
   return paths;
 }
 
@@ -167,20 +169,45 @@ TEST(EntryTest, ASecondStartIsRefusedWithTheMessage) {
 }
 
 // The include file that an earlier run left names the refused folder: it goes as well, so
-// that the session's programs stop reading fonts from there.
+// that the session's programs stop reading fonts from there. The reason is in the user's
+// language, with the folders' names as they are.
 TEST(EntryTest, AnUnsafeRuntimeFolderIsRefusedWithTheReason) {
   const std::string runtime = Isolation().RuntimeDir() + "/glyphdeck";
   std::filesystem::create_directories(runtime);
   std::filesystem::permissions(runtime, std::filesystem::perms::all);
-  WriteFile(SessionFontConfigPath(), "<fontconfig><dir>" + runtime + "/fonts</dir></fontconfig>\n");
+  const std::string shared = Isolation().WorkDir() + "/shared-runtime";
+  std::filesystem::create_directories(shared);
+  std::filesystem::permissions(shared, std::filesystem::perms::all);
+  const struct {
+    const char* Language;
+    std::string Runtime;
+    std::string Text;
+  } cases[] = {
+      {"C", Isolation().RuntimeDir(),
+       "The program cannot start.\n\nRefusing to use " + runtime + ": other users can open it."},
+      {"ja_JP", Isolation().RuntimeDir(),
+       "プログラムを起動できません。\n\n" + runtime +
+           " の使用を拒否しました: ほかのユーザーが開けます。"},
+      {"ja_JP", shared,
+       "プログラムを起動できません。\n\n" + shared + "/glyphdeck の使用を拒否しました: " + shared +
+           " はほかのユーザーが書き込めます。"},
+  };
+  const QLocale former;
+  const auto restoreLocale = qScopeGuard([&former] { QLocale::setDefault(former); });
+  for (const auto& [language, runtimeDir, text] : cases) {
+    SCOPED_TRACE(std::string(language) + " in " + runtimeDir);
+    QLocale::setDefault(QLocale(QString::fromLatin1(language)));
+    const ScopedVariable variable("XDG_RUNTIME_DIR", runtimeDir);
+    WriteFile(SessionFontConfigPath(),
+              "<fontconfig><dir>" + runtime + "/fonts</dir></fontconfig>\n");
+    gBoxes.clear();
 
-  EXPECT_EQ(RunTheProgram(), EXIT_FAILURE);
-  ASSERT_EQ(gBoxes.size(), 1u);
-  EXPECT_EQ(gBoxes[0].Text,
-            QString::fromStdString("The program cannot start.\n\nRefusing to use " + runtime +
-                                   ": other users can open it."));
-  EXPECT_FALSE(std::filesystem::exists(SessionFontConfigPath()));
-  EXPECT_FALSE(std::filesystem::exists(SettingsFile())) << "no main window was made";
+    EXPECT_EQ(RunTheProgram(), EXIT_FAILURE);
+    ASSERT_EQ(gBoxes.size(), 1u);
+    EXPECT_EQ(gBoxes[0].Text, QString::fromStdString(text));
+    EXPECT_FALSE(std::filesystem::exists(SessionFontConfigPath()));
+    EXPECT_FALSE(std::filesystem::exists(SettingsFile())) << "no main window was made";
+  }
 }
 
 // As a drop of them would be: the files first in their order, then what the folders hold;
@@ -386,8 +413,8 @@ TEST(EntryTest, TheCommandLineAnswersInTheUsersLanguage) {
     std::vector<std::string> Shown;
   } cases[] = {
       {{QStringLiteral("--help")},
-       {"フォントファイルをずっとインストールすることなく試せます", "このヘルプを表示して終了します",
-        "[ファイル|フォルダー]..."}},
+       {"フォントファイルをずっとインストールすることなく試せます",
+        "このヘルプを表示して終了します", "[ファイル|フォルダー]..."}},
       {{QStringLiteral("--bogus")}, {"bogus", "このヘルプを表示して終了します"}},
   };
   for (const auto& [arguments, shown] : cases) {

@@ -285,7 +285,7 @@ TFontFile* TFontPage::FocusedEntry() const {
 
 std::optional<std::string> TFontPage::CurrentFile() const {
   if (const TFontFile* entry = FocusedEntry())
-    return entry->FileName();
+    return std::string(entry->FileName());
   return std::nullopt;
 }
 

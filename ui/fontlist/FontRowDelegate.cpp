@@ -28,8 +28,9 @@ QColor BackgroundOf(const QStyleOptionViewItem& option) {
 
 // The whole row, number and square included, in the entry's own face (the file as it is, bold
 // or slanted as the file is) at the list's size, where the view shows one; false where it
-// shows none or the face draws nothing (a file that cannot be read any more).
-bool DrawnInOwnFace(QPainter& painter, const QPoint& topLeft, const QModelIndex& index,
+// shows none or the face draws nothing (a file that cannot be read any more). Its baseline is
+// the list font's, so that rows of faces with other ascents line up and keep their descenders.
+bool DrawnInOwnFace(QPainter& painter, const QPoint& baseline, const QModelIndex& index,
                     const QFont& listFont, const QString& text) {
   const QVariant preview = index.data(TFontListModel::PreviewFontRole);
   if (!preview.isValid())
@@ -37,7 +38,11 @@ bool DrawnInOwnFace(QPainter& painter, const QPoint& topLeft, const QModelIndex&
   auto font = preview.value<render::TSampleFont>();
   font.PixelSize =
       listFont.pixelSize() > 0 ? listFont.pixelSize() : QFontInfo(listFont).pixelSize();
-  return render::DrawSample(painter, topLeft, font, text).Drawn;
+  const render::TSampleResult measured = render::MeasureSample(font, text);
+  return measured.Drawn &&
+         render::DrawSample(painter, QPointF(baseline.x(), baseline.y() - measured.Ascent), font,
+                            text)
+             .Drawn;
 }
 
 }  // namespace
@@ -55,15 +60,15 @@ void TFontRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   painter->setClipRect(row);
   painter->fillRect(row, BackgroundOf(option));
 
-  // The text's top stands where the window font centres it, also when it is drawn in the
+  // The text's baseline stands where the window font centres it, also when it is drawn in the
   // entry's own face.
   const QFontMetrics metrics(option.font);
-  const int top = row.top() + (row.height() - metrics.height()) / 2;
-  const QPoint textAt(row.left() + kTextX, top);
+  const QPoint baseline(row.left() + kTextX,
+                        row.top() + (row.height() - metrics.height()) / 2 + metrics.ascent());
   painter->setPen(Qt::black);
-  if (!DrawnInOwnFace(*painter, textAt, index, option.font, text)) {
+  if (!DrawnInOwnFace(*painter, baseline, index, option.font, text)) {
     painter->setFont(option.font);
-    painter->drawText(QPoint(textAt.x(), top + metrics.ascent()), text);
+    painter->drawText(baseline, text);
   }
 
   if (const int mark = index.data(TFontListModel::MarkRole).toInt(); mark >= 0) {

@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include <malloc.h>
+
 #include <QThreadPool>
 #include <exception>
 
@@ -33,10 +35,22 @@ void KeepOneFillThread() {
   pool.start([] {});
 }
 
+// glibc raises the size from which it maps a block of its own to that of each mapped block freed:
+// after the first large text or folder listing read, the later ones come from the heaps, and what
+// they leave free stays with the process (in a worker thread's heap, for good). A fixed size,
+// glibc's first one, maps every large block and unmaps it when it is freed.
+void MapLargeBlocks() {
+#ifdef __GLIBC__
+  constexpr int kMappedFrom = 128 << 10;
+  ::mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+#endif
+}
+
 }  // namespace
 
 // No display name: Qt would add it to every window title.
 TApplication::TApplication(int& argc, char** argv) : QApplication(NamedBeforehand(argc), argv) {
+  MapLargeBlocks();
   KeepOneFillThread();
   setWindowIcon(ApplicationIcon());
   InstallTranslations(*this);

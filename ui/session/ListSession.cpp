@@ -98,11 +98,11 @@ void TListSession::BeginFacts() {
 }
 
 void TListSession::QueueListFacts() {
-  std::vector<std::string> paths;
+  std::vector<TSharedPath> paths;
   paths.reserve(FFontFiles->Count());
   for (std::size_t i = 0; i < FFontFiles->Count(); ++i)
-    paths.push_back(FFontFiles->Files(i).FileName());
-  FFacts->Queue(std::move(paths));
+    paths.push_back(FFontFiles->Files(i).SharedFileName());
+  FFacts->QueueShared(std::move(paths));
 }
 
 TFileResult TListSession::SaveListFile() {
@@ -225,10 +225,16 @@ std::string TListSession::EndScans() {
 void TListSession::AddFiles(const std::vector<std::string>& paths) {
   CompleteListLoad();  // an addition would drop the missing files' entries unsaid
   const std::size_t first = FFontFiles->Count();
-  for (const std::string& path : paths)
-    FFontFiles->AddFile(path);
+  // The index shares the paths of the entries made.
+  std::vector<TSharedPath> queued;
+  queued.reserve(FFactsBegun ? paths.size() : 0);
+  for (const std::string& path : paths) {
+    const TFontFile* entry = FFontFiles->AddFile(path);
+    if (FFactsBegun)
+      queued.push_back(entry != nullptr ? entry->SharedFileName() : TSharedPath(path));
+  }
   if (FFactsBegun)
-    FFacts->Queue(paths);
+    FFacts->QueueShared(std::move(queued));
   if (FFontFiles->Count() > first) {
     emit RowsInserted(static_cast<int>(first), static_cast<int>(FFontFiles->Count()) - 1);
     Changed();

@@ -765,6 +765,61 @@
     </message>
 </context>
 <context>
+    <name>glyphdeck::StartRefusal</name>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>フォルダー %1 を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot use the folder %1: %2</source>
+        <translation>フォルダー %1 を使用できません: %2</translation>
+    </message>
+    <message>
+        <source>Refusing to use %1: %2 is not a folder.</source>
+        <translation>%1 の使用を拒否しました: %2 はフォルダーではありません。</translation>
+    </message>
+    <message>
+        <source>Refusing to use %1: %2 belongs to another user.</source>
+        <translation>%1 の使用を拒否しました: %2 はほかのユーザーのものです。</translation>
+    </message>
+    <message>
+        <source>Refusing to use %1: %2 can be written by other users.</source>
+        <translation>%1 の使用を拒否しました: %2 はほかのユーザーが書き込めます。</translation>
+    </message>
+    <message>
+        <source>Refusing to use %1: it is not a folder owned by you.</source>
+        <translation>%1 の使用を拒否しました: あなたが所有するフォルダーではありません。</translation>
+    </message>
+    <message>
+        <source>Refusing to use %1: other users can open it.</source>
+        <translation>%1 の使用を拒否しました: ほかのユーザーが開けます。</translation>
+    </message>
+    <message>
+        <source>Refusing to use the lock file %1: it is a symbolic link.</source>
+        <translation>ロックファイル %1 の使用を拒否しました: シンボリックリンクです。</translation>
+    </message>
+    <message>
+        <source>Cannot open the lock file %1: %2</source>
+        <translation>ロックファイル %1 を開けません: %2</translation>
+    </message>
+    <message>
+        <source>Refusing to use the lock file %1: it is not a regular file.</source>
+        <translation>ロックファイル %1 の使用を拒否しました: 通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Cannot lock the lock file %1: %2</source>
+        <translation>ロックファイル %1 をロックできません: %2</translation>
+    </message>
+    <message>
+        <source>Refusing to use %1: a fontconfig file cannot name a folder whose name holds control characters or bytes that are not UTF-8.</source>
+        <translation>%1 の使用を拒否しました: 名前に制御文字または UTF-8 でないバイトを含むフォルダーは fontconfig のファイルで指定できません。</translation>
+    </message>
+    <message>
+        <source>Cannot write the font configuration %1: %2</source>
+        <translation>フォント設定 %1 を書き込めません: %2</translation>
+    </message>
+</context>
+<context>
     <name>glyphdeck::TApplication</name>
     <message>
         <source>An unknown error occurred.</source>

@@ -23,7 +23,7 @@ class AddFilesTest : public MainWindowTest {
   std::vector<std::string> Paths() const {
     std::vector<std::string> paths;
     for (std::size_t i = 0; i < FForm->Session().FontFiles().Count(); ++i)
-      paths.push_back(FForm->Session().FontFiles().Files(i).FileName());
+      paths.emplace_back(FForm->Session().FontFiles().Files(i).FileName());
     return paths;
   }
 
