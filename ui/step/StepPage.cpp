@@ -5,7 +5,9 @@
 #include <initializer_list>
 
 #include "CharsetTable.h"
+#include "FontControls.h"
 #include "StepSample.h"
+#include "Waterfall.h"
 #include "model/iFontList.h"
 #include "model/iItemAction.h"
 #include "platform/fonts/FontPreview.h"
@@ -35,6 +37,15 @@ const char* CharsetLanguage(int value) {
 // Pixels of a size in points on the widget's screen.
 double PixelSize(const QWidget& widget, int points) {
   return points * widget.logicalDpiY() / 72.0;
+}
+
+// The sample's first line, which the waterfall shows.
+QString FirstLine(const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\n' || text[i] == QChar::ParagraphSeparator)
+      return text.left(i);
+  }
+  return text;
 }
 
 // The font name takes the colour of its state's legend, and not the colour alone says it: the
@@ -115,6 +126,10 @@ void TStepPage::FormCreate() {
           [this](const QAbstractButton* button) { ToolButton1Click(*button); });
   connect(page.TrackSize02, &QSlider::valueChanged, this, &TStepPage::TrackSize02Change);
   connect(page.CmbCharSet, &QComboBox::activated, this, &TStepPage::TrackSize02Change);
+  connect(page.FontControls, &TFontControls::Changed, this, &TStepPage::ApplySampleFont);
+  connect(page.TbFontControls, &QToolButton::toggled, this, &TStepPage::TbFontControlsClick);
+  connect(page.CbWaterfall, &QCheckBox::toggled, this, &TStepPage::CbWaterfallClick);
+  connect(page.MemSample, &TSampleEdit::TextChanged, this, &TStepPage::ShowWaterfallLine);
   FillCharsetList();
 }
 
@@ -143,9 +158,12 @@ void TStepPage::EnterPage() {
     control->setEnabled(hasEntries);
   ApplySampleFont();
   page.EdtFontName->clear();
+  FStepFaceShown = false;
   ShowState(page, nullptr);
   if (hasEntries)
     ShowStepFont();
+  else
+    ResetFontControls();
 }
 
 // The character set asks for no face: its language has the characters the face lacks drawn in
@@ -157,7 +175,59 @@ void TStepPage::ApplySampleFont() {
   font.PixelSize = PixelSize(sample, FForm->TrackSize02->value());
   const char* language = CharsetLanguage(FForm->CmbCharSet->currentData().toInt());
   font.Language = language != nullptr ? language : "";
+  font.Features = FForm->FontControls->Features();
+  font.Axes = FForm->FontControls->Axes();
   sample.SetSampleFont(font);
+  ShowWaterfallLine();
+}
+
+// Only while it is shown: it measures its lines, which a step need not pay for.
+void TStepPage::ShowWaterfallLine() {
+  if (!FForm->CbWaterfall->isChecked())
+    return;
+  const TSampleEdit& sample = *FForm->MemSample;
+  FForm->Waterfall->SetSample(sample.SampleFont(), FirstLine(sample.Text()));
+}
+
+void TStepPage::ResetFontControls() {
+  FForm->CbWaterfall->setChecked(false);
+  if (FForm->TbFontControls->isChecked()) {
+    LoadFontControls();
+  } else if (!FControlsStale) {
+    FForm->FontControls->ShowFace(nullptr);
+    FControlsStale = true;
+  }
+  ApplySampleFont();
+}
+
+void TStepPage::LoadFontControls() {
+  std::optional<TFaceDetails> details;
+  if (FStepFaceShown) {
+    render::TSampleFont face = FForm->MemSample->SampleFont();
+    face.Features.clear();
+    face.Axes.clear();
+    details = render::SampleFaceDetails(face);
+  }
+  FForm->FontControls->ShowFace(details ? &*details : nullptr);
+  FControlsStale = false;
+}
+
+void TStepPage::TbFontControlsClick(bool shown) {
+  FForm->ScrFontControls->setVisible(shown);
+  if (shown) {  // half of the height for the panel, wherever the splitter was
+    const int half = FForm->SampleSplitter->height() / 2;
+    FForm->SampleSplitter->setSizes({half, half});
+  }
+  if (shown && FControlsStale) {
+    LoadFontControls();
+    ApplySampleFont();
+  }
+}
+
+void TStepPage::CbWaterfallClick(bool shown) {
+  FForm->MemSample->setVisible(!shown);
+  FForm->ScrWaterfall->setVisible(shown);
+  ShowWaterfallLine();
 }
 
 void TStepPage::TrackSize02Change() {
@@ -184,10 +254,13 @@ void TStepPage::ShowStepFont() {
   // The sample shows the file's own faces, also where the system has its family; without a
   // family the sample and the toolbar keep what they showed.
   const render::TSampleFont& shown = page.MemSample->SampleFont();
-  if (std::optional<render::TSampleFont> face = PreviewFont(entry, shown.PixelSize)) {
+  std::optional<render::TSampleFont> face = PreviewFont(entry, shown.PixelSize);
+  FStepFaceShown = face.has_value();
+  if (face) {
     face->Language = shown.Language;
     page.MemSample->SetSampleFont(*face);
   }
+  ResetFontControls();
   if (state != page.LblFailed)
     PressMarkButton(page, entry.Mark());
 }

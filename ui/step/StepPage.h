@@ -36,6 +36,13 @@ class TStepPage : public TPage {
   void ShowStepFont();
   // Uninstalls the shown entry if the page installed it.
   void ReleaseStepFont();
+  // The waterfall, the axes and the features start again for each shown entry.
+  void ResetFontControls();
+  // Reads the shown face's axes, instances and features into the side panel.
+  void LoadFontControls();
+  void TbFontControlsClick(bool shown);
+  void CbWaterfallClick(bool shown);
+  void ShowWaterfallLine();
   void StepPrev();
   void StepNext();
   void SbPrevClick();
@@ -48,6 +55,10 @@ class TStepPage : public TPage {
   std::unique_ptr<Ui::StepPage> FForm;
   int FStepIndex = 0;
   bool FStepInstalled = false;
+  // Whether the sample shows the shown entry's face (not the one before a failed entry).
+  bool FStepFaceShown = false;
+  // Whether the side panel lacks the shown face's controls (it reads them when shown).
+  bool FControlsStale = true;
 };
 
 }  // namespace glyphdeck

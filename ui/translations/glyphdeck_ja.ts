@@ -40,6 +40,281 @@
     </message>
 </context>
 <context>
+    <name>FeatureName</name>
+    <message>
+        <source>Access All Alternates</source>
+        <translation>すべての異体字</translation>
+    </message>
+    <message>
+        <source>Alternative Fractions</source>
+        <translation>代替分数</translation>
+    </message>
+    <message>
+        <source>Petite Capitals From Capitals</source>
+        <translation>大文字からプチキャピタル</translation>
+    </message>
+    <message>
+        <source>Small Capitals From Capitals</source>
+        <translation>大文字からスモールキャピタル</translation>
+    </message>
+    <message>
+        <source>Contextual Alternates</source>
+        <translation>前後関係に依存する字形</translation>
+    </message>
+    <message>
+        <source>Case-Sensitive Forms</source>
+        <translation>大文字用の字形</translation>
+    </message>
+    <message>
+        <source>Glyph Composition / Decomposition</source>
+        <translation>グリフの合成と分解</translation>
+    </message>
+    <message>
+        <source>Contextual Ligatures</source>
+        <translation>前後関係に依存する合字</translation>
+    </message>
+    <message>
+        <source>Capital Spacing</source>
+        <translation>大文字用の字間</translation>
+    </message>
+    <message>
+        <source>Contextual Swash</source>
+        <translation>前後関係に依存するスワッシュ</translation>
+    </message>
+    <message>
+        <source>Discretionary Ligatures</source>
+        <translation>任意の合字</translation>
+    </message>
+    <message>
+        <source>Denominators</source>
+        <translation>分母</translation>
+    </message>
+    <message>
+        <source>Expert Forms</source>
+        <translation>エキスパート字形</translation>
+    </message>
+    <message>
+        <source>Fractions</source>
+        <translation>分数</translation>
+    </message>
+    <message>
+        <source>Full Widths</source>
+        <translation>全角</translation>
+    </message>
+    <message>
+        <source>Alternate Half Widths</source>
+        <translation>半角メトリクス</translation>
+    </message>
+    <message>
+        <source>Historical Forms</source>
+        <translation>歴史的字形</translation>
+    </message>
+    <message>
+        <source>Horizontal Kana Alternates</source>
+        <translation>横組み用かな</translation>
+    </message>
+    <message>
+        <source>Historical Ligatures</source>
+        <translation>歴史的合字</translation>
+    </message>
+    <message>
+        <source>Half Widths</source>
+        <translation>半角</translation>
+    </message>
+    <message>
+        <source>Italics</source>
+        <translation>イタリック</translation>
+    </message>
+    <message>
+        <source>JIS2004 Forms</source>
+        <translation>JIS2004 字形</translation>
+    </message>
+    <message>
+        <source>JIS78 Forms</source>
+        <translation>JIS78 字形</translation>
+    </message>
+    <message>
+        <source>JIS83 Forms</source>
+        <translation>JIS83 字形</translation>
+    </message>
+    <message>
+        <source>JIS90 Forms</source>
+        <translation>JIS90 字形</translation>
+    </message>
+    <message>
+        <source>Kerning</source>
+        <translation>カーニング</translation>
+    </message>
+    <message>
+        <source>Standard Ligatures</source>
+        <translation>標準合字</translation>
+    </message>
+    <message>
+        <source>Lining Figures</source>
+        <translation>ライニング数字</translation>
+    </message>
+    <message>
+        <source>Localized Forms</source>
+        <translation>地域別字形</translation>
+    </message>
+    <message>
+        <source>Mark Positioning</source>
+        <translation>結合記号の配置</translation>
+    </message>
+    <message>
+        <source>Mark to Mark Positioning</source>
+        <translation>結合記号どうしの配置</translation>
+    </message>
+    <message>
+        <source>Alternate Annotation Forms</source>
+        <translation>注釈字形</translation>
+    </message>
+    <message>
+        <source>NLC Kanji Forms</source>
+        <translation>表外漢字字形</translation>
+    </message>
+    <message>
+        <source>Numerators</source>
+        <translation>分子</translation>
+    </message>
+    <message>
+        <source>Oldstyle Figures</source>
+        <translation>オールドスタイル数字</translation>
+    </message>
+    <message>
+        <source>Ordinals</source>
+        <translation>序数</translation>
+    </message>
+    <message>
+        <source>Ornaments</source>
+        <translation>装飾記号</translation>
+    </message>
+    <message>
+        <source>Proportional Alternate Widths</source>
+        <translation>プロポーショナルメトリクス</translation>
+    </message>
+    <message>
+        <source>Petite Capitals</source>
+        <translation>プチキャピタル</translation>
+    </message>
+    <message>
+        <source>Proportional Kana</source>
+        <translation>プロポーショナルかな</translation>
+    </message>
+    <message>
+        <source>Proportional Figures</source>
+        <translation>プロポーショナル数字</translation>
+    </message>
+    <message>
+        <source>Proportional Widths</source>
+        <translation>プロポーショナル幅</translation>
+    </message>
+    <message>
+        <source>Quarter Widths</source>
+        <translation>四分角</translation>
+    </message>
+    <message>
+        <source>Required Ligatures</source>
+        <translation>必須合字</translation>
+    </message>
+    <message>
+        <source>Ruby Notation Forms</source>
+        <translation>ルビ用字形</translation>
+    </message>
+    <message>
+        <source>Stylistic Alternates</source>
+        <translation>スタイル代替字形</translation>
+    </message>
+    <message>
+        <source>Scientific Inferiors</source>
+        <translation>科学用下付き文字</translation>
+    </message>
+    <message>
+        <source>Small Capitals</source>
+        <translation>スモールキャピタル</translation>
+    </message>
+    <message>
+        <source>Simplified Forms</source>
+        <translation>簡体字形</translation>
+    </message>
+    <message>
+        <source>Subscript</source>
+        <translation>下付き文字</translation>
+    </message>
+    <message>
+        <source>Superscript</source>
+        <translation>上付き文字</translation>
+    </message>
+    <message>
+        <source>Swash</source>
+        <translation>スワッシュ</translation>
+    </message>
+    <message>
+        <source>Titling</source>
+        <translation>タイトル用字形</translation>
+    </message>
+    <message>
+        <source>Traditional Name Forms</source>
+        <translation>人名用旧字形</translation>
+    </message>
+    <message>
+        <source>Tabular Figures</source>
+        <translation>等幅数字</translation>
+    </message>
+    <message>
+        <source>Traditional Forms</source>
+        <translation>旧字形</translation>
+    </message>
+    <message>
+        <source>Third Widths</source>
+        <translation>三分角</translation>
+    </message>
+    <message>
+        <source>Unicase</source>
+        <translation>ユニケース</translation>
+    </message>
+    <message>
+        <source>Alternate Vertical Metrics</source>
+        <translation>縦組み用メトリクス</translation>
+    </message>
+    <message>
+        <source>Vertical Writing</source>
+        <translation>縦書き</translation>
+    </message>
+    <message>
+        <source>Alternate Vertical Half Metrics</source>
+        <translation>縦組み用半角メトリクス</translation>
+    </message>
+    <message>
+        <source>Vertical Kana Alternates</source>
+        <translation>縦組み用かな</translation>
+    </message>
+    <message>
+        <source>Vertical Kerning</source>
+        <translation>縦組み用カーニング</translation>
+    </message>
+    <message>
+        <source>Proportional Alternate Vertical Metrics</source>
+        <translation>縦組み用プロポーショナルメトリクス</translation>
+    </message>
+    <message>
+        <source>Vertical Alternates and Rotation</source>
+        <translation>縦組み用字形と回転</translation>
+    </message>
+    <message>
+        <source>Slashed Zero</source>
+        <translation>スラッシュ付きゼロ</translation>
+    </message>
+    <message>
+        <source>Stylistic Set %1</source>
+        <translation>スタイルセット %1</translation>
+    </message>
+    <message>
+        <source>Character Variant %1</source>
+        <translation>文字バリアント %1</translation>
+    </message>
+</context>
+<context>
     <name>FindBar</name>
     <message>
         <source>&amp;Find:</source>
@@ -377,6 +652,14 @@
         <source>no mark</source>
         <translation>マークなし</translation>
     </message>
+    <message>
+        <source>Waterfall</source>
+        <translation>サイズ見本</translation>
+    </message>
+    <message>
+        <source>Axes and features</source>
+        <translation>軸と機能</translation>
+    </message>
 </context>
 <context>
     <name>glyphdeck::CommandLine</name>
@@ -545,6 +828,37 @@
     <message>
         <source>An unknown error occurred.</source>
         <translation>不明なエラーが発生しました。</translation>
+    </message>
+</context>
+<context>
+    <name>glyphdeck::TFontControls</name>
+    <message>
+        <source>The face has no axes and no features.</source>
+        <translation>このフェイスには軸も機能もありません。</translation>
+    </message>
+    <message>
+        <source>Axes</source>
+        <translation>軸</translation>
+    </message>
+    <message>
+        <source>Instance</source>
+        <translation>インスタンス</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 to %2, default %3</source>
+        <translation>%1 から %2、既定値 %3</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>The sample shows no face of this file.</source>
+        <translation>見本にはこのファイルのフェイスが表示されていません。</translation>
     </message>
 </context>
 <context>
@@ -756,6 +1070,13 @@ Uninstall	[SHIFT]+[CTRL]+Click</source>
     <message>
         <source>No mark</source>
         <translation>マークなし</translation>
+    </message>
+</context>
+<context>
+    <name>glyphdeck::TWaterfall</name>
+    <message>
+        <source>%1 pt</source>
+        <translation>%1 pt</translation>
     </message>
 </context>
 </TS>

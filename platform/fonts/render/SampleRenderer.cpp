@@ -7,6 +7,7 @@
 #include "FreeTypeLibrary.h"
 #include "LineDrawing.h"
 #include "Lines.h"
+#include "platform/fonts/FaceDetails.h"
 
 namespace glyphdeck::render {
 
@@ -37,6 +38,15 @@ TRenderedSample RenderSample(const TSampleFont& font, const QString& text, QRgb 
   QPainter painter(&rendered.Image);
   DrawLine(painter, QPointF(0, 0), line, colour);
   return rendered;
+}
+
+std::optional<TFaceDetails> SampleFaceDetails(const TSampleFont& font) {
+  const std::lock_guard lock(RendererLock());
+  QString reason;
+  const std::shared_ptr<TFace> face = FaceOf(font, reason);
+  if (!face)
+    return std::nullopt;
+  return ReadFaceDetails(face->FreeType());
 }
 
 void ForgetFontFile(const TFontFileRef& file) {

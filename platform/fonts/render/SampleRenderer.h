@@ -9,6 +9,8 @@
 //   DrawSample       draws it onto a QPainter in the painter's pen colour, its top left at a
 //                    point (its baseline the ascent lower); returns what MeasureSample does.
 //   RenderSample     the same into a new QImage of the text's size.
+//   SampleFaceDetails the axes, named instances and layout features (and the rest of what
+//                    the file says of itself) of the face a sample is drawn in.
 //   ForgetFontFile   drops everything held of a file (call it when the file is removed, while
 //                    its descriptor is still open): the next draw opens it again; nothing of
 //                    it is drawn from a cache after, also where it was opened by another name
@@ -38,8 +40,11 @@
 #include <QPointF>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "model/iFaceDetails.h"
 
 class QPainter;
 
@@ -133,6 +138,10 @@ struct TRenderedSample {
   QImage Image;
 };
 TRenderedSample RenderSample(const TSampleFont& font, const QString& text, QRgb colour);
+
+// Of the sample's file, or of the face fontconfig matches for its family; none when no face
+// opens.
+std::optional<TFaceDetails> SampleFaceDetails(const TSampleFont& font);
 
 void ForgetFontFile(const TFontFileRef& file);
 

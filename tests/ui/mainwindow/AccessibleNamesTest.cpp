@@ -165,6 +165,8 @@ TEST_F(AccessibleNamesTest, TheNamesSayWhatEachControlIsFor) {
       {"ToolButton3", "Red mark"},
       {"ToolButton8", "Magenda mark"},
       {"TbNone", "No mark"},
+      {"CbWaterfall", "Waterfall"},
+      {"TbFontControls", "Axes and features"},
       {"EdtFind", "Find in file and family names, designers, manufacturers and licences"},
   };
   for (const auto& [control, name] : names) {
