@@ -53,8 +53,8 @@ std::optional<double> DrawnInOwnFace(QPainter& painter, const QPoint& baseline,
   return measured.Width;
 }
 
-// The row's sample after its text, centred in the row; the reason in grey where the file
-// draws none; nothing until it is ready.
+// The row's sample after its text, on the text's baseline (lower where its face rises above
+// the row); the reason in grey where the file draws none; nothing until it is ready.
 void DrawSampleOf(QPainter& painter, const QRect& row, int x, int baseline,
                   const QModelIndex& index, const QFont& listFont) {
   const QVariant value = index.data(TFontListModel::SampleRole);
@@ -68,8 +68,7 @@ void DrawSampleOf(QPainter& painter, const QRect& row, int x, int baseline,
     painter.setPen(Qt::black);
     return;
   }
-  painter.drawImage(QPoint(x, row.top() + (row.height() - sample.Image.height()) / 2),
-                    sample.Image);
+  painter.drawImage(QPoint(x, std::max(row.top(), baseline - sample.Ascent)), sample.Image);
 }
 
 }  // namespace
@@ -88,10 +87,14 @@ void TFontRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   painter->fillRect(row, BackgroundOf(option));
 
   // The text's baseline stands where the window font centres it, also when it is drawn in the
-  // entry's own face.
+  // entry's own face. A row grown for a sample (1.5 em) has the text and the sample share a
+  // baseline 0.72 of the way down, which leaves a face's ascent up to about 1.08 em and its
+  // descent up to 0.42 em inside the row.
   const QFontMetrics metrics(option.font);
-  const QPoint baseline(row.left() + kTextX,
-                        row.top() + (row.height() - metrics.height()) / 2 + metrics.ascent());
+  const int baselineY = row.height() > TFontListModel::PlainRowHeight
+                            ? row.top() + row.height() * 18 / 25
+                            : row.top() + (row.height() - metrics.height()) / 2 + metrics.ascent();
+  const QPoint baseline(row.left() + kTextX, baselineY);
   painter->setPen(Qt::black);
   std::optional<double> width = DrawnInOwnFace(*painter, baseline, index, option.font, text);
   if (!width) {

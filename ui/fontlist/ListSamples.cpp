@@ -1,6 +1,7 @@
 #include "ListSamples.h"
 
 #include <QHash>
+#include <cmath>
 #include <functional>
 
 #include "platform/fonts/render/SampleRenderer.h"
@@ -22,7 +23,7 @@ TListSample RenderedSample(const TSampleKey& key) {
       key.Text, qRgb(0, 0, 0));
   if (!rendered.Result.Drawn)
     return {{}, rendered.Result.Reason};
-  return {rendered.Image, {}};
+  return {rendered.Image, {}, static_cast<int>(std::lround(rendered.Result.Ascent))};
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ struct TSampleKeyHash {
 struct TListSample {
   QImage Image;
   QString Reason;
+  int Ascent = 0;  // the image's baseline below its top
 };
 
 class TListSamples : public QObject {
