@@ -58,23 +58,30 @@ std::string GlyphName(const TFontFileRef& file, int faceIndex, unsigned glyph) {
 TSampleResult DrawGlyph(QPainter& painter, const QRectF& box, const TSampleFont& font,
                         unsigned glyph) {
   const std::lock_guard lock(RendererLock());
+  // In the device's own pixels: a high-density screen gets the face at its size there.
+  const double ratio = DevicePixelRatio(painter);
+  TSampleFont onDevice = font;
+  onDevice.PixelSize = font.PixelSize * ratio;
   TSampleResult result;
-  const std::shared_ptr<TFace> face = FaceOf(font, result.Reason);
+  const std::shared_ptr<TFace> face = FaceOf(onDevice, result.Reason);
   if (!face)
     return result;
+  const double advance =
+      hb_font_get_glyph_h_advance(face->HarfBuzz(), glyph) / 64.0 * face->Scale();
   result.Drawn = true;
-  result.Ascent = face->Ascent();
-  result.Descent = face->Descent();
-  result.Width = hb_font_get_glyph_h_advance(face->HarfBuzz(), glyph) / 64.0 * face->Scale();
+  result.Ascent = face->Ascent() / ratio;
+  result.Descent = face->Descent() / ratio;
+  result.Width = advance / ratio;
   TShapedLine line;
   line.Face = face;
-  line.Runs.push_back({face, {}, 0, result.Width, {{glyph, 0, 0, 0, result.Width, 0}}});
+  line.Runs.push_back({face, {}, 0, advance, {{glyph, 0, 0, 0, advance, 0}}});
   const QPointF origin(box.left() + (box.width() - result.Width) / 2,
                        box.top() + (box.height() - result.Height()) / 2 + result.Ascent);
-  DrawLineImage(
-      painter,
-      QPoint(static_cast<int>(std::lround(origin.x())), static_cast<int>(std::lround(origin.y()))),
-      RasteriseLine(line, painter.pen().color().rgba(), OntoOpaquePixels(painter)));
+  DrawLineImage(painter,
+                QPoint(static_cast<int>(std::lround(origin.x() * ratio)),
+                       static_cast<int>(std::lround(origin.y() * ratio))),
+                RasteriseLine(line, painter.pen().color().rgba(), OntoOpaquePixels(painter)),
+                ratio);
   return result;
 }
 

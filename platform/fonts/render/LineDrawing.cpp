@@ -21,19 +21,31 @@ bool OntoOpaquePixels(const QPainter& painter) {
   }
 }
 
-void DrawLineImage(QPainter& painter, const QPoint& origin, const TLineImage& image) {
+double DevicePixelRatio(const QPainter& painter) {
+  const QPaintDevice* device = painter.device();
+  if (device == nullptr || painter.worldTransform().type() > QTransform::TxTranslate)
+    return 1;
+  return device->devicePixelRatioF();
+}
+
+void DrawLineImage(QPainter& painter, const QPoint& origin, const TLineImage& image, double ratio) {
   if (image.Image.isNull())
     return;
-  const QPoint at = origin + image.Offset;
+  const QPointF at = QPointF(origin + image.Offset) / ratio;
+  // The images' own pixels are the device's: a shallow copy says so.
+  QImage shown = image.Image;
+  shown.setDevicePixelRatio(ratio);
   if (image.Keep.isNull()) {
-    painter.drawImage(at, image.Image);
+    painter.drawImage(at, shown);
     return;
   }
+  QImage keep = image.Keep;
+  keep.setDevicePixelRatio(ratio);
   const QPainter::CompositionMode mode = painter.compositionMode();
   painter.setCompositionMode(QPainter::CompositionMode_Multiply);
-  painter.drawImage(at, image.Keep);
+  painter.drawImage(at, keep);
   painter.setCompositionMode(QPainter::CompositionMode_Plus);
-  painter.drawImage(at, image.Image);
+  painter.drawImage(at, shown);
   painter.setCompositionMode(mode);
 }
 
@@ -44,6 +56,25 @@ void DrawLine(QPainter& painter, const QPointF& topLeft, const TDrawnLine& line,
                 QPoint(static_cast<int>(std::lround(topLeft.x())),
                        static_cast<int>(std::lround(topLeft.y() + line.Result.Ascent))),
                 *image);
+}
+
+void DrawLineOnDevice(QPainter& painter, const QPointF& topLeft, const TSampleFont& font,
+                      const QString& text, TDirection direction, const TDrawnLine& line,
+                      QRgb colour) {
+  const double ratio = DevicePixelRatio(painter);
+  if (std::abs(ratio - 1) < 0.01) {
+    DrawLine(painter, topLeft, line, colour);
+    return;
+  }
+  TSampleFont onDevice = font;
+  onDevice.PixelSize = font.PixelSize * ratio;
+  const TDrawnLine deviceLine = LineFor(onDevice, text, direction);
+  if (!deviceLine.Result.Drawn)
+    return;
+  DrawLineImage(painter,
+                QPoint(static_cast<int>(std::lround(topLeft.x() * ratio)),
+                       static_cast<int>(std::lround((topLeft.y() + line.Result.Ascent) * ratio))),
+                *LineImageFor(deviceLine, colour, OntoOpaquePixels(painter)), ratio);
 }
 
 }  // namespace glyphdeck::render

@@ -249,9 +249,12 @@ void TParagraphLayout::Draw(QPainter& painter, const QPointF& topLeft) const {
     if (std::max(top, bottom) < 0 || std::min(top, bottom) > deviceHeight)
       continue;
     // Taken again, so that nothing of a forgotten file is drawn from the layout.
-    const TDrawnLine drawn = LineFor(FData->Font, FData->Texts[i], LineDirection(FData->Lines[i]));
-    if (drawn.Result.Drawn)
-      DrawLine(painter, topLeft + QPointF(0, FData->Lines[i].Top), drawn, colour);
+    const TDirection direction = LineDirection(FData->Lines[i]);
+    const TDrawnLine drawn = LineFor(FData->Font, FData->Texts[i], direction);
+    if (drawn.Result.Drawn) {
+      DrawLineOnDevice(painter, topLeft + QPointF(0, FData->Lines[i].Top), FData->Font,
+                       FData->Texts[i], direction, drawn, colour);
+    }
   }
 }
 

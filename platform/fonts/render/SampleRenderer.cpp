@@ -21,7 +21,8 @@ TSampleResult DrawSample(QPainter& painter, const QPointF& topLeft, const TSampl
   const std::lock_guard lock(RendererLock());
   const TDrawnLine line = LineFor(font, text);
   if (line.Result.Drawn)
-    DrawLine(painter, topLeft, line, painter.pen().color().rgba());
+    DrawLineOnDevice(painter, topLeft, font, text, TDirection::FromText, line,
+                     painter.pen().color().rgba());
   return line.Result;
 }
 

@@ -298,6 +298,32 @@ TEST(SampleRendererTest, SubpixelsAreRenderedAsFontconfigAsksOntoOpaquePixels) {
               DarkPixels(DrawnOnto(QImage::Format_ARGB32_Premultiplied, SubpixelFile())), 40);
 }
 
+// A high-density device gets the face at its own pixels: the same pixels as the sample drawn
+// at twice the size on a plain device, not an image scaled up; the metrics stay the painter's.
+TEST(SampleRendererTest, ADenseDeviceGetsTheFaceAtItsOwnPixels) {
+  const auto drawn = [](int size, double ratio) {
+    QImage image(static_cast<int>(160 * ratio), static_cast<int>(60 * ratio),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    const render::TSampleResult result =
+        render::DrawSample(painter, QPointF(10, 10) / ratio, FileFont(kDejaVuSans, size), "Ag");
+    return std::pair{image, result};
+  };
+  const auto [dense, denseResult] = drawn(20, 2);
+  const auto [plain, plainResult] = drawn(40, 1);
+  ASSERT_TRUE(denseResult.Drawn);
+  EXPECT_NEAR(denseResult.Width * 2, plainResult.Width, 1);
+  EXPECT_NEAR(denseResult.Ascent * 2, plainResult.Ascent, 1);
+  int differing = 0;
+  for (int y = 0; y < plain.height(); ++y)
+    for (int x = 0; x < plain.width(); ++x)
+      differing += qGray(dense.pixel(x, y)) / 64 != qGray(plain.pixel(x, y)) / 64;
+  EXPECT_LT(differing, 40) << "of " << DarkPixels(plain) << " dark pixels";
+}
+
 TEST(SampleRendererTest, WorkerThreadsMeasureAsTheGuiThreadDoes) {
   const std::vector<QString> texts = {QStringLiteral("Ag"), QString::fromUtf8("日本語"),
                                       QString::fromUtf8("مرحبا"), QStringLiteral("fi fl")};
