@@ -1,6 +1,7 @@
 #include "FontListModel.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <algorithm>
 #include <unordered_set>
 #include <vector>
@@ -99,7 +100,9 @@ QVariant TFontListModel::SampleOf(int row, const TFontFile& entry) const {
     return {};
   const QString text = FSampleText.isEmpty() ? DisplayText(entry.ShortName()) : FSampleText;
   const TListSample* sample =
-      FSamples->Sample({std::string(entry.FileName()), text, FSamplePixelSize}, row);
+      FSamples->Sample({std::string(entry.FileName()), text, FSamplePixelSize,
+                        qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0},
+                       row);
   return sample != nullptr ? QVariant::fromValue(*sample) : QVariant();
 }
 

@@ -18,12 +18,15 @@ std::size_t CostOf(const TSampleKey& key, const TListSample& sample) {
 }
 
 TListSample RenderedSample(const TSampleKey& key) {
-  const render::TRenderedSample rendered = render::RenderSample(
-      render::TSampleFont::OfFile(render::TFontFileRef::FromPath(key.File), 0, key.PixelSize),
-      key.Text, qRgb(0, 0, 0));
+  const render::TRenderedSample rendered =
+      render::RenderSample(render::TSampleFont::OfFile(render::TFontFileRef::FromPath(key.File), 0,
+                                                       key.PixelSize * key.Ratio),
+                           key.Text, qRgb(0, 0, 0));
   if (!rendered.Result.Drawn)
     return {{}, rendered.Result.Reason};
-  return {rendered.Image, {}, static_cast<int>(std::lround(rendered.Result.Ascent))};
+  QImage image = rendered.Image;
+  image.setDevicePixelRatio(key.Ratio);
+  return {image, {}, static_cast<int>(std::lround(rendered.Result.Ascent / key.Ratio))};
 }
 
 }  // namespace

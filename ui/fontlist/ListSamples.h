@@ -25,6 +25,7 @@ struct TSampleKey {
   std::string File;
   QString Text;
   int PixelSize = 0;
+  double Ratio = 1;  // the screen's pixels to a unit: the image is rendered at its own pixels
   bool operator==(const TSampleKey&) const = default;
 };
 
