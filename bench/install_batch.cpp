@@ -1,15 +1,13 @@
 // Installs n generated fonts with distinct families through TFontFile::Install in one batch,
 // as a whole mark colour does, uninstalls them all, and compares the installation with one
-// fc-scan over the same fonts (reading each font's names once, the least an installation must do). Runs in a
-// private home, session folder and fontconfig configuration, like the tests; the
+// fc-scan over the same fonts (reading each font's names once, the least an installation must
+// do). Runs in a private home, session folder and fontconfig configuration, like the tests; the
 // configuration holds the system fonts of the fontconfig file given (see system_fonts.sh).
 //
 //   install_batch [N [SYSTEM_FONTS_CONF COUNT]]
 
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>

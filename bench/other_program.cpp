@@ -76,6 +76,8 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   QGuiApplication app(qtArgc, argv);
   TSessionFontTable table;
+  if (!bench::ListsSystemFonts(table, systemFonts))
+    return 1;
   const std::string glyphdeck = WriteConfiguration(
       isolation, "glyphdeck.conf", "<include>" + SessionFontConfigPath() + "</include>");
   test::NullShell shell;

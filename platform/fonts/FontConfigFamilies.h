@@ -1,4 +1,4 @@
-// Font families as fontconfig reads them, named as Qt's font database has always named them
+// Font families as fontconfig reads them, named as the program has always named them
 // (so that the names the program stores and logs stay the same): a face's first family, and
 // each of its other names in the same language with a style of its own (a subfamily, such as
 // a collection's "Noto Sans CJK JP Bold"); its other names are aliases, not families.

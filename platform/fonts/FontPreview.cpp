@@ -33,8 +33,4 @@ render::TSampleFont FamilyFont(const QString& family, double pixelSize) {
   return render::TSampleFont::OfFamily(family, pixelSize);
 }
 
-QString PreferredFamily(const char* language) {
-  return QString::fromStdString(PreferredFamilyFor(language));
-}
-
 }  // namespace glyphdeck

@@ -22,8 +22,4 @@ std::optional<render::TSampleFont> PreviewFont(const TFontFile& entry, double pi
 // choice in its place.
 render::TSampleFont FamilyFont(const QString& family, double pixelSize);
 
-// The family of the font that the font configuration picks for text in the language (a tag
-// such as "ja" or "zh-cn"), when that font covers the language; empty otherwise.
-QString PreferredFamily(const char* language);
-
 }  // namespace glyphdeck

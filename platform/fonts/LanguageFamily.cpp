@@ -19,22 +19,6 @@ TPattern BestMatch(FcPattern& request) {
 
 }  // namespace
 
-std::string PreferredFamilyFor(const std::string& language) {
-  const auto* tag = reinterpret_cast<const FcChar8*>(language.c_str());
-  const TPattern request(FcPatternCreate(), &FcPatternDestroy);
-  FcPatternAddString(request.get(), FC_LANG, tag);
-  const TPattern match = BestMatch(*request);
-  // The match is the closest font whatever it covers.
-  FcLangSet* covered = nullptr;
-  FcChar8* family = nullptr;
-  if (match == nullptr || FcPatternGetLangSet(match.get(), FC_LANG, 0, &covered) != FcResultMatch ||
-      FcLangSetHasLang(covered, tag) == FcLangDifferentLang ||
-      FcPatternGetString(match.get(), FC_FAMILY, 0, &family) != FcResultMatch) {
-    return {};
-  }
-  return reinterpret_cast<const char*>(family);
-}
-
 bool SystemHasFamily(const std::string& family) {
   const TPattern request(FcPatternCreate(), &FcPatternDestroy);
   FcPatternAddString(request.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));

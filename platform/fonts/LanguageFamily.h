@@ -1,14 +1,10 @@
-// The families that the font configuration prefers: for text in a language, and for a font
-// asked for by its family's name.
+// The families of the font configuration: whether the system has one, and which it gives for a
+// font asked for by its family's name.
 #pragma once
 
 #include <string>
 
 namespace glyphdeck {
-
-// The family (UTF-8) of the font that fontconfig picks for text in the language (a tag such
-// as "ja" or "zh-cn"), when that font covers the language; empty otherwise.
-std::string PreferredFamilyFor(const std::string& language);
 
 // Whether a font of the system has the family (UTF-8, compared without regard to case): a
 // listing of fontconfig's fonts, cheaper than a match, which scores every font.

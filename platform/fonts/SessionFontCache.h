@@ -24,7 +24,7 @@ class TSessionFontCache {
  public:
   // The caches live where the user's fontconfig configuration says; the thread loads that
   // configuration without reading any font, so it neither needs nor disturbs the one that
-  // the program's font database uses.
+  // the sample renderer uses.
   explicit TSessionFontCache(std::string fontFolder);
   // Finishes what is queued.
   ~TSessionFontCache();

@@ -85,10 +85,6 @@ void TSampleEdit::SelectAll() {
   viewport()->update();
 }
 
-const render::TSampleResult& TSampleEdit::LayoutResult() const {
-  return Layout().Result();
-}
-
 const render::TParagraphLayout& TSampleEdit::Layout() const {
   if (!FLayout)
     FLayout.emplace(FFont, FText, viewport()->width() - 2 * kMargin);

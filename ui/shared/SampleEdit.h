@@ -29,8 +29,6 @@ class TSampleEdit : public QAbstractScrollArea {
   int AnchorPosition() const { return FAnchor; }
   QString SelectedText() const;
   void SelectAll();
-  // What the renderer said of the last layout (Drawn false: the face draws nothing).
-  const render::TSampleResult& LayoutResult() const;
 
  signals:
   void TextChanged();

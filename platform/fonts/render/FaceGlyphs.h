@@ -1,5 +1,5 @@
 // The glyphs of a face, for a character map: which character each maps from, the glyphs no
-// character maps to, their names, and one glyph drawn by its index. Part of the renderer's
+// character maps to, their names, and one glyph drawn by its index. Behind the renderer's
 // door (SampleRenderer.h), under its lock and its caches.
 #pragma once
 

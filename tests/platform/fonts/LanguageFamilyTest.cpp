@@ -1,5 +1,4 @@
-// The family preferred for a language and for a family asked for, from the test's font
-// configuration (one font, whose letters and digits cover Swahili among others, but no Japanese).
+// The family given for a family asked for, from the test's font configuration (one font).
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -10,11 +9,6 @@
 
 namespace glyphdeck::test {
 namespace {
-
-TEST(LanguageFamilyTest, IsTheFontThatCoversTheLanguageAndNoneWhenNoFontDoes) {
-  EXPECT_EQ(PreferredFamilyFor("sw"), kInstalledFamily);
-  EXPECT_EQ(PreferredFamilyFor("ja"), "");
-}
 
 TEST(LanguageFamilyTest, AFamilyAskedForIsTheSystemsOwnOrTheFontInItsPlace) {
   const struct {

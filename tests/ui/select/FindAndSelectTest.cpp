@@ -445,7 +445,7 @@ TEST_F(FontDetailsTest, TheHintShowsTheFilesDetailsAfterItsInfoLines) {
   for (const THintLine& line : Hint(1))
     EXPECT_NE(line.Label, "Axes:") << "a line only for what the file has";
 
-  // On screen: a line for each, the Part's lines whole, a long licence cut to a line with "…".
+  // On screen: a line for each, the entry's own lines whole, a long licence cut to a line with "…".
   const QStringList shown = ShownLines(0);
   ASSERT_EQ(shown.size(), hint.size()) << shown.join('\n').toStdString();
   for (qsizetype i = 0; i < hint.size(); ++i) {
