@@ -6,7 +6,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <vector>
+
+#include "SfntFaceNames.h"
 
 namespace glyphdeck {
 
@@ -20,6 +23,11 @@ struct TFileFamilies {
   QStringList Families;   // each once, the first face's first family first
   std::vector<int> Face;  // for each family, the first face (from 0) that has it
 };
+// Read from the name table where that gives what fontconfig gives (SfntFileNames), else by
+// FcFreeTypeQuery, which computes each face's character and language sets as well.
 TFileFamilies FamiliesOfFile(const QString& name);
+
+// Each face's names as FcFreeTypeQuery gives them, up to the first face it cannot read.
+std::vector<TFaceNames> FontConfigFileNames(const std::string& file);
 
 }  // namespace glyphdeck

@@ -14,10 +14,13 @@ namespace {
 
 constexpr const char* kPython = "/usr/bin/python3";
 
-// Runs the generator in batch mode with `lines` on its stdin; throws unless it exits with 0.
-void RunGenerator(const std::string& lines) {
-  std::string python = kPython, script = GLYPHDECK_MAKE_TEST_FONT, batch = "--batch";
-  char* argv[] = {python.data(), script.data(), batch.data(), nullptr};
+// Runs the generator with `arguments` and `lines` on its stdin; throws unless it exits with 0.
+void RunGenerator(std::vector<std::string> arguments, const std::string& lines) {
+  std::string python = kPython, script = GLYPHDECK_MAKE_TEST_FONT;
+  std::vector<char*> argv = {python.data(), script.data()};
+  for (std::string& argument : arguments)
+    argv.push_back(argument.data());
+  argv.push_back(nullptr);
 
   int pipeFds[2];
   if (::pipe(pipeFds) != 0)
@@ -27,7 +30,7 @@ void RunGenerator(const std::string& lines) {
   posix_spawn_file_actions_adddup2(&actions, pipeFds[0], STDIN_FILENO);
   posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
   pid_t pid = 0;
-  const int spawned = ::posix_spawn(&pid, kPython, &actions, nullptr, argv, environ);
+  const int spawned = ::posix_spawn(&pid, kPython, &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   ::close(pipeFds[0]);
   if (spawned != 0) {
@@ -71,7 +74,21 @@ void MakeFonts(const std::vector<TTestFont>& fonts) {
       lines += '\t' + family;
     lines += '\n';
   }
-  RunGenerator(lines);
+  RunGenerator({"--batch"}, lines);
+}
+
+void MakeNamedFont(const std::string& path, const std::vector<TTestName>& names) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string lines;
+  for (const TTestName& name : names) {
+    lines += std::to_string(name.Platform) + ' ' + std::to_string(name.Encoding) + ' ' +
+             std::to_string(name.Language) + ' ' + std::to_string(name.NameId) + ' ';
+    for (const unsigned char byte : name.Bytes)
+      lines += {kHex[byte >> 4], kHex[byte & 15]};
+    lines += '\n';
+  }
+  CreateParent(path);
+  RunGenerator({"--names", path}, lines);
 }
 
 std::string WithoutFoundry(const std::string& family) {

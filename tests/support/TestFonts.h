@@ -22,6 +22,15 @@ void MakeFont(const std::string& path, const std::vector<std::string>& families)
 // Writes all of them with one run of the generator (much faster than one MakeFont each).
 void MakeFonts(const std::vector<TTestFont>& fonts);
 
+// A name table record: its ids and its bytes as they stand in the table.
+struct TTestName {
+  int Platform, Encoding, Language, NameId;
+  std::string Bytes;
+};
+
+// Writes a font of one regular face whose name table holds just these records.
+void MakeNamedFont(const std::string& path, const std::vector<TTestName>& names);
+
 // The family in a name that Qt resolves a font to, which has " [foundry]" added when several
 // foundries make the family (as they do once a file is drawn in its own faces).
 std::string WithoutFoundry(const std::string& family);

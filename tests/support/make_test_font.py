@@ -3,6 +3,7 @@
 
     make_test_font.py OUT FAMILY [FAMILY...]
     make_test_font.py --batch < LINES       (each line: OUT<TAB>FAMILY[<TAB>FAMILY...])
+    make_test_font.py --names OUT < RECORDS (each line: PLATFORM ENCODING LANGUAGE NAMEID HEX)
 
 One family gives a TrueType file, several give a collection with one face per family.
 Every face maps space to an empty glyph and the ASCII letters and digits to filled boxes,
@@ -13,6 +14,8 @@ hiragana letters to boxes a full em wide, so that a font lacking them is seen to
 "FAMILY|STYLE|RANGES" (STYLE empty, Bold or Kana) also maps the code points of RANGES
 ("0400-045F+0E01-0E3A", hexadecimal) to one more box, so that the face covers the languages
 of those characters.
+--names writes one regular face whose name table holds just the records given, each name's
+bytes in hexadecimal as they stand in the table (any encoding, valid or not).
 """
 
 import string
@@ -96,7 +99,28 @@ def write_font(out, families):
         collection.save(out)
 
 
+def write_named_font(out, lines):
+    from fontTools.ttLib.tables._n_a_m_e import NameRecord
+
+    font = build_face("Named")
+    table = font["name"]
+    table.names = []
+    for line in lines:
+        fields = line.split()
+        if len(fields) < 4:
+            continue
+        record = NameRecord()
+        record.platformID, record.platEncID, record.langID, record.nameID = (
+            int(field, 0) for field in fields[:4])
+        record.string = bytes.fromhex(fields[4] if len(fields) > 4 else "")
+        table.names.append(record)
+    font.save(out)
+
+
 def main(argv):
+    if len(argv) == 3 and argv[1] == "--names":
+        write_named_font(argv[2], sys.stdin)
+        return 0
     if argv[1:] == ["--batch"]:
         for line in sys.stdin:
             fields = line.rstrip("\n").split("\t")
