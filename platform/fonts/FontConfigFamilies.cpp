@@ -93,9 +93,9 @@ std::vector<TFaceNames> FontConfigFileNames(const std::string& file) {
   return faces;
 }
 
-TFileFamilies FamiliesOfFile(const QString& name) {
+TFileFamilies FamiliesOfFile(int descriptor, const QString& name) {
   const std::string file = name.toLocal8Bit().toStdString();
-  std::optional<std::vector<TFaceNames>> faces = SfntFileNames(file);
+  std::optional<std::vector<TFaceNames>> faces = SfntFileNames(descriptor, file);
   if (!faces)
     faces = FontConfigFileNames(file);
   TFileFamilies read;

@@ -17,7 +17,8 @@ namespace glyphdeck {
 // Costs a walk over the fonts fontconfig has loaded, nothing read from disk.
 QStringList SystemFontFamilies();
 
-// What fontconfig reads of a font file (by a name the kernel opens, such as a checked file's).
+// What fontconfig reads of a font file, open as the descriptor and named as `name` (a name the
+// kernel opens, such as a checked file's).
 struct TFileFamilies {
   int Faces = 0;          // 0 when fontconfig cannot read it
   QStringList Families;   // each once, the first face's first family first
@@ -25,7 +26,7 @@ struct TFileFamilies {
 };
 // Read from the name table where that gives what fontconfig gives (SfntFileNames), else by
 // FcFreeTypeQuery, which computes each face's character and language sets as well.
-TFileFamilies FamiliesOfFile(const QString& name);
+TFileFamilies FamiliesOfFile(int descriptor, const QString& name);
 
 // Each face's names as FcFreeTypeQuery gives them, up to the first face it cannot read.
 std::vector<TFaceNames> FontConfigFileNames(const std::string& file);

@@ -102,7 +102,7 @@ TAddedFonts TSessionFontTable::AddFontResource(const std::string& path) {
   if (fullPath.empty() || !file.Usable())
     return {};
 
-  TFileFamilies read = FamiliesOfFile(file.Name());
+  TFileFamilies read = FamiliesOfFile(file.Descriptor(), file.Name());
   if (read.Faces == 0)
     return {};
   TSessionFamilies& families = Families();  // the session's families before this file's

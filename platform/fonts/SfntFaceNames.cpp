@@ -1,6 +1,6 @@
 #include "SfntFaceNames.h"
 
-#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -331,91 +331,98 @@ TFaceNames NamesOf(FT_Face face, const std::string& file) {
   return names;
 }
 
-// The file by its one descriptor, for FreeType to read at any offset.
-unsigned long ReadAt(FT_Stream stream, unsigned long offset, unsigned char* buffer,
-                     unsigned long count) {
-  if (count == 0)
-    return offset > stream->size ? 1 : 0;
-  unsigned long done = 0;
-  while (done < count) {
-    const ssize_t got = ::pread(static_cast<int>(stream->descriptor.value), buffer + done,
-                                count - done, static_cast<off_t>(offset + done));
-    if (got < 0 && errno == EINTR)
-      continue;
-    if (got <= 0)
-      break;
-    done += static_cast<unsigned long>(got);
-  }
-  return done;
-}
-
-class TFile {
+// The file's bytes in memory: a small file read at once (into a buffer the thread keeps), a
+// larger one mapped, as FreeType maps a file it opens itself, for only its tables' pages to be
+// read.
+class TFileBytes {
  public:
-  explicit TFile(const std::string& name) : FFd(::open(name.c_str(), O_RDONLY | O_CLOEXEC)) {}
-  ~TFile() {
-    if (FFd >= 0)
-      ::close(FFd);
-  }
-  TFile(const TFile&) = delete;
-  TFile& operator=(const TFile&) = delete;
-
-  // A stream over the whole file, read from its start; false when the file cannot be read.
-  bool Stream(FT_StreamRec& stream) const {
+  explicit TFileBytes(int descriptor) {
     struct stat status {};
-    if (FFd < 0 || ::fstat(FFd, &status) != 0)
-      return false;
-    stream = {};
-    stream.size = static_cast<unsigned long>(status.st_size);
-    stream.descriptor.value = FFd;
-    stream.read = ReadAt;
+    if (::fstat(descriptor, &status) != 0 || status.st_size <= 0)
+      return;
+    const auto size = static_cast<std::size_t>(status.st_size);
+    if (size <= kReadWhole) {
+      thread_local std::vector<FT_Byte> buffer;
+      if (buffer.size() < size)
+        buffer.resize(size);
+      if (ReadAll(descriptor, buffer.data(), size)) {
+        FBytes = buffer.data();
+        FSize = size;
+      }
+      return;
+    }
+    void* bytes = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+    if (bytes == MAP_FAILED)
+      return;
+    FBytes = static_cast<const FT_Byte*>(bytes);
+    FSize = size;
+    FMapped = true;
+  }
+  ~TFileBytes() {
+    if (FMapped)
+      ::munmap(const_cast<FT_Byte*>(FBytes), FSize);
+  }
+  TFileBytes(const TFileBytes&) = delete;
+  TFileBytes& operator=(const TFileBytes&) = delete;
+
+  const FT_Byte* Bytes() const { return FBytes; }  // nullptr when the file cannot be read
+  FT_Long Size() const { return static_cast<FT_Long>(FSize); }
+
+ private:
+  static constexpr std::size_t kReadWhole = 256 * 1024;
+
+  static bool ReadAll(int descriptor, FT_Byte* buffer, std::size_t size) {
+    for (std::size_t done = 0; done < size;) {
+      const ssize_t got = ::pread(descriptor, buffer + done, size - done, static_cast<off_t>(done));
+      if (got < 0 && errno == EINTR)
+        continue;
+      if (got <= 0)
+        return false;
+      done += static_cast<std::size_t>(got);
+    }
     return true;
   }
 
- private:
-  int FFd;
+  const FT_Byte* FBytes = nullptr;
+  std::size_t FSize = 0;
+  bool FMapped = false;
 };
 
-class TLibrary {
- public:
-  TLibrary() {
-    if (FT_Init_FreeType(&FLibrary) != 0)
-      FLibrary = nullptr;
-  }
-  ~TLibrary() {
-    if (FLibrary != nullptr)
-      FT_Done_FreeType(FLibrary);
-  }
-  TLibrary(const TLibrary&) = delete;
-  TLibrary& operator=(const TLibrary&) = delete;
-  FT_Library Get() const { return FLibrary; }
-
- private:
-  FT_Library FLibrary = nullptr;
-};
+// The thread's FreeType library, made once (making one costs more than reading a face's names).
+FT_Library ThreadLibrary() {
+  struct TLibrary {
+    FT_Library Library = nullptr;
+    TLibrary() {
+      if (FT_Init_FreeType(&Library) != 0)
+        Library = nullptr;
+    }
+    ~TLibrary() {
+      if (Library != nullptr)
+        FT_Done_FreeType(Library);
+    }
+  };
+  thread_local const TLibrary library;
+  return library.Library;
+}
 
 }  // namespace
 
-std::optional<std::vector<TFaceNames>> SfntFileNames(const std::string& file) {
-  const TLibrary library;
-  const TFile opened(file);
-  if (library.Get() == nullptr)
+std::optional<std::vector<TFaceNames>> SfntFileNames(int descriptor, const std::string& name) {
+  const FT_Library library = ThreadLibrary();
+  const TFileBytes file(descriptor);
+  if (library == nullptr || file.Bytes() == nullptr)
     return std::nullopt;
   std::vector<TFaceNames> faces;
   try {
     long count = 0;
     for (long index = 0; index == 0 || index < count; ++index) {
-      FT_StreamRec stream;
-      if (!opened.Stream(stream))
-        return std::nullopt;
-      FT_Open_Args args{};
-      args.flags = FT_OPEN_STREAM;
-      args.stream = &stream;
       FT_Face opening = nullptr;
-      if (FT_Open_Face(library.Get(), &args, index, &opening) != 0)
-        break;
+      // FreeType opens some faces by their file's name only (a Mac font's resource fork).
+      if (FT_New_Memory_Face(library, file.Bytes(), file.Size(), index, &opening) != 0)
+        return std::nullopt;
       const std::unique_ptr<FT_FaceRec, decltype(&FT_Done_Face)> face(opening, FT_Done_Face);
       count = face->num_faces;
-      faces.push_back(NamesOf(face.get(), file));
+      faces.push_back(NamesOf(face.get(), name));
     }
   } catch (const TUnsure&) {
     return std::nullopt;

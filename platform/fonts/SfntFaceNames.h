@@ -18,11 +18,12 @@ struct TFaceNames {
   bool operator==(const TFaceNames&) const = default;
 };
 
-// Each face up to the first that FreeType cannot open (as FamiliesOfFile queries them, face 0
-// and then as many as each opened face says the file has), the file opened once; none when
-// not even the first opens. std::nullopt when fontconfig might read any of them otherwise:
-// a file other than sfnt, a name in an encoding or language this reader does not convert as
-// fontconfig does, a name that fontconfig would change in place.
-std::optional<std::vector<TFaceNames>> SfntFileNames(const std::string& file);
+// Each face of the open file (face 0, then as many as each opened face says the file has, as
+// FamiliesOfFile queries them). `name` is the file's name for fontconfig (a family of last
+// resort is made of it). std::nullopt when fontconfig might read any face otherwise: a face
+// FreeType does not open from memory, a file other than sfnt, a name in an encoding or
+// language this reader does not convert as fontconfig does, a name that fontconfig would
+// change in place, an empty file or one that cannot be mapped.
+std::optional<std::vector<TFaceNames>> SfntFileNames(int descriptor, const std::string& name);
 
 }  // namespace glyphdeck

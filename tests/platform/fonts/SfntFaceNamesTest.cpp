@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
 
 #include <iostream>
 #include <set>
@@ -49,7 +51,9 @@ std::set<std::string> MachineFontFiles() {
 
 // Whether the reader answered for the file; when it did, its answer is fontconfig's.
 bool ReadsAsFontconfig(const std::string& file) {
-  const auto read = SfntFileNames(file);
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  const auto read = SfntFileNames(descriptor, file);
+  ::close(descriptor);
   if (read) {
     EXPECT_EQ(*read, FontConfigFileNames(file)) << file;
   }
