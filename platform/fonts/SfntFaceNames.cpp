@@ -145,6 +145,8 @@ std::optional<TConverted> FromUnicode(const FT_SfntName& name) {
 
 // std::nullopt where fontconfig drops the name.
 std::optional<TConverted> Converted(const FT_SfntName& name) {
+  if (name.string_len == 0)
+    return std::nullopt;  // blank in any encoding
   switch (name.platform_id) {
     case TT_PLATFORM_APPLE_UNICODE:
       return FromUnicode(name);

@@ -6,11 +6,11 @@
 
 namespace glyphdeck::test {
 
-// A font file to generate: one face per family; one family gives a TrueType file, several
-// give a collection. Each face has .notdef, space, and the ASCII letters and digits drawn
-// as filled boxes 600 units wide (of 1000), so drawn text shows whether the font was used;
-// "FAMILY|Bold" gives a bold face (boxes half as wide again), "FAMILY|Kana" one with the hiragana
-// letters as well (boxes a full em wide).
+// A font file to generate: one face per family; one family gives a TrueType file (WOFF or
+// WOFF2 when the path ends in .woff or .woff2), several give a collection. Each face has .notdef,
+// space, and the ASCII letters and digits drawn as filled boxes 600 units wide (of 1000), so drawn
+// text shows whether the font was used; "FAMILY|Bold" gives a bold face (boxes half as wide again),
+// "FAMILY|Kana" one with the hiragana letters as well (boxes a full em wide).
 struct TTestFont {
   std::string Path;
   std::vector<std::string> Families;

@@ -5,7 +5,8 @@
     make_test_font.py --batch < LINES       (each line: OUT<TAB>FAMILY[<TAB>FAMILY...])
     make_test_font.py --names OUT < RECORDS (each line: PLATFORM ENCODING LANGUAGE NAMEID HEX)
 
-One family gives a TrueType file, several give a collection with one face per family.
+One family gives a TrueType file (WOFF or WOFF2 when OUT ends so), several give a collection
+with one face per family.
 Every face maps space to an empty glyph and the ASCII letters and digits to filled boxes,
 so text drawn in a test font is easy to tell from text drawn in any other font. A family
 written "FAMILY|Bold" gives a bold face whose boxes are half as wide again, so that it is
@@ -92,6 +93,8 @@ def build_face(face):
 def write_font(out, families):
     faces = [build_face(family) for family in families]
     if len(faces) == 1:
+        if out.endswith((".woff", ".woff2")):
+            faces[0].flavor = out.rpartition(".")[2]
         faces[0].save(out)
     else:
         collection = TTCollection()

@@ -88,9 +88,11 @@ TEST(SfntFaceNamesTest, MachineFontsReadAsFontconfigReadsThem) {
 TEST(SfntFaceNamesTest, GeneratedAndDamagedFontsReadAsFontconfigReadsThem) {
   const std::string work = Isolation().WorkDir() + "/generated";
   MakeFonts({{work + "/one.ttf", {"Glyph One|Bold"}},
+             {work + "/one.woff", {"Glyph Woff"}},
+             {work + "/one.woff2", {"Glyph Woff2|Bold"}},
              {work + "/three.ttc", {"Glyph Three", "Glyph Three|Bold", "Glyph Three Kana|Kana"}}});
-  EXPECT_TRUE(ReadsAsFontconfig(work + "/one.ttf"));
-  EXPECT_TRUE(ReadsAsFontconfig(work + "/three.ttc"));
+  for (const char* file : {"/one.ttf", "/one.woff", "/one.woff2", "/three.ttc"})
+    EXPECT_TRUE(ReadsAsFontconfig(work + file)) << file;
   const auto copies = DamagedCopies(ReadFile(work + "/three.ttc"), 60, 120);
   for (std::size_t i = 0; i < copies.size(); ++i) {
     const std::string file = work + "/damaged-" + std::to_string(i) + ".ttc";
