@@ -113,6 +113,24 @@ TTestName Windows(int id, const std::u16string& text, int language = 0x0409) {
   return {3, 1, language, id, Utf16(text)};
 }
 
+// A family in each Microsoft language the reader converts itself.
+std::vector<TTestName> FamilyInEachLanguage() {
+  std::vector<TTestName> names;
+  for (const int language :
+       {0x0004, 0x0009, 0x0401, 0x0402, 0x0403, 0x0404, 0x0405, 0x0406, 0x0407, 0x0408,
+        0x0409, 0x040A, 0x040B, 0x040C, 0x040D, 0x040E, 0x040F, 0x0410, 0x0411, 0x0412,
+        0x0413, 0x0414, 0x0415, 0x0416, 0x0418, 0x0419, 0x041A, 0x041B, 0x041D, 0x041E,
+        0x041F, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427, 0x0429, 0x042A,
+        0x042D, 0x0439, 0x0804, 0x0807, 0x0809, 0x080A, 0x080C, 0x0810, 0x0812, 0x0813,
+        0x0814, 0x0816, 0x081D, 0x0C04, 0x0C07, 0x0C09, 0x0C0A, 0x0C0C, 0x1004, 0x1007,
+        0x1009, 0x100C, 0x1404, 0x1407, 0x1409, 0x140C, 0x1809, 0x180C, 0x1C09, 0x2009,
+        0x2409, 0x2809, 0x2C09, 0x3009, 0x3409, 0x3C09, 0x4009, 0x4409, 0x4809}) {
+    const std::string id = std::to_string(language);
+    names.push_back(Windows(1, u"Glyph " + std::u16string(id.begin(), id.end()), language));
+  }
+  return names;
+}
+
 struct TNamesCase {
   const char* Name;
   std::vector<TTestName> Names;
@@ -126,6 +144,7 @@ TEST(SfntFaceNamesTest, NameTablesReadAsFontconfigReadsThemOrAreLeftToIt) {
         Windows(1, u"Glyph English"), Windows(2, u"Fett", 0x0407), Windows(2, u"Bold"),
         Windows(1, u"Glyph 日本語", 0x0411)},
        true},
+      {"each language's name", FamilyInEachLanguage(), true},
       {"typographic and WWS names before the font's",
        {Windows(1, u"Glyph Family"), Windows(2, u"Regular"), Windows(16, u"Glyph Typographic"),
         Windows(17, u"Light"), Windows(21, u"Glyph WWS"), Windows(22, u"Book")},
