@@ -20,6 +20,11 @@ if [ ! -d "$seeds" ]; then
     head -c "$length" "$seeds/pair.ttc" > "$seeds/pair-$length.ttc"
   done
 fi
+# The name table reader's starts from the same fonts.
+if [ ! -d "$build_dir/corpus/fuzz_font_names" ]; then
+  mkdir -p "$build_dir/corpus/fuzz_font_names"
+  cp "$seeds"/* "$build_dir/corpus/fuzz_font_names/"
+fi
 for target in "$build_dir"/tests/fuzz/fuzz_*; do
   [ -x "$target" ] || continue
   name=$(basename "$target")

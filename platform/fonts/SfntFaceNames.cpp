@@ -186,8 +186,8 @@ std::optional<TConverted> Converted(const FT_SfntName& name) {
   }
 }
 
-// The language fontconfig gives the name: "und" on Unicode's platform, none for a Mac name in
-// a Microsoft language.
+// The language fontconfig gives the name: none on Unicode's platform and for a Mac name in a
+// Microsoft language.
 std::optional<std::string> LanguageOf(const FT_SfntName& name) {
   switch (name.platform_id) {
     case TT_PLATFORM_MICROSOFT: {
@@ -205,7 +205,7 @@ std::optional<std::string> LanguageOf(const FT_SfntName& name) {
         return std::nullopt;
       throw TUnsure{};
     default:
-      return "und";
+      return std::nullopt;
   }
 }
 
@@ -277,11 +277,13 @@ void AddNames(const std::vector<TNameRecord>& records, const auto& ids,
           continue;
         if (converted->SureOnlyAsDuplicate)
           throw TUnsure{};
-        // fontconfig gives a name without a language none, so that later names' languages
-        // stand at earlier names' places.
+        // fontconfig gives a name without a language none until a later name has one, when it
+        // pads the languages with "und" up to that name.
         if (languages != nullptr) {
-          if (std::optional<std::string> language = LanguageOf(name))
+          if (std::optional<std::string> language = LanguageOf(name)) {
+            languages->resize(names.size(), "und");
             languages->push_back(std::move(*language));
+          }
         }
         names.push_back(std::move(text));
       }
