@@ -51,17 +51,27 @@ QString FirstLine(const QString& text) {
 // The font name takes the colour of its state's legend, and not the colour alone says it: the
 // legend of the state is framed, and the name's tip and description give it in words. No state
 // (nullptr) frames none.
+// Changes only what differs: most steps keep the state of the one before, and each change
+// repaints its widget.
 void ShowState(Ui::StepPage& page, const QLabel* state) {
-  for (QLabel* legend : {page.LblAlready, page.LblFailed, page.LblTemp})
-    legend->setFrameShape(legend == state ? QFrame::Box : QFrame::NoFrame);
+  for (QLabel* legend : {page.LblAlready, page.LblFailed, page.LblTemp}) {
+    const QFrame::Shape shape = legend == state ? QFrame::Box : QFrame::NoFrame;
+    if (legend->frameShape() != shape)
+      legend->setFrameShape(shape);
+  }
   QLineEdit& edit = *page.EdtFontName;
   const QString said = state != nullptr ? state->text() : QString();
-  edit.setToolTip(said);
-  edit.setAccessibleDescription(said);
+  if (edit.toolTip() != said) {
+    edit.setToolTip(said);
+    edit.setAccessibleDescription(said);
+  }
   if (state == nullptr)
     return;
+  const QColor colour = state->palette().color(QPalette::WindowText);
+  if (edit.palette().color(QPalette::Text) == colour)
+    return;
   QPalette palette = edit.palette();
-  palette.setColor(QPalette::Text, state->palette().color(QPalette::WindowText));
+  palette.setColor(QPalette::Text, colour);
   edit.setPalette(palette);
 }
 
