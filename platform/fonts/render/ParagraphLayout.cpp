@@ -63,7 +63,7 @@ class TParagraphWidths {
     FText = text.mid(start, end - start);
     FAdvances.assign(static_cast<std::size_t>(FText.size()) + 1, 0.0);
     const TDrawnLine whole = LineFor(font, FText, direction);
-    if (!whole.Shaped)
+    if (!whole.Shaped || FText.isEmpty())
       return;
     for (const TGlyphRun& run : whole.Shaped->Runs) {
       for (const TShapedGlyph& glyph : run.Glyphs) {
