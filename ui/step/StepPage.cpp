@@ -17,6 +17,7 @@
 #include "ui/shared/FormFonts.h"
 #include "ui/shared/ImageList.h"
 #include "ui/shared/MarkCaptions.h"
+#include "ui/shared/PointSize.h"
 #include "ui/shared/SampleEdit.h"
 #include "ui_StepPage.h"
 
@@ -32,11 +33,6 @@ const char* CharsetLanguage(int value) {
       return charset.Language;
   }
   return nullptr;
-}
-
-// Pixels of a size in points on the widget's screen.
-double PixelSize(const QWidget& widget, int points) {
-  return points * widget.logicalDpiY() / 72.0;
 }
 
 // The sample's first line, which the waterfall shows.
@@ -119,8 +115,8 @@ void TStepPage::FormCreate() {
   Ui::StepPage& page = *FForm;
   page.setupUi(this);
   page.EdtFontName->setFont(FormFont());
-  page.MemSample->SetSampleFont(FamilyFont(FormFont().families().value(0),
-                                           PixelSize(*page.MemSample, page.TrackSize02->value())));
+  page.MemSample->SetSampleFont(FamilyFont(
+      FormFont().families().value(0), PixelsOfPoints(*page.MemSample, page.TrackSize02->value())));
   page.MemSample->SetText(StepSampleText(page.SbNext->text(), page.SbPrev->text()));
   QFont legend = PageFont();  // bold Arial
   for (QLabel* label : {page.LblAlready, page.LblFailed, page.LblTemp})
@@ -182,7 +178,7 @@ void TStepPage::EnterPage() {
 void TStepPage::ApplySampleFont() {
   TSampleEdit& sample = *FForm->MemSample;
   render::TSampleFont font = sample.SampleFont();
-  font.PixelSize = PixelSize(sample, FForm->TrackSize02->value());
+  font.PixelSize = PixelsOfPoints(sample, FForm->TrackSize02->value());
   const char* language = CharsetLanguage(FForm->CmbCharSet->currentData().toInt());
   font.Language = language != nullptr ? language : "";
   font.Features = FForm->FontControls->Features();

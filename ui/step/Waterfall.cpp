@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "ui/shared/PointSize.h"
+
 namespace glyphdeck {
 namespace {
 
@@ -31,14 +33,10 @@ void TWaterfall::SetSample(const render::TSampleFont& font, const QString& line)
   update();
 }
 
-double TWaterfall::PixelSize(int points) const {
-  return points * logicalDpiY() / 72.0;
-}
-
 // The face's own line height where it opens, else the em of the size.
 int TWaterfall::LineHeight(int points) const {
   render::TSampleFont font = FFont;
-  font.PixelSize = PixelSize(points);
+  font.PixelSize = PixelsOfPoints(*this, points);
   const render::TSampleResult measured = render::MeasureSample(font, FLine);
   const double height = measured.Drawn ? measured.Height() : font.PixelSize;
   return static_cast<int>(std::ceil(std::max(height, font.PixelSize))) + kMargin;
@@ -60,7 +58,7 @@ std::array<int, WaterfallPoints.size()> TWaterfall::LineTops() const {
 
 QSize TWaterfall::sizeHint() const {
   render::TSampleFont widest = FFont;
-  widest.PixelSize = PixelSize(WaterfallPoints.back());
+  widest.PixelSize = PixelsOfPoints(*this, WaterfallPoints.back());
   const int width = static_cast<int>(std::ceil(render::MeasureSample(widest, FLine).Width));
   return {LabelWidth() + width + kMargin,
           LineTops().back() + LineHeight(WaterfallPoints.back()) + kMargin};
@@ -79,7 +77,7 @@ void TWaterfall::paintEvent(QPaintEvent* event) {
     painter.drawText(QRect(kMargin, line.top(), labelWidth - 2 * kMargin, line.height()),
                      Qt::AlignRight | Qt::AlignVCenter, SizeLabel(points));
     render::TSampleFont font = FFont;
-    font.PixelSize = PixelSize(points);
+    font.PixelSize = PixelsOfPoints(*this, points);
     render::DrawSample(painter, QPointF(labelWidth, line.top()), font, FLine);
   }
 }

@@ -29,7 +29,6 @@ class TWaterfall : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  double PixelSize(int points) const;
   int LineHeight(int points) const;
   int LabelWidth() const;
 
