@@ -29,17 +29,25 @@ void TWaterfall::SetSample(const render::TSampleFont& font, const QString& line)
     return;
   FFont = font;
   FLine = line;
+  FHeightsDpi = 0;
   updateGeometry();
   update();
 }
 
-// The face's own line height where it opens, else the em of the size.
-int TWaterfall::LineHeight(int points) const {
-  render::TSampleFont font = FFont;
-  font.PixelSize = PixelsOfPoints(*this, points);
-  const render::TSampleResult measured = render::MeasureSample(font, FLine);
-  const double height = measured.Drawn ? measured.Height() : font.PixelSize;
-  return static_cast<int>(std::ceil(std::max(height, font.PixelSize))) + kMargin;
+// The face's own line height where it opens, else the em of the size; measured once for a
+// sample on a screen.
+int TWaterfall::LineHeight(std::size_t index) const {
+  if (FHeightsDpi != logicalDpiY()) {
+    FHeightsDpi = logicalDpiY();
+    for (std::size_t i = 0; i < WaterfallPoints.size(); ++i) {
+      render::TSampleFont font = FFont;
+      font.PixelSize = PixelsOfPoints(*this, WaterfallPoints[i]);
+      const render::TSampleResult measured = render::MeasureSample(font, FLine);
+      const double height = measured.Drawn ? measured.Height() : font.PixelSize;
+      FHeights[i] = static_cast<int>(std::ceil(std::max(height, font.PixelSize))) + kMargin;
+    }
+  }
+  return FHeights[index];
 }
 
 int TWaterfall::LabelWidth() const {
@@ -51,7 +59,7 @@ std::array<int, WaterfallPoints.size()> TWaterfall::LineTops() const {
   int top = kMargin;
   for (std::size_t i = 0; i < WaterfallPoints.size(); ++i) {
     tops[i] = top;
-    top += LineHeight(WaterfallPoints[i]);
+    top += LineHeight(i);
   }
   return tops;
 }
@@ -61,7 +69,7 @@ QSize TWaterfall::sizeHint() const {
   widest.PixelSize = PixelsOfPoints(*this, WaterfallPoints.back());
   const int width = static_cast<int>(std::ceil(render::MeasureSample(widest, FLine).Width));
   return {LabelWidth() + width + kMargin,
-          LineTops().back() + LineHeight(WaterfallPoints.back()) + kMargin};
+          LineTops().back() + LineHeight(WaterfallPoints.size() - 1) + kMargin};
 }
 
 void TWaterfall::paintEvent(QPaintEvent* event) {
@@ -71,7 +79,7 @@ void TWaterfall::paintEvent(QPaintEvent* event) {
   const int labelWidth = LabelWidth();
   for (std::size_t i = 0; i < WaterfallPoints.size(); ++i) {
     const int points = WaterfallPoints[i];
-    const QRect line(0, tops[i], width(), LineHeight(points));
+    const QRect line(0, tops[i], width(), LineHeight(i));
     if (!line.intersects(event->rect()))
       continue;
     painter.drawText(QRect(kMargin, line.top(), labelWidth - 2 * kMargin, line.height()),
