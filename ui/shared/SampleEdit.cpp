@@ -1,5 +1,6 @@
 #include "SampleEdit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -13,6 +14,8 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
+
+#include "SampleEditAccessible.h"
 
 namespace glyphdeck {
 namespace {
@@ -54,6 +57,7 @@ int WordStep(const QString& text, int position, int direction) {
 }  // namespace
 
 TSampleEdit::TSampleEdit(QWidget* parent) : QAbstractScrollArea(parent) {
+  TSampleEditAccessible::Register();
   setAttribute(Qt::WA_InputMethodEnabled);
   setFocusPolicy(Qt::StrongFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -63,6 +67,7 @@ TSampleEdit::TSampleEdit(QWidget* parent) : QAbstractScrollArea(parent) {
 }
 
 void TSampleEdit::SetText(const QString& text) {
+  TellTextChanged(0, FText, text);
   FText = text;
   FCursor = FAnchor = 0;
   FUndo.clear();
@@ -87,9 +92,45 @@ QString TSampleEdit::SelectedText() const {
 }
 
 void TSampleEdit::SelectAll() {
-  FAnchor = 0;
-  FCursor = static_cast<int>(FText.size());
-  viewport()->update();
+  Select(0, static_cast<int>(FText.size()));
+}
+
+void TSampleEdit::Select(int anchor, int cursor) {
+  FAnchor = std::clamp(anchor, 0, static_cast<int>(FText.size()));
+  FGoalX.reset();
+  MoveTo(cursor, true);
+}
+
+QRect TSampleEdit::CharacterRect(int position) const {
+  const render::TParagraphLayout& layout = Layout();
+  const int at = std::clamp(position, 0, static_cast<int>(FText.size()));
+  const int line = layout.LineOf(at);
+  const double left = layout.CaretX(at);
+  const int next = CharacterStep(FText, at, 1);
+  const double right = next > at && layout.LineOf(next) == line ? layout.CaretX(next) : left;
+  const QPointF origin = Origin();
+  return QRectF(origin.x() + std::min(left, right),
+                origin.y() + layout.Lines()[static_cast<std::size_t>(line)].Top,
+                std::abs(right - left), layout.LineHeight())
+      .toAlignedRect();
+}
+
+int TSampleEdit::PositionAt(const QPoint& point) const {
+  return Layout().PositionAt(InLayout(point));
+}
+
+void TSampleEdit::TellTextChanged(int position, const QString& removed, const QString& inserted) {
+  if (!QAccessible::isActive())
+    return;
+  QAccessibleTextUpdateEvent event(this, position, removed, inserted);
+  QAccessible::updateAccessibility(&event);
+}
+
+void TSampleEdit::TellCaretMoved() {
+  if (!QAccessible::isActive())
+    return;
+  QAccessibleTextCursorEvent event(this, FCursor);
+  QAccessible::updateAccessibility(&event);
 }
 
 QString TSampleEdit::ShownText() const {
@@ -186,6 +227,7 @@ void TSampleEdit::MoveTo(int position, bool keepAnchor) {
   if (!keepAnchor)
     FAnchor = FCursor;
   ShowCaret();
+  TellCaretMoved();
 }
 
 void TSampleEdit::ShowCaret() {
@@ -213,6 +255,7 @@ void TSampleEdit::Replace(const QString& text, bool typed) {
   FRedo.clear();
   FTyping = typed;
   const int from = std::min(FCursor, FAnchor);
+  TellTextChanged(from, FText.mid(from, std::abs(FCursor - FAnchor)), text);
   FText.replace(from, std::abs(FCursor - FAnchor), text);
   FCursor = FAnchor = from + static_cast<int>(text.size());
   FGoalX.reset();
@@ -227,6 +270,7 @@ void TSampleEdit::Restore(std::vector<TEditState>& from, std::vector<TEditState>
   to.push_back(State());
   const TEditState state = std::move(from.back());
   from.pop_back();
+  TellTextChanged(0, FText, state.Text);
   FText = state.Text;
   FCursor = state.Cursor;
   FAnchor = state.Anchor;

@@ -31,6 +31,12 @@ class TSampleEdit : public QAbstractScrollArea {
   int AnchorPosition() const { return FAnchor; }
   QString SelectedText() const;
   void SelectAll();
+  // Selects from the anchor to the caret (both clamped to the text); equal, places the caret.
+  void Select(int anchor, int cursor);
+  // The character at a text position and the position nearest a point, in the viewport's
+  // coordinates.
+  QRect CharacterRect(int position) const;
+  int PositionAt(const QPoint& point) const;
   // Each takes back or makes again one edit (a run of typed characters is one).
   void Undo();
   void Redo();
@@ -63,6 +69,9 @@ class TSampleEdit : public QAbstractScrollArea {
   QString ShownText() const;
   int ShownPosition(int position) const;
   void Replace(const QString& text, bool typed = false);  // the selection by the text
+  // Tells assistive technology what changed.
+  void TellTextChanged(int position, const QString& removed, const QString& inserted);
+  void TellCaretMoved();
   void Copy() const;
   void Paste();
   void MoveTo(int position, bool keepAnchor);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -469,6 +470,40 @@ TEST_F(StepPageTest, TheSampleShowsAnInputMethodsCompositionUntilItIsCommitted) 
   EXPECT_EQ(sample.viewport()->grab().toImage().size(), plain.size());
   QTest::keySequence(&sample, QKeySequence::Undo);
   EXPECT_EQ(sample.Text(), "ab");
+}
+
+// A screen reader reads the memo as an editable text: its characters, where each stands, the
+// caret and the selection, which it can set.
+TEST_F(StepPageTest, AScreenReaderReadsAndSelectsTheSample) {
+  Start();
+  ShowPage(kStepPage);
+  TSampleEdit& sample = Sample();
+  sample.SetText(QStringLiteral("ab\ncd"));
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&sample);
+  ASSERT_NE(reader, nullptr);
+  EXPECT_EQ(reader->role(), QAccessible::EditableText);
+  EXPECT_EQ(reader->text(QAccessible::Value), "ab\ncd");
+  QAccessibleTextInterface* text = reader->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->characterCount(), 5);
+  EXPECT_EQ(text->text(3, 5), "cd");
+  int start = 0, end = 0;
+  EXPECT_EQ(text->textAtOffset(4, QAccessible::LineBoundary, &start, &end), "cd");
+
+  text->setSelection(0, 1, 4);
+  EXPECT_EQ(sample.SelectedText(), "b\nc");
+  ASSERT_EQ(text->selectionCount(), 1);
+  text->selection(0, &start, &end);
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(1, 4));
+  text->setCursorPosition(2);
+  EXPECT_EQ(sample.CursorPosition(), 2);
+  EXPECT_EQ(text->selectionCount(), 0);
+
+  const QRect first = text->characterRect(0);
+  const QRect below = text->characterRect(3);
+  EXPECT_GT(first.width(), 0);
+  EXPECT_GT(below.top(), first.top()) << "the second line's first character";
+  EXPECT_EQ(text->offsetAtPoint(below.topLeft() + QPoint(1, below.height() / 2)), 3);
 }
 
 }  // namespace
