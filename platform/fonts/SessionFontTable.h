@@ -107,7 +107,11 @@ class TSessionFontTable : public IFontTable {
     int Kept;  // the keeper's copy of the file's descriptor
   };
 
-  void Withdraw(const TAddedFile& added);
+  // Removes the file's families, link and kept copy; the renderer forgets it now, or in a
+  // batch with the batch's others when it ends (the file stays open until then, so that its
+  // descriptor's number names no other file meanwhile).
+  void Withdraw(TAddedFile& added);
+  void ForgetWithdrawn();
   TSessionFamilies& Families();
 
   TSessionFontLinks FLinks;
@@ -118,6 +122,7 @@ class TSessionFontTable : public IFontTable {
   TSessionFontCache FCache;
   std::optional<TSessionFamilies> FFamilies;
   int FBatchDepth = 0;
+  std::vector<TCheckedFontFile> FWithdrawn;  // for the renderer to forget
 };
 
 }  // namespace glyphdeck
