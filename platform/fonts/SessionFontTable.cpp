@@ -154,8 +154,14 @@ void TSessionFontTable::ForgetWithdrawn() {
 }
 
 void TSessionFontTable::BroadcastFontChange() {
-  if (FBatchDepth == 0)
-    TSessionFontKeeper::Get().Flush();  // a batch's links lead to their files once it ends
+  if (FBatchDepth > 0)
+    return;  // the batch's end tells of all its changes at once
+  TSessionFontKeeper::Get().Flush();
+  TellChangedFolders();
+}
+
+// After the keeper holds the copies: the links lead to their files before anyone looks.
+void TSessionFontTable::TellChangedFolders() {
   if (FChangedFolders.empty())
     return;
   FLinks.MarkChanged();
@@ -172,7 +178,8 @@ void TSessionFontTable::EndBatch() {
   if (--FBatchDepth > 0)
     return;
   ForgetWithdrawn();
-  TSessionFontKeeper::Get().Flush();
+  TSessionFontKeeper::Get().Flush();  // a batch's links lead to their files once it ends
+  TellChangedFolders();
 }
 
 void TSessionFontTable::WaitForFontCaches() {
