@@ -28,7 +28,7 @@ struct TUnsure {};
 
 // Microsoft language ids and the languages fontconfig gives their names; a name in any other
 // language leaves the file to fontconfig.
-constexpr std::pair<FT_UShort, const char*> MicrosoftLanguages[] = {
+constexpr std::pair<FT_UShort, const char*> kMicrosoftLanguages[] = {
     {0x0004, "zh"},    {0x0009, "en"}, {0x0401, "ar"},    {0x0402, "bg"},    {0x0403, "ca"},
     {0x0404, "zh-tw"}, {0x0405, "cs"}, {0x0406, "da"},    {0x0407, "de"},    {0x0408, "el"},
     {0x0409, "en"},    {0x040A, "es"}, {0x040B, "fi"},    {0x040C, "fr"},    {0x040D, "he"},
@@ -48,7 +48,7 @@ constexpr std::pair<FT_UShort, const char*> MicrosoftLanguages[] = {
 };
 
 // Mac OS Roman's characters 0x80 to 0xFF (Unicode's MAPPINGS/VENDORS/APPLE/ROMAN.TXT).
-constexpr std::array<char32_t, 128> MacRomanHigh = {
+constexpr std::array<char32_t, 128> kMacRomanHigh = {
     0x00C4, 0x00C5, 0x00C7, 0x00C9, 0x00D1, 0x00D6, 0x00DC, 0x00E1, 0x00E0, 0x00E2, 0x00E4, 0x00E3,
     0x00E5, 0x00E7, 0x00E9, 0x00E8, 0x00EA, 0x00EB, 0x00ED, 0x00EC, 0x00EE, 0x00EF, 0x00F1, 0x00F3,
     0x00F2, 0x00F4, 0x00F6, 0x00F5, 0x00FA, 0x00F9, 0x00FB, 0x00FC, 0x2020, 0x00B0, 0x00A2, 0x00A3,
@@ -63,12 +63,12 @@ constexpr std::array<char32_t, 128> MacRomanHigh = {
 };
 
 // The name ids fontconfig takes a face's families and styles from, in its order.
-constexpr FT_UShort FamilyIds[] = {TT_NAME_ID_WWS_FAMILY, TT_NAME_ID_TYPOGRAPHIC_FAMILY,
-                                   TT_NAME_ID_FONT_FAMILY};
-constexpr FT_UShort StyleIds[] = {TT_NAME_ID_WWS_SUBFAMILY, TT_NAME_ID_TYPOGRAPHIC_SUBFAMILY,
-                                  TT_NAME_ID_FONT_SUBFAMILY};
-constexpr FT_UShort PlatformOrder[] = {TT_PLATFORM_MICROSOFT, TT_PLATFORM_APPLE_UNICODE,
-                                       TT_PLATFORM_MACINTOSH, TT_PLATFORM_ISO};
+constexpr FT_UShort kFamilyIds[] = {TT_NAME_ID_WWS_FAMILY, TT_NAME_ID_TYPOGRAPHIC_FAMILY,
+                                    TT_NAME_ID_FONT_FAMILY};
+constexpr FT_UShort kStyleIds[] = {TT_NAME_ID_WWS_SUBFAMILY, TT_NAME_ID_TYPOGRAPHIC_SUBFAMILY,
+                                   TT_NAME_ID_FONT_SUBFAMILY};
+constexpr FT_UShort kPlatformOrder[] = {TT_PLATFORM_MICROSOFT, TT_PLATFORM_APPLE_UNICODE,
+                                        TT_PLATFORM_MACINTOSH, TT_PLATFORM_ISO};
 
 void AppendUtf8(char32_t ucs4, std::string& out) {
   FcChar8 bytes[FC_UTF8_MAX_LEN];
@@ -102,7 +102,7 @@ std::string FromBytes(const FT_SfntName& name, bool macRoman) {
   std::string text;
   for (FT_UInt i = 0; i < name.string_len; ++i) {
     const FT_Byte byte = name.string[i];
-    AppendUtf8(macRoman && byte >= 0x80 ? MacRomanHigh[byte - 0x80] : byte, text);
+    AppendUtf8(macRoman && byte >= 0x80 ? kMacRomanHigh[byte - 0x80] : byte, text);
   }
   return UpToNul(std::move(text));
 }
@@ -192,9 +192,9 @@ std::optional<std::string> LanguageOf(const FT_SfntName& name) {
   switch (name.platform_id) {
     case TT_PLATFORM_MICROSOFT: {
       const auto found =
-          std::find_if(std::begin(MicrosoftLanguages), std::end(MicrosoftLanguages),
+          std::find_if(std::begin(kMicrosoftLanguages), std::end(kMicrosoftLanguages),
                        [&](const auto& entry) { return entry.first == name.language_id; });
-      if (found == std::end(MicrosoftLanguages))
+      if (found == std::end(kMicrosoftLanguages))
         throw TUnsure{};
       return found->second;
     }
@@ -262,7 +262,7 @@ std::vector<TNameRecord> SortedNames(FT_Face face) {
 // Adds each name of the ids, platform by platform, that converts and is not there yet.
 void AddNames(const std::vector<TNameRecord>& records, const auto& ids,
               std::vector<std::string>& names, std::vector<std::string>* languages) {
-  for (const FT_UShort platform : PlatformOrder) {
+  for (const FT_UShort platform : kPlatformOrder) {
     for (const FT_UShort id : ids) {
       for (const TNameRecord& record : records) {
         const FT_SfntName& name = record.Name;
@@ -306,8 +306,8 @@ TFaceNames NamesOf(FT_Face face, const std::string& file) {
     throw TUnsure{};
   const std::vector<TNameRecord> records = SortedNames(face);
   TFaceNames names;
-  AddNames(records, FamilyIds, names.Families, &names.FamilyLanguages);
-  AddNames(records, StyleIds, names.Styles, nullptr);
+  AddNames(records, kFamilyIds, names.Families, &names.FamilyLanguages);
+  AddNames(records, kStyleIds, names.Styles, nullptr);
   if (names.Families.empty() && !Blank(face->family_name)) {
     names.Families.emplace_back(face->family_name);
     names.FamilyLanguages.emplace_back("en");
