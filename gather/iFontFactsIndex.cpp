@@ -43,8 +43,10 @@ constexpr int kWorkerNiceness = 10;
 // stalled share) is left behind then.
 constexpr auto kMostStopWait = std::chrono::seconds(1);
 
+// Read once: the library reads it from the system at each call.
 unsigned WorkerCount() {
-  return std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
+  static const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
+  return count;
 }
 
 }  // namespace

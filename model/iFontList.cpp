@@ -23,9 +23,7 @@ std::string FileNameSortKey(std::string_view name) {
 }
 
 TFontFileList::TFontFileList(IFontTable& fonts, IShell& shell)
-    : FFonts(fonts),
-      FShell(shell),
-      FLinks(std::make_shared<const TFontFileLinks>(TFontFileLinks{fonts, shell, {}})) {}
+    : FLinks(std::make_shared<const TFontFileLinks>(TFontFileLinks{fonts, shell, {}})) {}
 
 TFontFileList::~TFontFileList() = default;
 
@@ -93,7 +91,8 @@ void TFontFileList::Clear() {
 }
 
 void TFontFileList::SetOnLog(TLogEvent onLog) {
-  FLinks = std::make_shared<const TFontFileLinks>(TFontFileLinks{FFonts, FShell, std::move(onLog)});
+  FLinks = std::make_shared<const TFontFileLinks>(
+      TFontFileLinks{FLinks->Fonts, FLinks->Shell, std::move(onLog)});
   for (auto it = FEntries.rbegin(); it != FEntries.rend(); ++it)
     (*it)->ShareLinks(FLinks);
 }

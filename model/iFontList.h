@@ -89,8 +89,6 @@ class TFontFileList {
   // DropMissing's work, the look taken from FPendingLook.
   bool DropMissingOf(const TPendingLook& look);
 
-  IFontTable& FFonts;
-  IShell& FShell;
   std::vector<std::unique_ptr<TFontFile>> FEntries;
   std::unique_ptr<TPendingLook> FPendingLook;
   // The entries' file names, views into their FileName, compared as HasFileName compares.

@@ -15,6 +15,7 @@
 
 #include "StartRefusal.h"
 #include "XdgFolders.h"
+#include "model/iFileIO.h"
 
 namespace glyphdeck {
 namespace {
@@ -23,15 +24,10 @@ namespace fs = std::filesystem;
 
 // Creates the missing folders of the path with mode 0700, as the base directory rules ask.
 void CreatePrivateFolders(const std::string& path) {
-  for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-    const std::string folder = path.substr(0, slash);
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-      throw TStartRefusal(
-          QT_TRANSLATE_NOOP("glyphdeck::StartRefusal", "Cannot create the folder %1: %2"),
-          {folder, std::strerror(errno)});
-    }
-    if (slash == std::string::npos)
-      return;
+  if (const TFileResult made = CreateFolder(path, TFolderAccess::OwnerOnly); !made) {
+    throw TStartRefusal(
+        QT_TRANSLATE_NOOP("glyphdeck::StartRefusal", "Cannot create the folder %1: %2"),
+        {path, made.Reason});
   }
 }
 

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -319,7 +320,10 @@ void TSessionFontKeeper::SendQueued() {
     if (queued.Fd < 0)
       FClosing.push_back(queued.Number);
   }
-  FUnsynced = FUnsynced || !FQueued.empty();
+  // Only copies are waited for: a link made to one must lead to its file once the batch ends.
+  // A close's number comes back at the next wait.
+  FUnsynced = FUnsynced || std::any_of(FQueued.begin(), FQueued.end(),
+                                       [](const TQueued& queued) { return queued.Fd >= 0; });
   FQueued.clear();
 }
 

@@ -36,7 +36,8 @@ class TSessionFontKeeper {
   std::string PathOf(int number) const;
   // Has the keeper close its copy, in turn with what Keep queued.
   void Drop(int number);
-  // Hands the keeper what Keep and Drop queued, and returns once it has taken it.
+  // Hands the keeper what Keep and Drop queued, and returns once it holds the copies; closes
+  // are not waited for (their numbers are taken again only after a later Flush that waits).
   void Flush();
   // What the keeper cleans when the program ends without Release: the session font folder
   // (an open descriptor of it, and its path for fontconfig's caches) and the include file.

@@ -80,8 +80,11 @@ TSessionFontTable::TSessionFontTable() : FLinks(SessionFontFolder()), FCache(FLi
 
 TSessionFontTable::~TSessionFontTable() {
   std::erase(Tables(), this);
-  for (const auto& [path, added] : FAdded)
+  ++FBatchDepth;
+  for (auto& [path, added] : FAdded)
     Withdraw(added);
+  --FBatchDepth;
+  ForgetWithdrawn();
   FAdded.clear();
   BroadcastFontChange();
 }
@@ -132,16 +135,33 @@ void TSessionFontTable::RemoveFontResource(const std::string& path) {
   FAdded.erase(found);
 }
 
-void TSessionFontTable::Withdraw(const TAddedFile& added) {
+void TSessionFontTable::Withdraw(TAddedFile& added) {
   Families().Remove(added.Families);
-  render::ForgetFontFile(render::TFontFileRef::FromDescriptor(added.File.Descriptor()));
   FChangedFolders[FLinks.PathOf(added.Link.Group)] = !FLinks.Remove(added.Link);
   TSessionFontKeeper::Get().Drop(added.Kept);
+  FWithdrawn.push_back(std::move(added.File));
+  if (FBatchDepth == 0)
+    ForgetWithdrawn();
+}
+
+void TSessionFontTable::ForgetWithdrawn() {
+  std::vector<render::TFontFileRef> files;
+  files.reserve(FWithdrawn.size());
+  for (const TCheckedFontFile& file : FWithdrawn)
+    files.push_back(render::TFontFileRef::FromDescriptor(file.Descriptor()));
+  render::ForgetFontFiles(files);
+  FWithdrawn.clear();
 }
 
 void TSessionFontTable::BroadcastFontChange() {
-  if (FBatchDepth == 0)
-    TSessionFontKeeper::Get().Flush();  // a batch's links lead to their files once it ends
+  if (FBatchDepth > 0)
+    return;  // the batch's end tells of all its changes at once
+  TSessionFontKeeper::Get().Flush();
+  TellChangedFolders();
+}
+
+// After the keeper holds the copies: the links lead to their files before anyone looks.
+void TSessionFontTable::TellChangedFolders() {
   if (FChangedFolders.empty())
     return;
   FLinks.MarkChanged();
@@ -155,8 +175,11 @@ void TSessionFontTable::BeginBatch() {
 }
 
 void TSessionFontTable::EndBatch() {
-  if (--FBatchDepth == 0)
-    TSessionFontKeeper::Get().Flush();
+  if (--FBatchDepth > 0)
+    return;
+  ForgetWithdrawn();
+  TSessionFontKeeper::Get().Flush();  // a batch's links lead to their files once it ends
+  TellChangedFolders();
 }
 
 void TSessionFontTable::WaitForFontCaches() {

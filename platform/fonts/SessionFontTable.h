@@ -79,7 +79,7 @@ class TSessionFontTable : public IFontTable {
   // Moves the session font folder's time, so the session's programs see the change at their
   // next fontconfig check, and has fontconfig's caches of what changed brought up to date
   // (on the cache thread; see TSessionFontCache). This program's drawing follows every
-  // addition and removal at once.
+  // addition and removal at once. In a batch, its end does this once for all its changes.
   void BroadcastFontChange() override;
   // The families of the system's fonts as fontconfig listed them when the table first looked
   // (at its first addition or listing), with those of the files added since and without those
@@ -107,7 +107,12 @@ class TSessionFontTable : public IFontTable {
     int Kept;  // the keeper's copy of the file's descriptor
   };
 
-  void Withdraw(const TAddedFile& added);
+  // Removes the file's families, link and kept copy; the renderer forgets it now, or in a
+  // batch with the batch's others when it ends (the file stays open until then, so that its
+  // descriptor's number names no other file meanwhile).
+  void Withdraw(TAddedFile& added);
+  void ForgetWithdrawn();
+  void TellChangedFolders();
   TSessionFamilies& Families();
 
   TSessionFontLinks FLinks;
@@ -118,6 +123,7 @@ class TSessionFontTable : public IFontTable {
   TSessionFontCache FCache;
   std::optional<TSessionFamilies> FFamilies;
   int FBatchDepth = 0;
+  std::vector<TCheckedFontFile> FWithdrawn;  // for the renderer to forget
 };
 
 }  // namespace glyphdeck

@@ -9,6 +9,7 @@
 #include "ui/shared/CommandPictures.h"
 #include "ui/shared/DisplayText.h"
 #include "ui/shared/FormFonts.h"
+#include "ui/shared/PointSize.h"
 #include "ui/shared/SampleEdit.h"
 #include "ui_KanaPage.h"
 
@@ -18,11 +19,6 @@ namespace {
 // The entry of the memo's family.
 int ListedFamily(const QComboBox& fonts, const TSampleEdit& memo) {
   return fonts.findText(memo.SampleFont().Family, Qt::MatchFixedString);
-}
-
-// Pixels of a size in points on the widget's screen.
-double PixelSize(const QWidget& widget, int points) {
-  return points * widget.logicalDpiY() / 72.0;
 }
 
 // Without leading and trailing spaces and control characters; the ideographic space stays.
@@ -99,7 +95,7 @@ void TKanaPage::ApplyKanaFont() {
   const QString family = page.ComboFonts->currentIndex() >= 0 ? page.ComboFonts->currentText()
                                                               : page.MemoKana->SampleFont().Family;
   page.MemoKana->SetSampleFont(
-      FamilyFont(family, PixelSize(*page.MemoKana, page.TrackSize01->value())));
+      FamilyFont(family, PixelsOfPoints(*page.MemoKana, page.TrackSize01->value())));
 }
 
 void TKanaPage::ComboFontsChange() {

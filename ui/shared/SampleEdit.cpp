@@ -1,9 +1,12 @@
 #include "SampleEdit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
@@ -12,11 +15,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "SampleEditAccessible.h"
+
 namespace glyphdeck {
 namespace {
 
 // As a plain text memo leaves between its frame and its text.
 constexpr double kMargin = 4;
+// The edits Undo can take back.
+constexpr std::size_t kMostUndoSteps = 100;
 
 // The position one character (a surrogate pair as one) before or after.
 int CharacterStep(const QString& text, int position, int direction) {
@@ -50,6 +57,7 @@ int WordStep(const QString& text, int position, int direction) {
 }  // namespace
 
 TSampleEdit::TSampleEdit(QWidget* parent) : QAbstractScrollArea(parent) {
+  TSampleEditAccessible::Register();
   setAttribute(Qt::WA_InputMethodEnabled);
   setFocusPolicy(Qt::StrongFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -59,8 +67,12 @@ TSampleEdit::TSampleEdit(QWidget* parent) : QAbstractScrollArea(parent) {
 }
 
 void TSampleEdit::SetText(const QString& text) {
+  TellTextChanged(0, FText, text);
   FText = text;
   FCursor = FAnchor = 0;
+  FUndo.clear();
+  FRedo.clear();
+  FTyping = false;
   FGoalX.reset();
   Relayout();
   verticalScrollBar()->setValue(0);
@@ -80,14 +92,60 @@ QString TSampleEdit::SelectedText() const {
 }
 
 void TSampleEdit::SelectAll() {
-  FAnchor = 0;
-  FCursor = static_cast<int>(FText.size());
-  viewport()->update();
+  Select(0, static_cast<int>(FText.size()));
+}
+
+void TSampleEdit::Select(int anchor, int cursor) {
+  FAnchor = std::clamp(anchor, 0, static_cast<int>(FText.size()));
+  FGoalX.reset();
+  MoveTo(cursor, true);
+}
+
+QRect TSampleEdit::CharacterRect(int position) const {
+  const render::TParagraphLayout& layout = Layout();
+  const int at = std::clamp(position, 0, static_cast<int>(FText.size()));
+  const int line = layout.LineOf(at);
+  const double left = layout.CaretX(at);
+  const int next = CharacterStep(FText, at, 1);
+  const double right = next > at && layout.LineOf(next) == line ? layout.CaretX(next) : left;
+  const QPointF origin = Origin();
+  return QRectF(origin.x() + std::min(left, right),
+                origin.y() + layout.Lines()[static_cast<std::size_t>(line)].Top,
+                std::abs(right - left), layout.LineHeight())
+      .toAlignedRect();
+}
+
+int TSampleEdit::PositionAt(const QPoint& point) const {
+  return Layout().PositionAt(InLayout(point));
+}
+
+void TSampleEdit::TellTextChanged(int position, const QString& removed, const QString& inserted) {
+  if (!QAccessible::isActive())
+    return;
+  QAccessibleTextUpdateEvent event(this, position, removed, inserted);
+  QAccessible::updateAccessibility(&event);
+}
+
+void TSampleEdit::TellCaretMoved() {
+  if (!QAccessible::isActive())
+    return;
+  QAccessibleTextCursorEvent event(this, FCursor);
+  QAccessible::updateAccessibility(&event);
+}
+
+QString TSampleEdit::ShownText() const {
+  if (FComposing.isEmpty())
+    return FText;
+  return FText.left(FCursor) + FComposing + FText.mid(FCursor);
+}
+
+int TSampleEdit::ShownPosition(int position) const {
+  return position > FCursor ? position + static_cast<int>(FComposing.size()) : position;
 }
 
 const render::TParagraphLayout& TSampleEdit::Layout() const {
   if (!FLayout)
-    FLayout.emplace(FFont, FText, viewport()->width() - 2 * kMargin);
+    FLayout.emplace(FFont, ShownText(), viewport()->width() - 2 * kMargin);
   return *FLayout;
 }
 
@@ -113,18 +171,18 @@ void TSampleEdit::paintEvent(QPaintEvent*) {
   QPainter painter(viewport());
   const render::TParagraphLayout& layout = Layout();
   const QPointF origin = Origin();
-  const int from = std::min(FCursor, FAnchor);
-  const int to = std::max(FCursor, FAnchor);
-  QPainterPath selected;
-  if (from < to) {
-    const auto& lines = layout.Lines();
-    for (int i = layout.LineOf(from); i <= layout.LineOf(to); ++i) {
-      const auto& line = lines[static_cast<std::size_t>(i)];
+  const auto spansOf = [&](int from, int to) {
+    QPainterPath path;
+    for (int i = layout.LineOf(from); from < to && i <= layout.LineOf(to); ++i) {
+      const auto& line = layout.Lines()[static_cast<std::size_t>(i)];
       for (const auto& [left, right] : layout.SelectionSpans(i, from, to))
-        selected.addRect(
+        path.addRect(
             QRectF(origin.x() + left, origin.y() + line.Top, right - left, layout.LineHeight()));
     }
-  }
+    return path;
+  };
+  const QPainterPath selected =
+      spansOf(ShownPosition(std::min(FCursor, FAnchor)), ShownPosition(std::max(FCursor, FAnchor)));
   const QPalette& colours = palette();
   painter.fillPath(selected, colours.brush(QPalette::Highlight));
   painter.setPen(colours.color(QPalette::Text));
@@ -135,15 +193,23 @@ void TSampleEdit::paintEvent(QPaintEvent*) {
     layout.Draw(painter, origin);
     painter.setClipping(false);
   }
+  // The composition underlined, along the bottom of its lines.
+  const QPainterPath composing = spansOf(FCursor, FCursor + static_cast<int>(FComposing.size()));
+  for (const QPolygonF& span : composing.toSubpathPolygons()) {
+    const QRectF box = span.boundingRect();
+    painter.fillRect(QRectF(box.left(), box.bottom() - 1, box.width(), 1),
+                     colours.color(QPalette::Text));
+  }
   if (FCaretShown && hasFocus())
     painter.fillRect(CaretRect(), colours.color(QPalette::Text));
 }
 
 QRectF TSampleEdit::CaretRect() const {
   const render::TParagraphLayout& layout = Layout();
-  const auto& line = layout.Lines()[static_cast<std::size_t>(layout.LineOf(FCursor))];
+  const int caret = FCursor + (FComposing.isEmpty() ? 0 : FComposingCaret);
+  const auto& line = layout.Lines()[static_cast<std::size_t>(layout.LineOf(caret))];
   const QPointF origin = Origin();
-  return {origin.x() + layout.CaretX(FCursor), origin.y() + line.Top, 1, layout.LineHeight()};
+  return {origin.x() + layout.CaretX(caret), origin.y() + line.Top, 1, layout.LineHeight()};
 }
 
 void TSampleEdit::resizeEvent(QResizeEvent* event) {
@@ -156,10 +222,12 @@ void TSampleEdit::scrollContentsBy(int, int) {
 }
 
 void TSampleEdit::MoveTo(int position, bool keepAnchor) {
+  FTyping = false;
   FCursor = std::clamp(position, 0, static_cast<int>(FText.size()));
   if (!keepAnchor)
     FAnchor = FCursor;
   ShowCaret();
+  TellCaretMoved();
 }
 
 void TSampleEdit::ShowCaret() {
@@ -176,14 +244,58 @@ void TSampleEdit::ShowCaret() {
                                          Qt::ImAnchorPosition | Qt::ImSurroundingText);
 }
 
-void TSampleEdit::Replace(const QString& text) {
+void TSampleEdit::Replace(const QString& text, bool typed) {
+  if (text.isEmpty() && FCursor == FAnchor)
+    return;
+  if (!(typed && FTyping && FCursor == FAnchor)) {
+    FUndo.push_back(State());
+    if (FUndo.size() > kMostUndoSteps)
+      FUndo.erase(FUndo.begin());
+  }
+  FRedo.clear();
+  FTyping = typed;
   const int from = std::min(FCursor, FAnchor);
+  TellTextChanged(from, FText.mid(from, std::abs(FCursor - FAnchor)), text);
   FText.replace(from, std::abs(FCursor - FAnchor), text);
   FCursor = FAnchor = from + static_cast<int>(text.size());
   FGoalX.reset();
   Relayout();
   ShowCaret();
   emit TextChanged();
+}
+
+void TSampleEdit::Restore(std::vector<TEditState>& from, std::vector<TEditState>& to) {
+  if (from.empty())
+    return;
+  to.push_back(State());
+  const TEditState state = std::move(from.back());
+  from.pop_back();
+  TellTextChanged(0, FText, state.Text);
+  FText = state.Text;
+  FCursor = state.Cursor;
+  FAnchor = state.Anchor;
+  FTyping = false;
+  FGoalX.reset();
+  Relayout();
+  ShowCaret();
+  emit TextChanged();
+}
+
+void TSampleEdit::Undo() {
+  Restore(FUndo, FRedo);
+}
+
+void TSampleEdit::Redo() {
+  Restore(FRedo, FUndo);
+}
+
+void TSampleEdit::Copy() const {
+  if (FCursor != FAnchor)
+    QGuiApplication::clipboard()->setText(SelectedText());
+}
+
+void TSampleEdit::Paste() {
+  Replace(QGuiApplication::clipboard()->text());
 }
 
 int TSampleEdit::LineStep(int lines) const {
@@ -242,14 +354,16 @@ bool TSampleEdit::MoveByKey(QKeyEvent& event) {
 bool TSampleEdit::EditByKey(QKeyEvent& event) {
   if (event.matches(QKeySequence::SelectAll)) {
     SelectAll();
+  } else if (event.matches(QKeySequence::Undo)) {
+    Undo();
+  } else if (event.matches(QKeySequence::Redo)) {
+    Redo();
   } else if (event.matches(QKeySequence::Copy) || event.matches(QKeySequence::Cut)) {
-    if (FCursor != FAnchor) {
-      QGuiApplication::clipboard()->setText(SelectedText());
-      if (event.matches(QKeySequence::Cut))
-        Replace({});
-    }
+    Copy();
+    if (event.matches(QKeySequence::Cut))
+      Replace({});
   } else if (event.matches(QKeySequence::Paste)) {
-    Replace(QGuiApplication::clipboard()->text());
+    Paste();
   } else if (event.matches(QKeySequence::InsertParagraphSeparator) ||
              event.matches(QKeySequence::InsertLineSeparator)) {
     Replace(QStringLiteral("\n"));
@@ -260,7 +374,7 @@ bool TSampleEdit::EditByKey(QKeyEvent& event) {
   } else if (const QString typed = event.text();
              !typed.isEmpty() && typed.front().isPrint() &&
              !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-    Replace(typed);
+    Replace(typed, true);
   } else {
     return false;
   }
@@ -275,6 +389,8 @@ void TSampleEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TSampleEdit::mousePressEvent(QMouseEvent* event) {
+  if (!FComposing.isEmpty())
+    QGuiApplication::inputMethod()->commit();
   if (event->button() != Qt::LeftButton)
     return QAbstractScrollArea::mousePressEvent(event);
   FGoalX.reset();
@@ -321,13 +437,48 @@ void TSampleEdit::timerEvent(QTimerEvent* event) {
   viewport()->update(CaretRect().toAlignedRect());
 }
 
+void TSampleEdit::contextMenuEvent(QContextMenuEvent* event) {
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  const bool selected = FCursor != FAnchor;
+  const auto add = [menu](const QString& text, QKeySequence::StandardKey key, bool enabled,
+                          auto done) {
+    QAction* action = menu->addAction(text, done);
+    action->setShortcut(key);
+    action->setEnabled(enabled);
+  };
+  add(tr("&Undo"), QKeySequence::Undo, !FUndo.empty(), [this] { Undo(); });
+  add(tr("&Redo"), QKeySequence::Redo, !FRedo.empty(), [this] { Redo(); });
+  menu->addSeparator();
+  add(tr("Cu&t"), QKeySequence::Cut, selected, [this] {
+    Copy();
+    Replace({});
+  });
+  add(tr("&Copy"), QKeySequence::Copy, selected, [this] { Copy(); });
+  add(tr("&Paste"), QKeySequence::Paste, !QGuiApplication::clipboard()->text().isEmpty(),
+      [this] { Paste(); });
+  add(tr("Delete"), QKeySequence::Delete, selected, [this] { Replace({}); });
+  menu->addSeparator();
+  add(tr("Select All"), QKeySequence::SelectAll, !FText.isEmpty(), [this] { SelectAll(); });
+  menu->popup(event->globalPos());
+}
+
 void TSampleEdit::inputMethodEvent(QInputMethodEvent* event) {
+  FComposing = event->preeditString();
+  FComposingCaret = static_cast<int>(FComposing.size());
+  for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+    if (attribute.type == QInputMethodEvent::Cursor)
+      FComposingCaret = std::clamp(attribute.start, 0, static_cast<int>(FComposing.size()));
+  }
   if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
     if (event->replacementLength() > 0 && FCursor == FAnchor) {
       FAnchor = std::clamp(FCursor + event->replacementStart(), 0, static_cast<int>(FText.size()));
       FCursor = std::clamp(FAnchor + event->replacementLength(), 0, static_cast<int>(FText.size()));
     }
-    Replace(event->commitString());
+    Replace(event->commitString(), true);
+  } else {
+    Relayout();
+    ShowCaret();
   }
   event->accept();
 }

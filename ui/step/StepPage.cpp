@@ -17,6 +17,7 @@
 #include "ui/shared/FormFonts.h"
 #include "ui/shared/ImageList.h"
 #include "ui/shared/MarkCaptions.h"
+#include "ui/shared/PointSize.h"
 #include "ui/shared/SampleEdit.h"
 #include "ui_StepPage.h"
 
@@ -34,11 +35,6 @@ const char* CharsetLanguage(int value) {
   return nullptr;
 }
 
-// Pixels of a size in points on the widget's screen.
-double PixelSize(const QWidget& widget, int points) {
-  return points * widget.logicalDpiY() / 72.0;
-}
-
 // The sample's first line, which the waterfall shows.
 QString FirstLine(const QString& text) {
   for (qsizetype i = 0; i < text.size(); ++i) {
@@ -51,17 +47,27 @@ QString FirstLine(const QString& text) {
 // The font name takes the colour of its state's legend, and not the colour alone says it: the
 // legend of the state is framed, and the name's tip and description give it in words. No state
 // (nullptr) frames none.
+// Changes only what differs: most steps keep the state of the one before, and each change
+// repaints its widget.
 void ShowState(Ui::StepPage& page, const QLabel* state) {
-  for (QLabel* legend : {page.LblAlready, page.LblFailed, page.LblTemp})
-    legend->setFrameShape(legend == state ? QFrame::Box : QFrame::NoFrame);
+  for (QLabel* legend : {page.LblAlready, page.LblFailed, page.LblTemp}) {
+    const QFrame::Shape shape = legend == state ? QFrame::Box : QFrame::NoFrame;
+    if (legend->frameShape() != shape)
+      legend->setFrameShape(shape);
+  }
   QLineEdit& edit = *page.EdtFontName;
   const QString said = state != nullptr ? state->text() : QString();
-  edit.setToolTip(said);
-  edit.setAccessibleDescription(said);
+  if (edit.toolTip() != said) {
+    edit.setToolTip(said);
+    edit.setAccessibleDescription(said);
+  }
   if (state == nullptr)
     return;
+  const QColor colour = state->palette().color(QPalette::WindowText);
+  if (edit.palette().color(QPalette::Text) == colour)
+    return;
   QPalette palette = edit.palette();
-  palette.setColor(QPalette::Text, state->palette().color(QPalette::WindowText));
+  palette.setColor(QPalette::Text, colour);
   edit.setPalette(palette);
 }
 
@@ -109,8 +115,8 @@ void TStepPage::FormCreate() {
   Ui::StepPage& page = *FForm;
   page.setupUi(this);
   page.EdtFontName->setFont(FormFont());
-  page.MemSample->SetSampleFont(FamilyFont(FormFont().families().value(0),
-                                           PixelSize(*page.MemSample, page.TrackSize02->value())));
+  page.MemSample->SetSampleFont(FamilyFont(
+      FormFont().families().value(0), PixelsOfPoints(*page.MemSample, page.TrackSize02->value())));
   page.MemSample->SetText(StepSampleText(page.SbNext->text(), page.SbPrev->text()));
   QFont legend = PageFont();  // bold Arial
   for (QLabel* label : {page.LblAlready, page.LblFailed, page.LblTemp})
@@ -172,7 +178,7 @@ void TStepPage::EnterPage() {
 void TStepPage::ApplySampleFont() {
   TSampleEdit& sample = *FForm->MemSample;
   render::TSampleFont font = sample.SampleFont();
-  font.PixelSize = PixelSize(sample, FForm->TrackSize02->value());
+  font.PixelSize = PixelsOfPoints(sample, FForm->TrackSize02->value());
   const char* language = CharsetLanguage(FForm->CmbCharSet->currentData().toInt());
   font.Language = language != nullptr ? language : "";
   font.Features = FForm->FontControls->Features();

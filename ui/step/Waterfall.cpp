@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "ui/shared/PointSize.h"
+
 namespace glyphdeck {
 namespace {
 
@@ -27,21 +29,25 @@ void TWaterfall::SetSample(const render::TSampleFont& font, const QString& line)
     return;
   FFont = font;
   FLine = line;
+  FHeightsDpi = 0;
   updateGeometry();
   update();
 }
 
-double TWaterfall::PixelSize(int points) const {
-  return points * logicalDpiY() / 72.0;
-}
-
-// The face's own line height where it opens, else the em of the size.
-int TWaterfall::LineHeight(int points) const {
-  render::TSampleFont font = FFont;
-  font.PixelSize = PixelSize(points);
-  const render::TSampleResult measured = render::MeasureSample(font, FLine);
-  const double height = measured.Drawn ? measured.Height() : font.PixelSize;
-  return static_cast<int>(std::ceil(std::max(height, font.PixelSize))) + kMargin;
+// The face's own line height where it opens, else the em of the size; measured once for a
+// sample on a screen.
+int TWaterfall::LineHeight(std::size_t index) const {
+  if (FHeightsDpi != logicalDpiY()) {
+    FHeightsDpi = logicalDpiY();
+    for (std::size_t i = 0; i < WaterfallPoints.size(); ++i) {
+      render::TSampleFont font = FFont;
+      font.PixelSize = PixelsOfPoints(*this, WaterfallPoints[i]);
+      const render::TSampleResult measured = render::MeasureSample(font, FLine);
+      const double height = measured.Drawn ? measured.Height() : font.PixelSize;
+      FHeights[i] = static_cast<int>(std::ceil(std::max(height, font.PixelSize))) + kMargin;
+    }
+  }
+  return FHeights[index];
 }
 
 int TWaterfall::LabelWidth() const {
@@ -53,17 +59,17 @@ std::array<int, WaterfallPoints.size()> TWaterfall::LineTops() const {
   int top = kMargin;
   for (std::size_t i = 0; i < WaterfallPoints.size(); ++i) {
     tops[i] = top;
-    top += LineHeight(WaterfallPoints[i]);
+    top += LineHeight(i);
   }
   return tops;
 }
 
 QSize TWaterfall::sizeHint() const {
   render::TSampleFont widest = FFont;
-  widest.PixelSize = PixelSize(WaterfallPoints.back());
+  widest.PixelSize = PixelsOfPoints(*this, WaterfallPoints.back());
   const int width = static_cast<int>(std::ceil(render::MeasureSample(widest, FLine).Width));
   return {LabelWidth() + width + kMargin,
-          LineTops().back() + LineHeight(WaterfallPoints.back()) + kMargin};
+          LineTops().back() + LineHeight(WaterfallPoints.size() - 1) + kMargin};
 }
 
 void TWaterfall::paintEvent(QPaintEvent* event) {
@@ -73,13 +79,13 @@ void TWaterfall::paintEvent(QPaintEvent* event) {
   const int labelWidth = LabelWidth();
   for (std::size_t i = 0; i < WaterfallPoints.size(); ++i) {
     const int points = WaterfallPoints[i];
-    const QRect line(0, tops[i], width(), LineHeight(points));
+    const QRect line(0, tops[i], width(), LineHeight(i));
     if (!line.intersects(event->rect()))
       continue;
     painter.drawText(QRect(kMargin, line.top(), labelWidth - 2 * kMargin, line.height()),
                      Qt::AlignRight | Qt::AlignVCenter, SizeLabel(points));
     render::TSampleFont font = FFont;
-    font.PixelSize = PixelSize(points);
+    font.PixelSize = PixelsOfPoints(*this, points);
     render::DrawSample(painter, QPointF(labelWidth, line.top()), font, FLine);
   }
 }

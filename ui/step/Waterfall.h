@@ -29,12 +29,13 @@ class TWaterfall : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  double PixelSize(int points) const;
-  int LineHeight(int points) const;
+  int LineHeight(std::size_t index) const;
   int LabelWidth() const;
 
   render::TSampleFont FFont;
   QString FLine;
+  mutable std::array<int, WaterfallPoints.size()> FHeights{};
+  mutable int FHeightsDpi = 0;  // the screen's the heights were measured for; 0 before
 };
 
 }  // namespace glyphdeck

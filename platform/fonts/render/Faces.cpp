@@ -119,9 +119,9 @@ std::shared_ptr<TFace> FaceOf(const TSampleFont& font, QString& reason) {
                     reason);
 }
 
-void ForgetFaces(const TForgottenFile& file) {
+void ForgetFaces(const TForgottenFiles& files) {
   OpenedFaces().EraseIf([&](const TFaceKey& key, const TOpened& opened) {
-    return file.Is(key.File, opened.Identity);
+    return files.Is(key.File, opened.Identity);
   });
 }
 

@@ -20,6 +20,6 @@ std::shared_ptr<TFace> FaceOfFile(const TFontFileRef& file, int faceIndex, doubl
 // The face of the sample's file, or of its family as fontconfig matches it.
 std::shared_ptr<TFace> FaceOf(const TSampleFont& font, QString& reason);
 
-void ForgetFaces(const TForgottenFile& file);
+void ForgetFaces(const TForgottenFiles& files);
 
 }  // namespace glyphdeck::render

@@ -15,14 +15,15 @@ namespace {
 
 using TFontSet = std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)>;
 
-std::string LanguageOf(char32_t character, const std::string& language) {
+const std::string& LanguageOf(char32_t character, const std::string& language) {
+  static const std::string japanese = "ja", korean = "ko";
   UErrorCode error = U_ZERO_ERROR;
   switch (uscript_getScript(static_cast<UChar32>(character), &error)) {
     case USCRIPT_HIRAGANA:
     case USCRIPT_KATAKANA:
-      return "ja";
+      return japanese;
     case USCRIPT_HANGUL:
-      return "ko";
+      return korean;
     default:
       return language;
   }
@@ -98,7 +99,7 @@ const TFallbackFace& FallbackFaceFor(char32_t character, const std::string& lang
   static TSorts sorts;
   if (sorts.Config.Changed())
     sorts.ByLanguage.clear();
-  const std::string sortLanguage = LanguageOf(character, language);
+  const std::string& sortLanguage = LanguageOf(character, language);
   auto found = sorts.ByLanguage.find(sortLanguage);
   if (found == sorts.ByLanguage.end())
     found = sorts.ByLanguage.try_emplace(sortLanguage, sortLanguage).first;

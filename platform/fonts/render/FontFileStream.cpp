@@ -42,12 +42,18 @@ std::string FileKey(const TFontFileRef& file) {
   return file.Descriptor >= 0 ? "fd:" + std::to_string(file.Descriptor) : "path:" + file.Path;
 }
 
-TForgottenFile::TForgottenFile(const TFontFileRef& file)
-    : FKey(FileKey(file)), FKnown(IdentityOf(file, FIdentity)) {}
+TForgottenFiles::TForgottenFiles(const std::vector<TFontFileRef>& files) {
+  for (const TFontFileRef& file : files) {
+    FKeys.insert(FileKey(file));
+    if (TFileIdentity identity; IdentityOf(file, identity))
+      FIdentities.emplace(identity.Device, identity.Inode);
+  }
+}
 
-bool TForgottenFile::Is(const std::string& key, const TFileIdentity& identity) const {
-  return key == FKey ||
-         (FKnown && identity.Device == FIdentity.Device && identity.Inode == FIdentity.Inode);
+bool TForgottenFiles::Is(const std::string& key, const TFileIdentity& identity) const {
+  // Most often one file: its key compared, not hashed.
+  return FIdentities.contains({identity.Device, identity.Inode}) ||
+         (FKeys.size() == 1 ? *FKeys.begin() == key : FKeys.contains(key));
 }
 
 TFontFileStream::TFontFileStream(const TFontFileRef& file) {

@@ -12,7 +12,11 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <set>
 #include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "SampleRenderer.h"
 
@@ -32,18 +36,17 @@ bool IdentityOf(const TFontFileRef& file, TFileIdentity& identity);
 // The key the caches know a file by.
 std::string FileKey(const TFontFileRef& file);
 
-// A file to forget: by its key, and by its device and inode while it has them, which name it
-// also where it was opened by another path (a link to it, as fontconfig finds a session's
-// font) or descriptor.
-class TForgottenFile {
+// Files to forget: by their keys, and by their devices and inodes while they have them, which
+// name them also where they were opened by another path (a link, as fontconfig finds a
+// session's font) or descriptor. Each question costs the same however many files there are.
+class TForgottenFiles {
  public:
-  explicit TForgottenFile(const TFontFileRef& file);
+  explicit TForgottenFiles(const std::vector<TFontFileRef>& files);
   bool Is(const std::string& key, const TFileIdentity& identity) const;
 
  private:
-  std::string FKey;
-  TFileIdentity FIdentity;  // before FKnown, whose initialiser fills it
-  bool FKnown = false;
+  std::unordered_set<std::string> FKeys;
+  std::set<std::pair<dev_t, ino_t>> FIdentities;
 };
 
 class TFontFileStream {

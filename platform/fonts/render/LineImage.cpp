@@ -33,6 +33,10 @@ void BlendCoverage(QImage& image, const QImage& coverage, const QPoint& at, QRgb
       const int cover = in[x];
       if (cover == 0)
         continue;
+      if (cover == 255 && alpha == 255) {  // most of a glyph's inside: what was there is hidden
+        out[x] = premultiplied;
+        continue;
+      }
       const int keep = 255 - alpha * cover / 255;
       const QRgb old = out[x];
       out[x] = qRgba(qRed(premultiplied) * cover / 255 + qRed(old) * keep / 255,

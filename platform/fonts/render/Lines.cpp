@@ -43,11 +43,18 @@ struct TImageKeyHash {
   }
 };
 
-bool Draws(const TShapedLine& line, const TForgottenFile& file) {
-  const auto isOfFile = [&](const TFace& face) { return file.Is(face.File(), face.Identity()); };
-  return isOfFile(*line.Face) ||
+// Each face asked once in a row: a line's runs mostly take turns between a few faces.
+bool Draws(const TShapedLine& line, const TForgottenFiles& files) {
+  const TFace* asked = nullptr;
+  const auto isOfFiles = [&](const TFace& face) {
+    if (&face == asked)
+      return false;
+    asked = &face;
+    return files.Is(face.File(), face.Identity());
+  };
+  return isOfFiles(*line.Face) ||
          std::any_of(line.Runs.begin(), line.Runs.end(),
-                     [&](const TGlyphRun& run) { return isOfFile(*run.Face); });
+                     [&](const TGlyphRun& run) { return isOfFiles(*run.Face); });
 }
 
 // A line's image; it holds the line, so the line's address, its key, is not taken by another
@@ -112,11 +119,11 @@ std::shared_ptr<const TLineImage> LineImageFor(const TDrawnLine& line, QRgb colo
   return caches.Images.Put(key, {line.Shaped, image}, cost).Image;
 }
 
-void ForgetLines(const TForgottenFile& file) {
+void ForgetLines(const TForgottenFiles& files) {
   TCaches& caches = Caches();
-  caches.Shaped.EraseIf([&](const auto&, const auto& line) { return Draws(*line, file); });
+  caches.Shaped.EraseIf([&](const auto&, const auto& line) { return Draws(*line, files); });
   caches.Images.EraseIf(
-      [&](const auto&, const TKeptImage& kept) { return Draws(*kept.Line, file); });
+      [&](const auto&, const TKeptImage& kept) { return Draws(*kept.Line, files); });
 }
 
 }  // namespace glyphdeck::render

@@ -28,6 +28,6 @@ std::shared_ptr<const TLineImage> LineImageFor(const TDrawnLine& line, QRgb colo
                                                bool ontoOpaquePixels);
 
 // Drops every line that draws a face of the file, in its own face or as a fallback.
-void ForgetLines(const TForgottenFile& file);
+void ForgetLines(const TForgottenFiles& files);
 
 }  // namespace glyphdeck::render

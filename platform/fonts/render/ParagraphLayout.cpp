@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 #include "Carets.h"
 #include "FreeTypeLibrary.h"
@@ -48,18 +49,10 @@ TDirection LineDirection(const TParagraphLayout::TLine& line) {
   return line.RightToLeft ? TDirection::RightToLeft : TDirection::LeftToRight;
 }
 
-// The width of text[start, start + length) without the spaces it ends in.
-double VisibleWidth(const TSampleFont& font, const QString& text, int start, int length,
-                    TDirection direction) {
-  while (length > 0 && text[start + length - 1].isSpace())
-    --length;
-  return LineFor(font, text.mid(start, length), direction).Result.Width;
-}
-
-// The widths of a paragraph's pieces where lines may break, from one shaping of the whole
-// paragraph (its carets), rather than a shaping of each piece: a piece's width is the distance
-// between its carets, which differs from the piece shaped alone only by what shaping carries
-// across the break (kerning, a ligature). The lines chosen are then shaped as lines.
+// The widths of a paragraph's pieces, from one shaping of the whole paragraph rather than a
+// shaping of each piece: a piece's width is the advance of the glyphs of its clusters, which
+// differs from the piece shaped alone only by what shaping carries across a break (kerning, a
+// ligature). Lines are shaped as lines only where they are drawn or edited.
 class TParagraphWidths {
  public:
   TParagraphWidths(const TSampleFont& font, const QString& text, int start, TDirection direction)
@@ -68,9 +61,17 @@ class TParagraphWidths {
     while (end < text.size() && !IsHardBreak(text[end]))
       ++end;
     FText = text.mid(start, end - start);
+    FAdvances.assign(static_cast<std::size_t>(FText.size()) + 1, 0.0);
     const TDrawnLine whole = LineFor(font, FText, direction);
-    if (whole.Shaped)
-      FCarets = CaretsOf(*whole.Shaped);
+    if (!whole.Shaped || FText.isEmpty())
+      return;
+    for (const TGlyphRun& run : whole.Shaped->Runs) {
+      for (const TShapedGlyph& glyph : run.Glyphs) {
+        const int at = std::clamp(glyph.Cluster, 0, static_cast<int>(FText.size()) - 1);
+        FAdvances[static_cast<std::size_t>(at) + 1] += glyph.Advance;
+      }
+    }
+    std::partial_sum(FAdvances.begin(), FAdvances.end(), FAdvances.begin());
   }
 
   // The width of text[start, start + length) without the spaces it ends in.
@@ -79,16 +80,15 @@ class TParagraphWidths {
     int to = std::min(from + length, static_cast<int>(FText.size()));
     while (to > from && FText[to - 1].isSpace())
       --to;
-    if (FCarets.empty() || from < 0 || to <= from)
+    if (from < 0 || to <= from)
       return 0;
-    return std::abs(FCarets[static_cast<std::size_t>(to)] -
-                    FCarets[static_cast<std::size_t>(from)]);
+    return FAdvances[static_cast<std::size_t>(to)] - FAdvances[static_cast<std::size_t>(from)];
   }
 
  private:
   int FStart;
   QString FText;
-  std::vector<double> FCarets;
+  std::vector<double> FAdvances;  // before each position
 };
 
 }  // namespace
@@ -99,18 +99,26 @@ struct TParagraphLayout::TData {
   double LineHeight = 0;
   std::vector<TLine> Lines;
   std::vector<QString> Texts;
-  std::vector<std::vector<double>> Carets;
+  // Each line's carets, made when first asked for, under the renderer's lock: a view shows and
+  // edits a few of its lines at a time.
+  mutable std::vector<std::vector<double>> Carets;
 
-  void AddLine(const QString& text, int start, int length, TDirection direction) {
+  void AddLine(const QString& text, int start, int length, TDirection direction, double width) {
     const double top = static_cast<double>(Lines.size()) * LineHeight;
-    const QString lineText = text.mid(start, length);
-    const TDrawnLine drawn = LineFor(Font, lineText, direction);
-    const double width = Result.Drawn ? VisibleWidth(Font, text, start, length, direction) : 0;
     Lines.push_back(
         {start, length, top, top + Result.Ascent, width, direction == TDirection::RightToLeft});
-    Texts.push_back(lineText);
-    Carets.push_back(drawn.Shaped ? CaretsOf(*drawn.Shaped)
-                                  : std::vector<double>(lineText.size() + 1, 0.0));
+    Texts.push_back(text.mid(start, length));
+    Carets.emplace_back();
+  }
+
+  const std::vector<double>& CaretsOfLine(std::size_t index) const {
+    std::vector<double>& carets = Carets[index];
+    if (carets.empty()) {
+      const TDrawnLine drawn = LineFor(Font, Texts[index], LineDirection(Lines[index]));
+      carets = drawn.Shaped ? CaretsOf(*drawn.Shaped)
+                            : std::vector<double>(Texts[index].size() + 1, 0.0);
+    }
+    return carets;
   }
 };
 
@@ -127,20 +135,23 @@ TParagraphLayout::TParagraphLayout(const TSampleFont& font, const QString& text,
   for (const TBreak& at : LineBreaksOf(text, font.Language)) {
     const int length = WithoutHardBreak(text, start, at.Position);
     if (width > 0 && lastFit > start && data->Result.Drawn && widths.Of(start, length) > width) {
-      data->AddLine(text, start, lastFit - start, direction);
+      data->AddLine(text, start, lastFit - start, direction, widths.Of(start, lastFit - start));
       start = lastFit;
     }
     lastFit = at.Position;
     if (at.Hard) {
-      data->AddLine(text, start, WithoutHardBreak(text, start, at.Position), direction);
+      const int line = WithoutHardBreak(text, start, at.Position);
+      data->AddLine(text, start, line, direction, widths.Of(start, line));
       start = at.Position;
       direction = ParagraphDirection(text, start);
       widths = TParagraphWidths(font, text, start, direction);
     }
   }
   if (start < text.size() || data->Lines.empty() ||
-      data->Lines.back().Start + data->Lines.back().Length < start)
-    data->AddLine(text, start, static_cast<int>(text.size()) - start, direction);
+      data->Lines.back().Start + data->Lines.back().Length < start) {
+    const int line = static_cast<int>(text.size()) - start;
+    data->AddLine(text, start, line, direction, widths.Of(start, line));
+  }
   data->Result.Width = 0;
   for (const TLine& line : data->Lines)
     data->Result.Width = std::max(data->Result.Width, line.Width);
@@ -173,7 +184,8 @@ int TParagraphLayout::LineOf(int position) const {
 double TParagraphLayout::CaretX(int position) const {
   const int index = LineOf(position);
   const TLine& line = FData->Lines[static_cast<std::size_t>(index)];
-  const std::vector<double>& carets = FData->Carets[static_cast<std::size_t>(index)];
+  const std::lock_guard lock(RendererLock());
+  const std::vector<double>& carets = FData->CaretsOfLine(static_cast<std::size_t>(index));
   return carets[static_cast<std::size_t>(std::clamp(position - line.Start, 0, line.Length))];
 }
 
@@ -184,7 +196,8 @@ int TParagraphLayout::PositionAt(const QPointF& point) const {
           ? std::clamp(static_cast<int>(std::floor(point.y() / FData->LineHeight)), 0, count - 1)
           : 0;
   const TLine& line = FData->Lines[static_cast<std::size_t>(index)];
-  const std::vector<double>& carets = FData->Carets[static_cast<std::size_t>(index)];
+  const std::lock_guard lock(RendererLock());
+  const std::vector<double>& carets = FData->CaretsOfLine(static_cast<std::size_t>(index));
   const QString& text = FData->Texts[static_cast<std::size_t>(index)];
   int best = 0;
   for (int at = 0; at <= line.Length; ++at) {
@@ -210,7 +223,7 @@ std::vector<std::pair<double, double>> TParagraphLayout::SelectionSpans(int line
       LineFor(FData->Font, FData->Texts[static_cast<std::size_t>(lineIndex)], LineDirection(line));
   if (!drawn.Shaped)
     return spans;
-  const std::vector<double>& carets = FData->Carets[static_cast<std::size_t>(lineIndex)];
+  const std::vector<double>& carets = FData->CaretsOfLine(static_cast<std::size_t>(lineIndex));
   for (const TGlyphRun& run : drawn.Shaped->Runs) {
     const int runEnd = run.Text.Start + run.Text.Length;
     const int first = std::max(from - line.Start, run.Text.Start);

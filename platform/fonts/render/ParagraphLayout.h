@@ -1,7 +1,8 @@
 // A paragraph laid out in lines at a width, for the STEP memo and any view that edits text
 // drawn by the sample renderer (SampleRenderer.h): ICU's line breaker chooses where lines may
 // break, "\n" and U+2029 always break, and each line is shaped, bidi-ordered and drawn as
-// DrawSample draws one line.
+// DrawSample draws one line. Each paragraph is shaped whole to lay it out; a line is shaped as a
+// line only when it is drawn or a caret on it is asked for.
 //
 // For an editable view over it:
 //   Lines()              each line's text range, top, baseline and width, in pixels from the
@@ -36,7 +37,7 @@ class TParagraphLayout {
     int Length = 0;  // its text, with the spaces it ends in, without a hard break
     double Top = 0;
     double Baseline = 0;
-    double Width = 0;  // without the trailing spaces
+    double Width = 0;  // without the trailing spaces, as measured in its paragraph
     // The direction of its paragraph (the text up to a hard break), from the paragraph's
     // first strong character; a view may align such a line to the right.
     bool RightToLeft = false;

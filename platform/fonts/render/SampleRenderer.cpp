@@ -54,8 +54,14 @@ std::optional<TFaceDetails> SampleFaceDetails(const TSampleFont& font) {
 }
 
 void ForgetFontFile(const TFontFileRef& file) {
+  ForgetFontFiles({file});
+}
+
+void ForgetFontFiles(const std::vector<TFontFileRef>& files) {
+  if (files.empty())
+    return;
   const std::lock_guard lock(RendererLock());
-  const TForgottenFile forgotten(file);
+  const TForgottenFiles forgotten(files);
   ForgetLines(forgotten);
   ForgetFaces(forgotten);
 }

@@ -15,6 +15,7 @@
 //                    its descriptor is still open): the next draw opens it again; nothing of
 //                    it is drawn from a cache after, also where it was opened by another name
 //                    (a family or fallback face that fontconfig found through a link to it).
+//                    ForgetFontFiles does it for several files in one pass over the caches.
 // Family and fallback faces come from fontconfig's current configuration; when that is
 // replaced (FcInitBringUptoDate after the session's fonts change), all that was matched
 // through it is matched again.
@@ -144,5 +145,7 @@ TRenderedSample RenderSample(const TSampleFont& font, const QString& text, QRgb 
 std::optional<TFaceDetails> SampleFaceDetails(const TSampleFont& font);
 
 void ForgetFontFile(const TFontFileRef& file);
+// The same for several files, in one pass over the caches.
+void ForgetFontFiles(const std::vector<TFontFileRef>& files);
 
 }  // namespace glyphdeck::render

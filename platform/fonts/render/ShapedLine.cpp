@@ -47,7 +47,11 @@ class TLineFaces {
     const TFallbackFace& fallback = FallbackFaceFor(character, FFont.Language);
     if (fallback.Path.empty())
       return FFace;
-    // Many characters come from one fallback face.
+    // Many characters come from one fallback face, mostly one after another.
+    if (FLastOpened != FOpened.end() && FLastOpened->first.first == fallback.Path &&
+        FLastOpened->first.second == fallback.Index) {
+      return Having(FLastOpened->second, character);
+    }
     auto opened = FOpened.find({fallback.Path, fallback.Index});
     if (opened == FOpened.end()) {
       QString reason;
@@ -57,13 +61,19 @@ class TLineFaces {
                                        FFont.PixelSize, {}, reason))
                    .first;
     }
-    return opened->second && opened->second->HasCharacter(character) ? opened->second : FFace;
+    FLastOpened = opened;
+    return Having(opened->second, character);
+  }
+
+  const std::shared_ptr<TFace>& Having(const std::shared_ptr<TFace>& face, char32_t character) {
+    return face && face->HasCharacter(character) ? face : FFace;
   }
 
   std::shared_ptr<TFace> FFace;
   const TSampleFont& FFont;
   std::unordered_map<char32_t, std::shared_ptr<TFace>> FChosen;
   std::map<std::pair<std::string, int>, std::shared_ptr<TFace>> FOpened;
+  decltype(FOpened)::iterator FLastOpened = FOpened.end();
 };
 
 }  // namespace

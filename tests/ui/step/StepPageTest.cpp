@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTest>
@@ -384,6 +388,122 @@ TEST_F(StepPageTest, TheSampleIsEditedAsAMemo) {
   EXPECT_EQ(sample.verticalScrollBar()->value(), sample.verticalScrollBar()->maximum())
       << "scrolled to the caret";
   EXPECT_GT(sample.verticalScrollBar()->maximum(), 0);
+}
+
+// Edits are taken back and made again, a run of typed characters at a time; the edit menu
+// offers what applies and does it.
+TEST_F(StepPageTest, TheSampleUndoesARunOfTypingAtATimeAndHasAnEditMenu) {
+  Start();
+  ShowPage(kStepPage);
+  TSampleEdit& sample = Sample();
+  sample.SetText(QStringLiteral("ab"));
+  QTest::mouseClick(sample.viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+  QTest::keyClick(&sample, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(&sample, QStringLiteral("cd"));
+  QTest::keyClick(&sample, Qt::Key_Left);
+  QTest::keyClick(&sample, Qt::Key_Backspace);
+  ASSERT_EQ(sample.Text(), "abd");
+  QTest::keySequence(&sample, QKeySequence::Undo);
+  EXPECT_EQ(sample.Text(), "abcd");
+  EXPECT_EQ(sample.SelectedText(), "c") << "what came back is selected";
+  QTest::keySequence(&sample, QKeySequence::Undo);
+  EXPECT_EQ(sample.Text(), "ab") << "the typed run taken back as one";
+  QTest::keySequence(&sample, QKeySequence::Undo);
+  EXPECT_EQ(sample.Text(), "ab") << "nothing before the text was set";
+  QTest::keySequence(&sample, QKeySequence::Redo);
+  EXPECT_EQ(sample.Text(), "abcd");
+
+  sample.SelectAll();
+  QContextMenuEvent asked(QContextMenuEvent::Mouse, QPoint(2, 2),
+                          sample.viewport()->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(sample.viewport(), &asked);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  std::vector<std::string> offered;
+  QAction* erase = nullptr;
+  for (QAction* action : menu->actions()) {
+    if (action->isSeparator())
+      continue;
+    offered.push_back(action->text().toStdString() + (action->isEnabled() ? "" : " (off)"));
+    if (action->text() == "Delete")
+      erase = action;
+  }
+  EXPECT_THAT(offered, ElementsAre("&Undo", "&Redo", "Cu&t", "&Copy", testing::StartsWith("&Paste"),
+                                   "Delete", "Select All"));
+  ASSERT_NE(erase, nullptr);
+  erase->trigger();
+  menu->close();
+  EXPECT_EQ(sample.Text(), "");
+  QTest::keySequence(&sample, QKeySequence::Undo);
+  EXPECT_EQ(sample.Text(), "abcd");
+}
+
+// An input method's composition shows at the caret until it is committed, and only then
+// becomes the text.
+TEST_F(StepPageTest, TheSampleShowsAnInputMethodsCompositionUntilItIsCommitted) {
+  Start();
+  ShowPage(kStepPage);
+  TSampleEdit& sample = Sample();
+  sample.SetText(QStringLiteral("ab"));
+  QTest::mouseClick(sample.viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+  QTest::keyClick(&sample, Qt::Key_End, Qt::ControlModifier);
+  const auto caretX = [&] {
+    QInputMethodQueryEvent query(Qt::ImCursorRectangle);
+    QApplication::sendEvent(&sample, &query);
+    return query.value(Qt::ImCursorRectangle).toRectF().left();
+  };
+  const double before = caretX();
+  const QImage plain = sample.viewport()->grab().toImage();
+
+  QInputMethodEvent composing(QString::fromUtf8("にほ"),
+                              {{QInputMethodEvent::Cursor, 2, 1, QVariant()}});
+  QApplication::sendEvent(&sample, &composing);
+  EXPECT_EQ(sample.Text(), "ab");
+  EXPECT_GT(caretX(), before) << "the caret after the composition";
+  EXPECT_NE(sample.viewport()->grab().toImage(), plain) << "the composition drawn";
+
+  QInputMethodEvent committed;
+  committed.setCommitString(QString::fromUtf8("日本"));
+  QApplication::sendEvent(&sample, &committed);
+  EXPECT_EQ(sample.Text(), QString::fromUtf8("ab日本"));
+  EXPECT_EQ(sample.CursorPosition(), 4);
+  EXPECT_EQ(sample.viewport()->grab().toImage().size(), plain.size());
+  QTest::keySequence(&sample, QKeySequence::Undo);
+  EXPECT_EQ(sample.Text(), "ab");
+}
+
+// A screen reader reads the memo as an editable text: its characters, where each stands, the
+// caret and the selection, which it can set.
+TEST_F(StepPageTest, AScreenReaderReadsAndSelectsTheSample) {
+  Start();
+  ShowPage(kStepPage);
+  TSampleEdit& sample = Sample();
+  sample.SetText(QStringLiteral("ab\ncd"));
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&sample);
+  ASSERT_NE(reader, nullptr);
+  EXPECT_EQ(reader->role(), QAccessible::EditableText);
+  EXPECT_EQ(reader->text(QAccessible::Value), "ab\ncd");
+  QAccessibleTextInterface* text = reader->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->characterCount(), 5);
+  EXPECT_EQ(text->text(3, 5), "cd");
+  int start = 0, end = 0;
+  EXPECT_EQ(text->textAtOffset(4, QAccessible::LineBoundary, &start, &end), "cd");
+
+  text->setSelection(0, 1, 4);
+  EXPECT_EQ(sample.SelectedText(), "b\nc");
+  ASSERT_EQ(text->selectionCount(), 1);
+  text->selection(0, &start, &end);
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(1, 4));
+  text->setCursorPosition(2);
+  EXPECT_EQ(sample.CursorPosition(), 2);
+  EXPECT_EQ(text->selectionCount(), 0);
+
+  const QRect first = text->characterRect(0);
+  const QRect below = text->characterRect(3);
+  EXPECT_GT(first.width(), 0);
+  EXPECT_GT(below.top(), first.top()) << "the second line's first character";
+  EXPECT_EQ(text->offsetAtPoint(below.topLeft() + QPoint(1, below.height() / 2)), 3);
 }
 
 }  // namespace

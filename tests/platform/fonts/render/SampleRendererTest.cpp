@@ -228,6 +228,26 @@ TEST(SampleRendererTest, AForgottenFileIsLetGoAndOpenedAgainWhenNextDrawn) {
   EXPECT_FALSE(render::MeasureSample(font, "AB").Drawn);
 }
 
+TEST(SampleRendererTest, SeveralFilesAreForgottenInOnePass) {
+  std::vector<std::string> paths;
+  std::vector<TFontFileRef> files;
+  for (const char* name : {"first", "second", "third"}) {
+    paths.push_back(Isolation().WorkDir() + "/forgotten-" + name + ".ttf");
+    MakeFont(paths.back(), {std::string("Glyph Forgotten ") + name});
+    files.push_back(
+        TFontFileRef::FromDescriptor(::open(paths.back().c_str(), O_RDONLY | O_CLOEXEC)));
+    EXPECT_TRUE(render::MeasureSample(TSampleFont::OfFile(files.back(), 0, 20), "AB").Drawn);
+    EXPECT_EQ(DescriptorsOf(paths.back()), 2);
+  }
+  render::ForgetFontFiles({files[0], files[2]});
+  EXPECT_EQ(DescriptorsOf(paths[0]), 1);
+  EXPECT_EQ(DescriptorsOf(paths[1]), 2) << "a file not named is kept";
+  EXPECT_EQ(DescriptorsOf(paths[2]), 1);
+  render::ForgetFontFiles({files[1]});
+  for (const TFontFileRef& file : files)
+    ::close(file.Descriptor);
+}
+
 TEST(SampleRendererTest, DrawingOntoAPainterPutsTheBaselineTheAscentBelowTheTopLeft) {
   QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::white);
