@@ -2,10 +2,10 @@
 // the machine first, then generated ones up to N. The time from "Show Samples" until the 40
 // rows of the first screen show their samples (every face opened cold), a page scroll once
 // both pages' samples are cached, what an entry of the list costs in memory beyond its path's
-// bytes (samples keep nothing per entry), and what the first screen's samples took in all
-// (their cache, the renderer's faces). The script compares the first screen with render_floor
-// drawing the same 40 file names in the same faces on one thread, as the list's one worker
-// does.
+// bytes as its load ends (samples keep nothing per entry), and what the first screen's
+// samples took in all (their cache, the renderer's faces). The script compares the first
+// screen with render_floor drawing the same 40 file names in the same faces on one thread, as
+// the list's one worker does.
 //
 //   list_samples N [SYSTEM_FONTS_CONF COUNT]
 //
@@ -27,6 +27,7 @@
 #include "BenchFonts.h"
 #include "SessionFolder.h"
 #include "Stopwatch.h"
+#include "gather/iFontFactsIndex.h"
 #include "model/iAppFiles.h"
 #include "model/iFiles.h"
 #include "model/iListFileFormat.h"
@@ -48,6 +49,10 @@ using bench::MillisecondsSince;
 
 constexpr int kScreenRows = 40;
 constexpr int kScrolls = 21;
+// The start's list: files whose facts the workers read before anything is measured, so that
+// what the workers take for themselves (their FreeType, their memory pools) is not counted
+// as the entries' memory.
+constexpr int kStartFiles = 100;
 
 long ResidentBytes() {
   long pages = 0, resident = 0;
@@ -75,9 +80,11 @@ bool SamplesReady(const QListView& view, int first, int count) {
   return true;
 }
 
+// Until the rows show their samples: ready, then drawn.
 void WaitForSamples(const QListView& view, int first, int count) {
   while (!SamplesReady(view, first, count))
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  QCoreApplication::processEvents();
 }
 
 }  // namespace
@@ -100,8 +107,11 @@ int main(int argc, char** argv) {
   if (files.size() < static_cast<std::size_t>(kScreenRows))
     return 1;
   files.resize(std::min(files.size(), static_cast<std::size_t>(n)));
-  for (const test::TTestFont& font :
-       bench::MakeBenchFonts(isolation.WorkDir() + "/fonts", n - static_cast<int>(files.size())))
+  std::vector<test::TTestFont> made = bench::MakeBenchFonts(
+      isolation.WorkDir() + "/fonts", n - static_cast<int>(files.size()) + kStartFiles);
+  const std::vector<test::TTestFont> startFiles(made.end() - kStartFiles, made.end());
+  made.resize(made.size() - kStartFiles);
+  for (const test::TTestFont& font : made)
     files.push_back(font.Path);
   for (int i = 0; i < kScreenRows; ++i)
     std::printf("first-screen %s\n", files[static_cast<std::size_t>(i)].c_str());
@@ -115,6 +125,7 @@ int main(int argc, char** argv) {
   SetAppExePath(isolation.WorkDir() + "/bin/glyphdeck");
   const std::string settings = isolation.ConfigHome() + "/glyphdeck/";
   test::WriteFile(ListFileName(settings, "MenuListGray"), list);
+  test::WriteFile(ListFileName(settings, ListMenuItems.front()), bench::ListFileText(startFiles));
   test::WriteFile(settings + "glyphdeck.ini", "[MenuShowSamples]\nChecked=1\n");
 
   RemoveLeftoverSessionFonts();
@@ -130,24 +141,35 @@ int main(int argc, char** argv) {
     test::NullShell shell;
     TMainForm form(table, shell, settings);
     form.show();
-    QCoreApplication::processEvents();
+    const auto startKnown = [&] {
+      return std::all_of(startFiles.begin(), startFiles.end(), [&](const test::TTestFont& font) {
+        return form.Session().Facts().Facts(font.Path) != nullptr;
+      });
+    };
+    while (!startKnown())
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     auto* view = form.findChild<QListView*>(QStringLiteral("LB"));
     const auto& model = *static_cast<const TFontListModel*>(view->model());
     if (!model.SamplesShown())
       return 1;  // shown as the settings file says
     // Sized for a screen of rows at the samples' height, then the list loaded with samples off.
     QAction& showSamples = *form.findChild<QAction*>(QStringLiteral("MenuShowSamples"));
-    const int rowHeight = model.index(0).data(TFontListModel::RowHeightRole).toInt();
+    const int rowHeight = model.RowHeight();
     form.resize(form.width(), form.height() + kScreenRows * rowHeight - view->viewport()->height());
+    QCoreApplication::processEvents();
+    if (view->indexAt(QPoint(0, view->viewport()->height() - 1)).row() < kScreenRows - 1)
+      return 1;  // not a screen of rows
     showSamples.trigger();
     QCoreApplication::processEvents();
 
     const long before = ResidentBytes();
+    // Read as the load ends: the workers read the new files' facts meanwhile, which are the
+    // index's, not the entries'.
     form.findChild<QAction*>(QStringLiteral("MenuListGray"))->trigger();
+    perEntry = (static_cast<double>(ResidentBytes() - before) - static_cast<double>(pathBytes)) / n;
     QCoreApplication::processEvents();
     if (model.rowCount() != n)
       return 1;
-    perEntry = (static_cast<double>(ResidentBytes() - before) - static_cast<double>(pathBytes)) / n;
 
     const long beforeSamples = ResidentBytes();
     const Clock::time_point start = Clock::now();

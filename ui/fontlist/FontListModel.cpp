@@ -89,10 +89,14 @@ QVariant TFontListModel::data(const QModelIndex& index, int role) const {
     case SampleRole:
       return SampleOf(row, entry);
     case RowHeightRole:
-      return FSamplesShown ? RowHeightFor(FSamplePixelSize) : PlainRowHeight;
+      return RowHeight();
     default:
       return {};
   }
+}
+
+int TFontListModel::RowHeight() const {
+  return FSamplesShown ? RowHeightFor(FSamplePixelSize) : PlainRowHeight;
 }
 
 QVariant TFontListModel::SampleOf(int row, const TFontFile& entry) const {

@@ -55,6 +55,8 @@ class TFontListModel : public QAbstractListModel {
   // size, or none.
   void ShowSamples(bool shown, const QString& text, int pixelSize);
   bool SamplesShown() const { return FSamplesShown; }
+  // The height of every row (RowHeightRole), also while the list is empty.
+  int RowHeight() const;
   const TListSamples& Samples() const { return *FSamples; }
 
  private:

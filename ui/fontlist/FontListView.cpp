@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringList>
@@ -101,6 +102,18 @@ std::pair<int, int> TFontListView::VisibleRows() const {
 
 void TFontListView::RepaintRow(int row) {
   viewport()->repaint(visualRect(model()->index(row, 0)));
+}
+
+void TFontListView::paintEvent(QPaintEvent* event) {
+  const QRegion region = event->region();
+  if (region.rectCount() <= 1) {
+    QListView::paintEvent(event);
+    return;
+  }
+  for (const QRect& rect : region) {
+    QPaintEvent part(rect);
+    QListView::paintEvent(&part);
+  }
 }
 
 void TFontListView::mousePressEvent(QMouseEvent* event) {

@@ -22,6 +22,10 @@ class TFontListView : public QListView {
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool viewportEvent(QEvent* event) override;
+  // Paints the rows of each rectangle of the region apart: QListView paints every row that
+  // meets the region's bounding rectangle, so two rows whose samples became ready at the top
+  // and at the bottom of the screen would have every row between them painted again.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   // The tooltip over a row is its entry's hint (the model's HintRole), as plain text, tied to

@@ -6,6 +6,7 @@
 #include "Faces.h"
 #include "FreeTypeLibrary.h"
 #include "LineDrawing.h"
+#include "LineImage.h"
 #include "Lines.h"
 #include "platform/fonts/FaceDetails.h"
 
@@ -36,8 +37,10 @@ TRenderedSample RenderSample(const TSampleFont& font, const QString& text, QRgb 
                           std::max(1, static_cast<int>(std::ceil(line.Result.Height()))),
                           QImage::Format_ARGB32_Premultiplied);
   rendered.Image.fill(Qt::transparent);
+  // Rasterised for this image alone, which the caller keeps: not kept among the lines' images.
   QPainter painter(&rendered.Image);
-  DrawLine(painter, QPointF(0, 0), line, colour);
+  DrawLineImage(painter, QPoint(0, static_cast<int>(std::lround(line.Result.Ascent))),
+                RasteriseLine(*line.Shaped, colour, false));
   return rendered;
 }
 

@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -666,6 +667,43 @@ TEST_F(FontPageTest, ButtonsStandInARowWithTheirCaptionsAndHints) {
     }
     previous = button;
   }
+}
+
+// What rows the view paints.
+class TPaintedRows : public QStyledItemDelegate {
+ public:
+  void paint(QPainter*, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+    Rows.push_back(index.row());
+  }
+  mutable std::vector<int> Rows;
+};
+
+// A ready sample has its row painted again; rows at both ends of the screen, ready in one
+// turn of the event loop, repaint those two rows, not the screen between them.
+TEST_F(FontPageTest, RowsChangedAtBothEndsOfTheScreenRepaintOnlyThemselves) {
+  std::vector<std::pair<std::string, int>> files;
+  for (int i = 0; i < 12; ++i)
+    files.push_back({"f" + std::to_string(i) + ".ttf", -1});
+  StartWith(files);
+  TPaintedRows painted;
+  QAbstractItemDelegate* const own = LB()->itemDelegate();
+  LB()->setItemDelegate(&painted);
+  int last = 11;
+  while (last > 0 && !LB()->viewport()->rect().contains(RowRect(last)))
+    --last;
+  ASSERT_GE(last, 5);
+  LB()->viewport()->update();
+  ASSERT_TRUE(WaitFor([&] { return !painted.Rows.empty(); }));
+  QApplication::processEvents();
+  painted.Rows.clear();
+
+  LB()->update(LB()->model()->index(0, 0));
+  LB()->update(LB()->model()->index(last, 0));
+  ASSERT_TRUE(WaitFor([&] { return painted.Rows.size() >= 2; }));
+  QApplication::processEvents();
+  std::sort(painted.Rows.begin(), painted.Rows.end());
+  EXPECT_THAT(painted.Rows, ElementsAre(0, last));
+  LB()->setItemDelegate(own);
 }
 
 // Misc > "Show Samples": the sample bar above the list and, after each row's name, its file's
