@@ -129,6 +129,8 @@ void TFontListModel::ShowSamples(bool shown, const QString& text, int pixelSize)
 }
 
 void TFontListModel::ForgetSamples(const TRowRanges& rows) {
+  if (!FSamples->HoldsAny())
+    return;  // samples off, or none drawn yet: a change of every row costs nothing here
   std::unordered_set<std::string> files;
   for (const TRowRange& run : rows) {
     for (int row = run.First; row <= run.Last; ++row)

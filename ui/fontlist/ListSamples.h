@@ -53,6 +53,8 @@ class TListSamples : public QObject {
   // The sample when it is ready (valid until the next call); otherwise null, and it is queued
   // for the row.
   const TListSample* Sample(const TSampleKey& key, int row);
+  // Whether it holds or renders any sample, which Forget would have to look at.
+  bool HoldsAny() const { return !FEntries.empty() || !FPending.empty(); }
   // Drops the files' samples, also those being rendered.
   void Forget(const std::unordered_set<std::string>& files);
   void ForgetAll();
