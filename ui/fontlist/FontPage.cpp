@@ -45,11 +45,6 @@ TFontPage::TFontPage(TListSession& session, const TImageList& pictures, QWidget*
   LB->setItemDelegate(new TFontRowDelegate(pictures, LB));
   FListModel = std::make_unique<TFontListModel>(session);
   LB->setModel(FListModel.get());
-  FSampleBar = new TSampleBar(this);
-  FSampleBar->setFont(PageFont());
-  FSampleBar->hide();
-  FForm->FontPageLayout->insertWidget(FForm->FontPageLayout->indexOf(LB), FSampleBar);
-  connect(FSampleBar, &TSampleBar::Changed, this, &TFontPage::SamplesChanged);
 
   FForm->Pnl00->setFont(PageFont());
   const std::pair<QAbstractButton*, TCommandPicture> buttons[] = {
@@ -120,24 +115,45 @@ constexpr char kListSamples[] = "ListSamples";
 
 void TFontPage::ReadSettings(const TIniFile& ini) {
   FPopupMark->ReadCaptions(ini);
-  FSampleBar->SetText(DisplayText(ini.ReadString(kListSamples, "Text", "")));
-  FSampleBar->SetPixelSize(
-      ini.ReadInteger(kListSamples, "PixelSize", TSampleBar::DefaultPixelSize));
+  FSampleText = DisplayText(ini.ReadString(kListSamples, "Text", ""));
+  FSamplePixelSize = ini.ReadInteger(kListSamples, "PixelSize", TSampleBar::DefaultPixelSize);
+  if (FSampleBar != nullptr) {
+    FSampleBar->SetText(FSampleText);
+    FSampleBar->SetPixelSize(FSamplePixelSize);
+  }
 }
 
 void TFontPage::WriteSettings(TIniFile& ini) const {
   FPopupMark->WriteCaptions(ini);
-  ini.WriteString(kListSamples, "Text", Utf8Bytes(FSampleBar->Text()));
-  ini.WriteInteger(kListSamples, "PixelSize", FSampleBar->PixelSize());
+  ini.WriteString(kListSamples, "Text", Utf8Bytes(FSampleText));
+  ini.WriteInteger(kListSamples, "PixelSize", FSamplePixelSize);
+}
+
+// Made when samples are first shown: most starts never show them.
+void TFontPage::MakeSampleBar() {
+  FSampleBar = new TSampleBar(this);
+  FSampleBar->setFont(PageFont());
+  FSampleBar->SetText(FSampleText);
+  FSampleBar->SetPixelSize(FSamplePixelSize);
+  FForm->FontPageLayout->insertWidget(FForm->FontPageLayout->indexOf(LB), FSampleBar);
+  connect(FSampleBar, &TSampleBar::Changed, this, &TFontPage::SamplesChanged);
 }
 
 void TFontPage::ShowSamples(bool shown) {
-  FSampleBar->setVisible(shown);
+  if (shown && FSampleBar == nullptr)
+    MakeSampleBar();
+  if (FSampleBar != nullptr)
+    FSampleBar->setVisible(shown);
+  FSamplesShown = shown;
   SamplesChanged();
 }
 
 void TFontPage::SamplesChanged() {
-  FListModel->ShowSamples(!FSampleBar->isHidden(), FSampleBar->Text(), FSampleBar->PixelSize());
+  if (FSampleBar != nullptr) {
+    FSampleText = FSampleBar->Text();
+    FSamplePixelSize = FSampleBar->PixelSize();
+  }
+  FListModel->ShowSamples(FSamplesShown, FSampleText, FSamplePixelSize);
 }
 
 int TFontPage::RowCount() const {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleBar.h"
 #include "model/iFontList.h"
 #include "model/iIniFile.h"
 #include "model/iItemAction.h"
@@ -29,7 +30,6 @@ class TFontListView;
 class TImageList;
 class TListSession;
 class TMarkPopup;
-class TSampleBar;
 class TSelectLanguageForm;
 class TShellDrop;
 
@@ -101,6 +101,7 @@ class TFontPage : public TPage {
   void FindAsTyped();
   void SelectLanguageChosen();
 
+  void MakeSampleBar();
   void SamplesChanged();
 
   // The entry of the focus row, when there is one.
@@ -114,7 +115,11 @@ class TFontPage : public TPage {
   TMarkPopup* FPopupMark;
   std::unique_ptr<TShellDrop> FShellDrop;
   TFindBar* FFindBar;
-  TSampleBar* FSampleBar;
+  // The samples' text and size; the bar edits them once samples have been shown.
+  TSampleBar* FSampleBar = nullptr;
+  QString FSampleText;
+  int FSamplePixelSize = TSampleBar::DefaultPixelSize;
+  bool FSamplesShown = false;
   bool FFindSelects = false;                     // the selection is the one the Find bar made
   TSelectLanguageForm* FLanguageForm = nullptr;  // made when first opened
   std::unique_ptr<TFactsWait> FFactsWait;

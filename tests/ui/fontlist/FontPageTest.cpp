@@ -735,12 +735,17 @@ class ListSamplesTest : public FontPageTest {
   }
   int NameEnd(int row) const { return 26 + LB()->fontMetrics().horizontalAdvance(RowText(row)); }
   QLineEdit* SampleText() const { return Find<QLineEdit>("SampleText"); }
+  // The sample bar is made when samples are first shown.
+  bool SampleTextShown() const {
+    const auto* text = FForm->findChild<QLineEdit*>(QStringLiteral("SampleText"));
+    return text != nullptr && text->isVisible();
+  }
   QSpinBox* SampleSize() const { return Find<QSpinBox>("SampleSize"); }
 };
 
 TEST_F(ListSamplesTest, ARowShowsItsFilesSampleInItsFaceAndADamagedFileItsReason) {
   StartWith({{"box.ttf", -1}, {"damaged.ttf", -1}}, {"box.ttf"});
-  ASSERT_FALSE(SampleText()->isVisible());
+  ASSERT_FALSE(SampleTextShown());
   const int plainDark = PixelsOf(0, NameEnd(0), Dark);
   Find("MenuShowSamples")->trigger();
   ASSERT_TRUE(SampleText()->isVisible());
@@ -818,7 +823,7 @@ TEST_F(ListSamplesTest, TheSettingTextAndSizeAreKeptInTheSettingsFile) {
   FForm.reset();
   Start();
   EXPECT_FALSE(Find("MenuShowSamples")->isChecked());
-  EXPECT_FALSE(SampleText()->isVisible());
+  EXPECT_FALSE(SampleTextShown());
 }
 
 }  // namespace
