@@ -49,6 +49,16 @@ class StepPageTest : public PageTest {
     return Find<QLineEdit>("EdtFontName")->palette().color(QPalette::Text);
   }
   TSampleEdit& Sample() const { return *Find<TSampleEdit>("MemSample"); }
+  // The STEP page's memo holding the text, focused by a click, the caret at the text's end.
+  TSampleEdit& SampleToEdit(const QString& text) {
+    Start();
+    ShowPage(kStepPage);
+    TSampleEdit& sample = Sample();
+    sample.SetText(text);
+    QTest::mouseClick(sample.viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::keyClick(&sample, Qt::Key_End, Qt::ControlModifier);
+    return sample;
+  }
   // The family of the face the sample is drawn in, as the page names it.
   QString SampleFamily() const { return Sample().SampleFont().Family; }
   // The sample's size in points, as the page's slider gives it.
@@ -393,12 +403,7 @@ TEST_F(StepPageTest, TheSampleIsEditedAsAMemo) {
 // Edits are taken back and made again, a run of typed characters at a time; the edit menu
 // offers what applies and does it.
 TEST_F(StepPageTest, TheSampleUndoesARunOfTypingAtATimeAndHasAnEditMenu) {
-  Start();
-  ShowPage(kStepPage);
-  TSampleEdit& sample = Sample();
-  sample.SetText(QStringLiteral("ab"));
-  QTest::mouseClick(sample.viewport(), Qt::LeftButton, {}, QPoint(1, 1));
-  QTest::keyClick(&sample, Qt::Key_End, Qt::ControlModifier);
+  TSampleEdit& sample = SampleToEdit(QStringLiteral("ab"));
   QTest::keyClicks(&sample, QStringLiteral("cd"));
   QTest::keyClick(&sample, Qt::Key_Left);
   QTest::keyClick(&sample, Qt::Key_Backspace);
@@ -441,12 +446,7 @@ TEST_F(StepPageTest, TheSampleUndoesARunOfTypingAtATimeAndHasAnEditMenu) {
 // An input method's composition shows at the caret until it is committed, and only then
 // becomes the text.
 TEST_F(StepPageTest, TheSampleShowsAnInputMethodsCompositionUntilItIsCommitted) {
-  Start();
-  ShowPage(kStepPage);
-  TSampleEdit& sample = Sample();
-  sample.SetText(QStringLiteral("ab"));
-  QTest::mouseClick(sample.viewport(), Qt::LeftButton, {}, QPoint(1, 1));
-  QTest::keyClick(&sample, Qt::Key_End, Qt::ControlModifier);
+  TSampleEdit& sample = SampleToEdit(QStringLiteral("ab"));
   const auto caretX = [&] {
     QInputMethodQueryEvent query(Qt::ImCursorRectangle);
     QApplication::sendEvent(&sample, &query);
