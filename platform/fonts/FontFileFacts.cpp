@@ -9,66 +9,16 @@
 #include <fontconfig/fcfreetype.h>
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 #include <memory>
 #include <set>
 
 #include "FaceDetails.h"
+#include "FileWindow.h"
 #include "FontFileCheck.h"
 #include "model/iFd.h"
 
 namespace glyphdeck {
 namespace {
-
-// FreeType reads the file through the checked descriptor, by pread: a file cut short meanwhile
-// reads as short, where a mapping of it would fault. Its reads are mostly small and near each
-// other (a table's fields, a character map's segments), so they are served from a window of the
-// file read ahead, which saves a system call for nearly every one. No system call reads more
-// than the window, and once the reader is asked to stop the file reads as ended.
-class TFileWindow {
- public:
-  TFileWindow(int fd, std::stop_token stop) : FFd(fd), FStop(std::move(stop)) {}
-
-  unsigned long Read(unsigned long offset, unsigned char* buffer, unsigned long count) {
-    if (count > FBytes.size())
-      return ReadFile(offset, buffer, count);
-    if (offset < FStart || offset + count > FStart + FLength) {
-      FStart = offset;
-      FLength = ReadFile(offset, FBytes.data(), FBytes.size());
-    }
-    const unsigned long available = offset - FStart < FLength ? FLength - (offset - FStart) : 0;
-    const unsigned long copied = std::min(count, available);
-    std::memcpy(buffer, FBytes.data() + (offset - FStart), copied);
-    return copied;
-  }
-
-  static unsigned long Read(FT_Stream stream, unsigned long offset, unsigned char* buffer,
-                            unsigned long count) {
-    if (count == 0)  // a seek
-      return offset <= stream->size ? 0 : 1;
-    return static_cast<TFileWindow*>(stream->descriptor.pointer)->Read(offset, buffer, count);
-  }
-
- private:
-  unsigned long ReadFile(unsigned long offset, unsigned char* buffer, unsigned long count) const {
-    unsigned long done = 0;
-    while (done < count && !FStop.stop_requested()) {
-      const unsigned long part = std::min<unsigned long>(count - done, FBytes.size());
-      const ssize_t got = ::pread(FFd, buffer + done, part, static_cast<off_t>(offset + done));
-      if (got <= 0)
-        break;
-      done += static_cast<unsigned long>(got);
-    }
-    return done;
-  }
-
-  const int FFd;
-  const std::stop_token FStop;
-  unsigned long FStart = 0;
-  unsigned long FLength = 0;
-  std::array<unsigned char, 64 * 1024> FBytes;
-};
 
 void AddFamilies(FcPattern* pattern, std::set<std::string>& seen, std::vector<std::string>& into) {
   FcChar8* value = nullptr;
@@ -138,13 +88,11 @@ bool TFontFileFactsReader::Read(const std::string& path, TFontFacts& facts, TFil
     return true;
   std::set<std::string> families;
   std::set<std::string> languages;
-  const auto window = std::make_unique<TFileWindow>(file.Get(), stop);
+  const auto window =
+      std::make_unique<TFileWindow>(file.Get(), static_cast<unsigned long>(status.st_size), stop);
   long faces = 1;
   for (long index = 0; index < faces && index < kMostFontFaces && !stop.stop_requested(); ++index) {
-    FT_StreamRec stream{};
-    stream.descriptor.pointer = window.get();
-    stream.size = static_cast<unsigned long>(status.st_size);
-    stream.read = &TFileWindow::Read;
+    FT_StreamRec stream = window->Stream();
     FT_Open_Args args{};
     args.flags = FT_OPEN_STREAM;
     args.stream = &stream;

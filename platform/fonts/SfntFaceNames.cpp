@@ -1,13 +1,10 @@
 #include "SfntFaceNames.h"
 
-#include <sys/mman.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -19,6 +16,8 @@
 #include FT_FREETYPE_H
 #include FT_SFNT_NAMES_H
 #include FT_TRUETYPE_IDS_H
+
+#include "FileWindow.h"
 
 namespace glyphdeck {
 namespace {
@@ -335,63 +334,6 @@ TFaceNames NamesOf(FT_Face face, const std::string& file) {
   return names;
 }
 
-// The file's bytes in memory: a small file read at once (into a buffer the thread keeps), a
-// larger one mapped, as FreeType maps a file it opens itself, for only its tables' pages to be
-// read.
-class TFileBytes {
- public:
-  explicit TFileBytes(int descriptor) {
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || status.st_size <= 0)
-      return;
-    const auto size = static_cast<std::size_t>(status.st_size);
-    if (size <= kReadWhole) {
-      thread_local std::vector<FT_Byte> buffer;
-      if (buffer.size() < size)
-        buffer.resize(size);
-      if (ReadAll(descriptor, buffer.data(), size)) {
-        FBytes = buffer.data();
-        FSize = size;
-      }
-      return;
-    }
-    void* bytes = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
-    if (bytes == MAP_FAILED)
-      return;
-    FBytes = static_cast<const FT_Byte*>(bytes);
-    FSize = size;
-    FMapped = true;
-  }
-  ~TFileBytes() {
-    if (FMapped)
-      ::munmap(const_cast<FT_Byte*>(FBytes), FSize);
-  }
-  TFileBytes(const TFileBytes&) = delete;
-  TFileBytes& operator=(const TFileBytes&) = delete;
-
-  const FT_Byte* Bytes() const { return FBytes; }  // nullptr when the file cannot be read
-  FT_Long Size() const { return static_cast<FT_Long>(FSize); }
-
- private:
-  static constexpr std::size_t kReadWhole = 256 * 1024;
-
-  static bool ReadAll(int descriptor, FT_Byte* buffer, std::size_t size) {
-    for (std::size_t done = 0; done < size;) {
-      const ssize_t got = ::pread(descriptor, buffer + done, size - done, static_cast<off_t>(done));
-      if (got < 0 && errno == EINTR)
-        continue;
-      if (got <= 0)
-        return false;
-      done += static_cast<std::size_t>(got);
-    }
-    return true;
-  }
-
-  const FT_Byte* FBytes = nullptr;
-  std::size_t FSize = 0;
-  bool FMapped = false;
-};
-
 // The thread's FreeType library, made once (making one costs more than reading a face's names).
 FT_Library ThreadLibrary() {
   struct TLibrary {
@@ -413,16 +355,21 @@ FT_Library ThreadLibrary() {
 
 std::optional<std::vector<TFaceNames>> SfntFileNames(int descriptor, const std::string& name) {
   const FT_Library library = ThreadLibrary();
-  const TFileBytes file(descriptor);
-  if (library == nullptr || file.Bytes() == nullptr)
+  struct stat status {};
+  if (library == nullptr || ::fstat(descriptor, &status) != 0 || status.st_size <= 0)
     return std::nullopt;
+  TFileWindow file(descriptor, static_cast<unsigned long>(status.st_size));
   std::vector<TFaceNames> faces;
   try {
     long count = 0;
     for (long index = 0; index == 0 || index < count; ++index) {
+      FT_StreamRec stream = file.Stream();
+      FT_Open_Args args{};
+      args.flags = FT_OPEN_STREAM;
+      args.stream = &stream;
       FT_Face opening = nullptr;
       // FreeType opens some faces by their file's name only (a Mac font's resource fork).
-      if (FT_New_Memory_Face(library, file.Bytes(), file.Size(), index, &opening) != 0)
+      if (FT_Open_Face(library, &args, index, &opening) != 0)
         return std::nullopt;
       const std::unique_ptr<FT_FaceRec, decltype(&FT_Done_Face)> face(opening, FT_Done_Face);
       count = face->num_faces;

@@ -23,7 +23,7 @@ struct TFaceNames {
 // resort is made of it). std::nullopt when fontconfig might read any face otherwise: a face
 // FreeType does not open from memory, a file other than sfnt, a name in an encoding or
 // language this reader does not convert as fontconfig does, a name that fontconfig would
-// change in place, an empty file or one that cannot be mapped.
+// change in place, an empty file or one that cannot be read.
 std::optional<std::vector<TFaceNames>> SfntFileNames(int descriptor, const std::string& name);
 
 }  // namespace glyphdeck
