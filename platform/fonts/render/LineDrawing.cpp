@@ -49,6 +49,10 @@ void DrawLineImage(QPainter& painter, const QPoint& origin, const TLineImage& im
   painter.setCompositionMode(mode);
 }
 
+namespace {
+
+// The line with its top left at the point: its baseline the face's ascent lower, both rounded
+// to whole pixels as the glyphs are.
 void DrawLine(QPainter& painter, const QPointF& topLeft, const TDrawnLine& line, QRgb colour) {
   const std::shared_ptr<const TLineImage> image =
       LineImageFor(line, colour, OntoOpaquePixels(painter));
@@ -57,6 +61,8 @@ void DrawLine(QPainter& painter, const QPointF& topLeft, const TDrawnLine& line,
                        static_cast<int>(std::lround(topLeft.y() + line.Result.Ascent))),
                 *image);
 }
+
+}  // namespace
 
 void DrawLineOnDevice(QPainter& painter, const QPointF& topLeft, const TSampleFont& font,
                       const QString& text, TDirection direction, const TDrawnLine& line,

@@ -1,5 +1,5 @@
 // Draws a line (Lines.h) with its top left at a point: its baseline the face's ascent lower,
-// both rounded to whole pixels as the glyphs are.
+// both rounded to whole pixels as the glyphs are, in the device's own pixels.
 #pragma once
 
 #include <QPointF>
@@ -10,9 +10,7 @@ class QPainter;
 
 namespace glyphdeck::render {
 
-void DrawLine(QPainter& painter, const QPointF& topLeft, const TDrawnLine& line, QRgb colour);
-
-// The same for the line of the text in the font, drawn in the device's own pixels: where the
+// The line of the text in the font, drawn in the device's own pixels: where the
 // device has more than one pixel to a unit (a high-density screen), the line is shaped and
 // rasterised again at the pixel size times that ratio rather than its image scaled up, its
 // baseline and left end where the line's are.
